@@ -1,0 +1,32 @@
+#include "engine/core/Application.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+std::vector<std::pair<int, std::function<void(bool)>>>& Listeners() {
+    static std::vector<std::pair<int, std::function<void(bool)>>> l;
+    return l;
+}
+int g_nextListener = 1;
+}  // namespace
+
+void Application::SetFocused(bool focused) {
+    if (s_.focused == focused) return;
+    s_.focused = focused;
+    auto copy = Listeners();
+    for (auto& [id, l] : copy) l(!focused);
+}
+
+int Application::AddPauseListener(std::function<void(bool)> l) {
+    int id = g_nextListener++;
+    Listeners().emplace_back(id, std::move(l));
+    return id;
+}
+
+void Application::RemovePauseListener(int id) {
+    std::erase_if(Listeners(), [id](auto& p) { return p.first == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Device and application settings the game sets at start-up, recorded and applied where the desktop
+// has a meaning for them (the frame rate paces windowed runs).
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+struct ApplicationState {
+    int targetFrameRate = -1;
+    ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+    int sleepTimeout = -2;
+    bool headless = false;
+    bool focused = true;
+    bool quitRequested = false;
+    std::string version = "1.0.0";
+    std::string platform = "Linux";
+};
+
+class Application {
+public:
+    static int targetFrameRate() { return s_.targetFrameRate; }
+    static void setTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
+    static ScreenOrientation orientation() { return s_.orientation; }
+    static void setOrientation(ScreenOrientation o) { s_.orientation = o; }
+    // Seconds before the screen dims; -1 never sleeps.
+    static int sleepTimeout() { return s_.sleepTimeout; }
+    static void setSleepTimeout(int s) { s_.sleepTimeout = s; }
+    static bool isHeadless() { return s_.headless; }
+    static void setHeadless(bool h) { s_.headless = h; }
+    static bool isFocused() { return s_.focused; }
+    static const std::string& version() { return s_.version; }
+    static const std::string& platformName() { return s_.platform; }
+    static bool isEditor() { return false; }
+    // Asks the frame loop to end after this frame.
+    static void Quit() { s_.quitRequested = true; }
+    static bool quitRequested() { return s_.quitRequested; }
+    // The window reports focus changes here; listeners (the SDK layer) hear pause = !focused.
+    static void SetFocused(bool focused);
+    static int AddPauseListener(std::function<void(bool paused)> l);
+    static void RemovePauseListener(int id);
+
+private:
+    static inline ApplicationState s_{};
+};
+
+namespace SleepTimeout {
+inline constexpr int NeverSleep = -1;
+inline constexpr int SystemSetting = -2;
+}  // namespace SleepTimeout
+
+}  // namespace engine

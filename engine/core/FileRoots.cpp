@@ -1,0 +1,51 @@
+#include "engine/core/FileRoots.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+struct Roots {
+    std::filesystem::path resources = WRECKCREW_ASSET_DIR;
+    std::filesystem::path streaming = WRECKCREW_STREAMING_DIR;
+    std::filesystem::path data;
+    bool dataReady = false;
+};
+Roots& R() {
+    static Roots r;
+    return r;
+}
+}  // namespace
+
+const std::filesystem::path& FileRoots::ResourcePath() { return R().resources; }
+void FileRoots::SetResourcePath(std::filesystem::path p) { R().resources = std::move(p); }
+const std::filesystem::path& FileRoots::StreamingAssetsPath() { return R().streaming; }
+void FileRoots::SetStreamingAssetsPath(std::filesystem::path p) { R().streaming = std::move(p); }
+
+std::filesystem::path FileRoots::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "wreckcrew";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "wreckcrew";
+    return std::filesystem::temp_directory_path() / "wreckcrew";
+}
+
+const std::filesystem::path& FileRoots::PersistentDataPath() {
+    Roots& r = R();
+    if (!r.dataReady) {
+        if (r.data.empty()) r.data = DefaultPersistentDataPath();
+        std::error_code ec;
+        std::filesystem::create_directories(r.data, ec);
+        if (ec) Log::Error("cannot create data folder ", r.data.string(), ": ", ec.message());
+        r.dataReady = true;
+    }
+    return r.data;
+}
+
+void FileRoots::SetPersistentDataPath(std::filesystem::path p) {
+    R().data = std::move(p);
+    R().dataReady = false;
+}
+
+}  // namespace engine

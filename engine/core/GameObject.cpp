@@ -1,0 +1,67 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Runtime::inst().CreateObject(std::move(name), parent);
+}
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    MarkDestroyed();
+    // Components go first (their destructors may read the object); the transform last.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->hooks_ = hooks;
+    components_.push_back(std::move(c));
+    Runtime::inst().OnComponentAttached(raw);
+    return raw;
+}
+
+Component* GameObject::FindComponentByTypeName(const std::string& typeName) const {
+    for (auto& c : components_)
+        if (typeName == c->typeName()) return c.get();
+    return nullptr;
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    Transform* p = transform_->parent();
+    UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Runtime& rt = Runtime::inst();
+    Ref<GameObject> keep(this);
+    if (now) {
+        if (!rt.constructing())
+            for (size_t i = 0; i < components_.size() && keep; ++i) rt.ActivateComponent(components_[i].get());
+    } else {
+        for (size_t i = 0; i < components_.size() && keep; ++i) rt.DeactivateComponent(components_[i].get());
+    }
+    if (!keep) return;
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : transform_->children()) kids.emplace_back(t->gameObject());
+    for (auto& k : kids)
+        if (k) k->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+    scene_ = s;
+    for (Transform* t : transform_->children()) t->gameObject()->SetSceneRecursive(s);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+struct LogState {
+    std::mutex mutex;
+    LogLevel printLevel = LogLevel::Info;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextId = 1;
+    int errors = 0;
+    int warnings = 0;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    std::vector<std::pair<int, Listener>> listeners;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level == LogLevel::Error) ++s.errors;
+        if (level == LogLevel::Warning) ++s.warnings;
+        if (level >= s.printLevel && level != LogLevel::None) {
+            static const char* tags[] = {"info", "warning", "error"};
+            std::fprintf(stderr, "[%s] %.*s\n", tags[static_cast<int>(level)], static_cast<int>(text.size()),
+                         text.data());
+        }
+        listeners = s.listeners;
+    }
+    for (auto& [id, l] : listeners) l(level, text);
+}
+
+void Log::SetPrintLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().printLevel = level;
+}
+
+bool Log::ParseLevel(std::string_view name, LogLevel& out) {
+    if (name == "info") out = LogLevel::Info;
+    else if (name == "warning") out = LogLevel::Warning;
+    else if (name == "error") out = LogLevel::Error;
+    else if (name == "none") out = LogLevel::None;
+    else return false;
+    return true;
+}
+
+int Log::AddListener(Listener listener) {
+    std::lock_guard lock(State().mutex);
+    int id = State().nextId++;
+    State().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    std::lock_guard lock(State().mutex);
+    auto& v = State().listeners;
+    std::erase_if(v, [id](auto& p) { return p.first == id; });
+}
+
+int Log::ErrorCount() {
+    std::lock_guard lock(State().mutex);
+    return State().errors;
+}
+int Log::WarningCount() {
+    std::lock_guard lock(State().mutex);
+    return State().warnings;
+}
+void Log::ResetCounts() {
+    std::lock_guard lock(State().mutex);
+    State().errors = State().warnings = 0;
+}
+
+}  // namespace engine

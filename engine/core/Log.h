@@ -1,0 +1,46 @@
+#pragma once
+// Process-wide logging: info, warning and error lines to standard error, with subscribers and counts.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
+
+class Log {
+public:
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+
+    template <class... A>
+    static void Info(const A&... a) { Write(LogLevel::Info, Concat(a...)); }
+    template <class... A>
+    static void Warning(const A&... a) { Write(LogLevel::Warning, Concat(a...)); }
+    template <class... A>
+    static void Error(const A&... a) { Write(LogLevel::Error, Concat(a...)); }
+
+    static void Write(LogLevel level, std::string_view text);
+    // Lines below this level are not printed (they are still counted and sent to listeners).
+    static void SetPrintLevel(LogLevel level);
+    static bool ParseLevel(std::string_view name, LogLevel& out);
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+    static int ErrorCount();
+    static int WarningCount();
+    static void ResetCounts();
+
+    template <class... A>
+    static std::string Concat(const A&... a) {
+        if constexpr (sizeof...(A) == 1 && (std::is_convertible_v<A, std::string_view> && ...)) {
+            return std::string(std::string_view(a...));
+        } else {
+            std::ostringstream os;
+            (os << ... << a);
+            return os.str();
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/core/Prefab.h"
+
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResourcePath.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+// ---- ArchiveContext -------------------------------------------------------------------------------
+
+void ArchiveContext::ResolveAll() {
+    for (auto& f : deferred_) f();
+    deferred_.clear();
+}
+
+GameObject* ArchiveContext::FindByPath(const std::string& path) const {
+    if (!root) return nullptr;
+    if (path.empty() || path == ".") return root;
+    Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+bool ArchiveContext::PathOf(const GameObject* g, std::string& out) const {
+    if (!copyRoot) return false;
+    std::vector<const std::string*> names;
+    const Transform* t = g->transform();
+    while (t && t->gameObject() != copyRoot) {
+        names.push_back(&t->gameObject()->name());
+        t = t->parent();
+    }
+    if (!t) return false;
+    out.clear();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += **it;
+    }
+    return true;
+}
+
+// ---- Parsing and validation ------------------------------------------------------------------------
+
+namespace {
+
+bool Validate(const nlohmann::json& node, const std::string& source, const std::string& where, std::string& error) {
+    auto fail = [&](const std::string& what) {
+        error = source + ": " + where + ": " + what;
+        return false;
+    };
+    if (!node.is_object()) return fail("an object is expected");
+    for (const char* k : {"name", "tag", "template"})
+        if (node.contains(k) && !node[k].is_string()) return fail(std::string("\"") + k + "\" must be a string");
+    if (node.contains("layer") && !node["layer"].is_number_integer()) return fail("\"layer\" must be an integer");
+    if (node.contains("active") && !node["active"].is_boolean()) return fail("\"active\" must be a bool");
+    if (node.contains("transform") && !node["transform"].is_object()) return fail("\"transform\" must be an object");
+    if (node.contains("components")) {
+        const auto& cs = node["components"];
+        if (!cs.is_array()) return fail("\"components\" must be a list");
+        for (size_t i = 0; i < cs.size(); ++i) {
+            if (!cs[i].is_object() || !cs[i].contains("type") || !cs[i]["type"].is_string())
+                return fail("component " + std::to_string(i) + " needs a \"type\" string");
+            std::string type = cs[i]["type"].get<std::string>();
+            if (type != "Transform" && !ComponentRegistry::Find(type))
+                return fail("component " + std::to_string(i) + ": unknown type \"" + type + "\"");
+        }
+    }
+    if (node.contains("children")) {
+        const auto& ch = node["children"];
+        if (!ch.is_array()) return fail("\"children\" must be a list");
+        for (size_t i = 0; i < ch.size(); ++i) {
+            std::string childName = ch[i].is_object() && ch[i].contains("name") && ch[i]["name"].is_string()
+                                        ? ch[i]["name"].get<std::string>()
+                                        : "#" + std::to_string(i);
+            if (!Validate(ch[i], source, where + "/" + childName, error)) return false;
+        }
+    }
+    return true;
+}
+
+struct Builder {
+    std::vector<std::unique_ptr<ArchiveContext>> contexts;
+    int depth = 0;
+
+    GameObject* Build(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, const std::string& where) {
+        if (++depth > 64) {
+            Log::Error(ctx.source(), ": ", where, ": templates nest too deep");
+            --depth;
+            return nullptr;
+        }
+        GameObject* g = nullptr;
+        if (node.contains("template")) {
+            std::string path = node["template"].get<std::string>();
+            auto inner = Resources::Load<Prefab>(path);
+            if (!inner) {
+                Log::Error(ctx.source(), ": ", where, ": template \"", path, "\" not found");
+            } else {
+                contexts.push_back(std::make_unique<ArchiveContext>(inner->source()));
+                ArchiveContext& innerCtx = *contexts.back();
+                g = Build(inner->root(), innerCtx, parent, inner->root().value("name", std::string("Object")));
+                if (g) innerCtx.root = g;
+            }
+        }
+        if (!g) {
+            g = GameObject::Create(node.value("name", std::string("GameObject")), parent);
+        } else if (node.contains("name")) {
+            g->setName(node["name"].get<std::string>());
+        }
+        if (!ctx.root) ctx.root = g;
+        if (node.contains("tag")) g->setTag(node["tag"].get<std::string>());
+        if (node.contains("layer")) g->setLayer(node["layer"].get<int>());
+        if (node.contains("transform")) {
+            nlohmann::json t = node["transform"];
+            Archive a(true, t, ctx, where + ".transform");
+            g->transform()->Serialize(a);
+        }
+        if (node.contains("components")) {
+            for (const auto& cj : node["components"]) {
+                std::string type = cj["type"].get<std::string>();
+                if (type == "Transform") continue;
+                const ComponentRegistry::Entry* e = ComponentRegistry::Find(type);
+                if (!e) {
+                    Log::Error(ctx.source(), ": ", where, ": unknown component type \"", type, "\"");
+                    continue;
+                }
+                Component* c = g->AddComponent(e->create(), e->hooks);
+                nlohmann::json fields = cj;
+                Archive a(true, fields, ctx, where + "." + type);
+                c->Serialize(a);
+                if (cj.contains("enabled") && cj["enabled"].is_boolean()) c->setEnabled(cj["enabled"].get<bool>());
+            }
+        }
+        if (node.contains("children"))
+            for (const auto& ch : node["children"])
+                Build(ch, ctx, g->transform(), where + "/" + ch.value("name", std::string("?")));
+        if (node.contains("active")) g->SetActive(node["active"].get<bool>());
+        --depth;
+        return g;
+    }
+};
+
+GameObject* BuildTree(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, bool place, Vector3 pos,
+                      Quaternion rot) {
+    Runtime& rt = Runtime::inst();
+    rt.BeginConstruction();
+    Builder b;
+    GameObject* g = b.Build(node, ctx, parent, node.value("name", std::string("Object")));
+    if (g && place) g->transform()->SetPositionAndRotation(pos, rot);
+    ctx.ResolveAll();
+    for (auto& c : b.contexts) c->ResolveAll();
+    rt.EndConstruction();
+    if (g && !rt.constructing()) rt.Wake(g);
+    return g;
+}
+
+}  // namespace
+
+std::shared_ptr<Prefab> Prefab::Parse(const std::string& text, const std::string& source) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        Log::Error(source, ": not valid JSON");
+        return nullptr;
+    }
+    std::string error;
+    if (!Validate(j, source, j.is_object() ? j.value("name", std::string("root")) : "root", error)) {
+        Log::Error(error);
+        return nullptr;
+    }
+    return std::make_shared<Prefab>(std::move(j), source);
+}
+
+GameObject* InstantiateTree(const nlohmann::json& node, const std::string& source, Transform* parent) {
+    ArchiveContext ctx(source);
+    return BuildTree(node, ctx, parent, false, {}, {});
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    ArchiveContext ctx(prefab.source());
+    return BuildTree(prefab.root(), ctx, parent, false, {}, {});
+}
+
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    ArchiveContext ctx(prefab.source());
+    return BuildTree(prefab.root(), ctx, parent, true, position, rotation);
+}
+
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: the template is missing");
+        return nullptr;
+    }
+    return Instantiate(*prefab, parent);
+}
+
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: the template is missing");
+        return nullptr;
+    }
+    return Instantiate(*prefab, position, rotation, parent);
+}
+
+nlohmann::json DescribeTree(const GameObject* g, ArchiveContext& ctx) {
+    nlohmann::json n;
+    n["name"] = g->name();
+    n["tag"] = g->tag();
+    n["layer"] = g->layer();
+    n["active"] = g->activeSelf();
+    nlohmann::json t = nlohmann::json::object();
+    {
+        Archive a(false, t, ctx, g->name());
+        g->transform()->Serialize(a);
+    }
+    n["transform"] = t;
+    nlohmann::json comps = nlohmann::json::array();
+    for (auto& c : g->components()) {
+        if (c.get() == g->transform()) continue;
+        if (!ComponentRegistry::Find(c->typeName())) {
+            Log::Warning("copy of ", g->name(), ": component \"", c->typeName(), "\" is not registered; left out");
+            continue;
+        }
+        nlohmann::json cj = nlohmann::json::object();
+        {
+            Archive a(false, cj, ctx, g->name());
+            c->Serialize(a);
+        }
+        cj["type"] = c->typeName();
+        cj["enabled"] = c->enabled();
+        comps.push_back(std::move(cj));
+    }
+    n["components"] = std::move(comps);
+    nlohmann::json kids = nlohmann::json::array();
+    for (Transform* ch : g->transform()->children()) kids.push_back(DescribeTree(ch->gameObject(), ctx));
+    n["children"] = std::move(kids);
+    return n;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    if (!IsAlive(original)) return nullptr;
+    ArchiveContext ctx("copy of " + original->name());
+    ctx.copyRoot = original;
+    nlohmann::json tree = DescribeTree(original, ctx);
+    tree["name"] = original->name() + "(Clone)";
+    ctx.copyRoot = nullptr;
+    GameObject* g = BuildTree(tree, ctx, parent, false, {}, {});
+    if (g && !parent) g->transform()->SetPositionAndRotation(original->transform()->position(),
+                                                             original->transform()->rotation());
+    return g;
+}
+
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!IsAlive(original)) return nullptr;
+    ArchiveContext ctx("copy of " + original->name());
+    ctx.copyRoot = original;
+    nlohmann::json tree = DescribeTree(original, ctx);
+    tree["name"] = original->name() + "(Clone)";
+    ctx.copyRoot = nullptr;
+    return BuildTree(tree, ctx, parent, true, position, rotation);
+}
+
+namespace {
+const bool kPrefabKind = [] {
+    Resources::RegisterKind<Prefab>({".prefab"}, [](const std::string& path, const std::string& file) {
+        auto text = ResourcePath::ReadFile(file);
+        if (!text) {
+            Log::Error("cannot read ", file);
+            return std::shared_ptr<Asset>();
+        }
+        auto p = Prefab::Parse(StripBom(*text), path);
+        return std::static_pointer_cast<Asset>(p);
+    });
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The one random source of the game. Seeded (--seed); the same seed gives the same draws on every
+// machine, so it uses its own generator (xoshiro128**) and conversions rather than the library's.
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Random {
+public:
+    static void InitState(uint64_t seed);
+    // Uniform float in [a, b] (both ends included).
+    static float Range(float a, float b);
+    // Uniform integer in [a, b), b excluded; a when b <= a.
+    static int Range(int a, int b);
+    static float value();  // [0, 1]
+    static Vector3 insideUnitSphere();
+    static Vector3 onUnitSphere();
+    static Vector2 insideUnitCircle();
+    static Quaternion rotation();
+    static uint32_t NextU32();
+    static uint64_t seed();
+};
+
+}  // namespace engine

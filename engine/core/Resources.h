@@ -1,0 +1,54 @@
+#pragma once
+// Built-in resources by path ("Prefabs/Workers/DrillWorker", "Configs/tblevel", "Sound/button_click").
+// Each resource kind registers the file extensions it is stored with; a typed load answers none for a
+// missing resource or for one of another kind. Loaded resources are cached by path and kind.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Asset.h"
+
+namespace engine {
+
+class Resources {
+public:
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& path, const std::string& file)>;
+
+    template <class T>
+    static void RegisterKind(std::vector<std::string> extensions, Loader loader) {
+        RegisterKind(std::type_index(typeid(T)), std::move(extensions), std::move(loader));
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(Load(std::type_index(typeid(T)), path));
+    }
+    // Completes in a later frame (one request per frame), always on the main thread.
+    template <class T>
+    static void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> done) {
+        LoadAsync(std::type_index(typeid(T)), path,
+                  [done = std::move(done)](std::shared_ptr<Asset> a) { done(std::static_pointer_cast<T>(a)); });
+    }
+
+    // Text resources without the kind machinery: the text of "<path>.json|.txt|.xml|.bytes", BOM removed.
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+
+    static void UnloadAll();
+    // Pumps asynchronous loads; the runtime calls it once per frame.
+    static void Pump();
+    static size_t pendingAsyncCount();
+
+    static void RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader);
+    static std::shared_ptr<Asset> Load(std::type_index kind, std::string_view path);
+    static void LoadAsync(std::type_index kind, std::string_view path, std::function<void(std::shared_ptr<Asset>)> done);
+};
+
+std::string StripBom(std::string text);
+
+}  // namespace engine

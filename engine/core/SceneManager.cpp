@@ -1,0 +1,96 @@
+#include "engine/core/SceneManager.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/ResourcePath.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+struct State {
+    std::map<std::string, SceneManager::Builder> builders;
+    bool pending = false;
+    std::string pendingName;
+    std::vector<std::function<void()>> pendingDone;
+    int systemId = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+void EnsureSystem() {
+    if (S().systemId) return;
+    S().systemId = Runtime::inst().AddSystem(Phase::EndOfFrame, 100, [] { SceneManager::ProcessPending(); });
+}
+}  // namespace
+
+void SceneManager::RegisterBuilder(const std::string& name, Builder b) { S().builders[name] = std::move(b); }
+
+bool SceneManager::Exists(const std::string& name) {
+    return S().builders.count(name) || (ResourcePath::IsSafe("Scenes/" + name) &&
+                                        ResourcePath::Find("Scenes/" + name, {".scene"}).has_value());
+}
+
+void SceneManager::LoadScene(const std::string& name) { LoadSceneAsync(name); }
+
+void SceneManager::LoadSceneAsync(const std::string& name, std::function<void()> done) {
+    EnsureSystem();
+    State& s = S();
+    s.pending = true;
+    s.pendingName = name;
+    if (done) s.pendingDone.push_back(std::move(done));
+}
+
+bool SceneManager::loadPending() { return S().pending; }
+
+Scene& SceneManager::GetActiveScene() { return Runtime::inst().activeScene(); }
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    EnsureSystem();
+    Runtime& rt = Runtime::inst();
+    State& s = S();
+    auto b = s.builders.find(name);
+    std::optional<std::filesystem::path> file;
+    if (b == s.builders.end()) {
+        if (!ResourcePath::IsSafe("Scenes/" + name) || !(file = ResourcePath::Find("Scenes/" + name, {".scene"}))) {
+            Log::Error("scene \"", name, "\" not found");
+            return false;
+        }
+    }
+    rt.ResetActiveScene(name);
+    if (b != s.builders.end()) {
+        b->second();
+        return true;
+    }
+    auto text = ResourcePath::ReadFile(*file);
+    nlohmann::json j = text ? nlohmann::json::parse(StripBom(*text), nullptr, false) : nlohmann::json();
+    if (j.is_discarded() || !j.is_object() || !j.contains("roots") || !j["roots"].is_array()) {
+        Log::Error(file->string(), ": a scene is an object with a \"roots\" list");
+        return false;
+    }
+    std::string source = "Scenes/" + name;
+    // Validate every root before building any, so that a bad file builds nothing.
+    for (const auto& r : j["roots"]) {
+        if (!Prefab::Parse(r.dump(), source)) return false;
+    }
+    for (const auto& r : j["roots"]) InstantiateTree(r, source, nullptr);
+    return true;
+}
+
+void SceneManager::ProcessPending() {
+    State& s = S();
+    if (!s.pending) return;
+    s.pending = false;
+    std::string name = s.pendingName;
+    std::vector<std::function<void()>> done;
+    done.swap(s.pendingDone);
+    LoadSceneNow(name);
+    for (auto& d : done) d();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Frame timing. The runtime advances it once per frame; everything reads it from here.
+#include <cstdint>
+
+namespace engine {
+
+struct TimeState {
+    float deltaTime = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
+    float timeScale = 1, fixedDelta = 0.02f, savedDelta = 0;
+    int64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+class Time {
+public:
+    static float deltaTime() { return s_.deltaTime; }             // scaled; 0 while timeScale is 0
+    static float unscaledDeltaTime() { return s_.unscaledDelta; }
+    static float time() { return s_.time; }                       // scaled seconds since start
+    static float unscaledTime() { return s_.unscaledTime; }
+    // Real seconds since start-up in windowed runs; follows the headless clock in headless runs,
+    // so that a headless run with the same arguments gives the same result.
+    static float realtimeSinceStartup() { return s_.realtime; }
+    static float timeScale() { return s_.timeScale; }
+    static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
+    static float fixedDeltaTime() { return s_.fixedDelta; }
+    static void setFixedDeltaTime(float d) { s_.fixedDelta = d; }
+    static int64_t frameCount() { return s_.frameCount; }
+    // While a fixed step runs, deltaTime answers the fixed delta.
+    static bool inFixedStep() { return s_.inFixedStep; }
+
+    // Runtime side.
+    static void BeginFrame(float unscaledDelta, float realtime);
+    static void SetInFixedStep(bool on);
+    static void Reset();
+
+private:
+    static inline TimeState s_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Archive.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void Transform::MarkDirty() {
+    ++changeVersion_;
+    // A dirty transform's descendants are already dirty: world values are only cleaned top-down.
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+    if (!dirty_) return;
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->UpdateWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldPosition_ = {world_.m[3][0], world_.m[3][1], world_.m[3][2]};
+    dirty_ = false;
+}
+
+void Transform::setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    dirty_ = false;  // force the descent so that every descendant is marked
+    MarkDirty();
+}
+void Transform::setLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    dirty_ = false;
+    MarkDirty();
+}
+void Transform::setLocalScale(Vector3 s) {
+    localScale_ = s;
+    dirty_ = false;
+    MarkDirty();
+}
+
+Vector3 Transform::position() const {
+    UpdateWorld();
+    return worldPosition_;
+}
+
+void Transform::setPosition(Vector3 p) {
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+
+void Transform::setRotation(Quaternion q) {
+    setLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
+    return s;
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return world_;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    // Exact for rotation and non-zero scale without a full inverse.
+    Vector3 local = p;
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* t = *it;
+        local = Quaternion::Inverse(t->localRotation_) * (local - t->localPosition_);
+        Vector3 s = t->localScale_;
+        local = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
+    }
+    return local;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    return InverseTransformPoint(position() + v);
+}
+
+void Transform::Translate(Vector3 d, Space relativeTo) {
+    setPosition(position() + (relativeTo == Space::Self ? TransformDirection(d) : d));
+}
+
+void Transform::Rotate(Vector3 euler, Space relativeTo) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (relativeTo == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    Quaternion q = Quaternion::AngleAxis(angle, axis);
+    setPosition(point + q * (position() - point));
+    setRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 d = worldPosition - position();
+    if (d.sqrMagnitude() < 1e-12f) return;
+    setRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+void Transform::RemoveChild(Transform* c) { std::erase(children_, c); }
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    if (p && (p == this || p->IsChildOf(this))) return;  // would make a cycle
+    GameObject* g = gameObject();
+    Vector3 wp;
+    Quaternion wr;
+    Vector3 ws;
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
+    if (parent_) parent_->RemoveChild(this);
+    else if (g->scene()) g->scene()->RemoveRoot(g);
+    parent_ = p;
+    if (p) {
+        p->children_.push_back(this);
+        g->SetSceneRecursive(p->gameObject()->scene());
+    } else {
+        Scene* s = g->scene();
+        if (s) s->AddRoot(g);
+    }
+    if (worldPositionStays) {
+        Vector3 ps = p ? p->lossyScale() : Vector3::one();
+        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                       ps.z != 0 ? ws.z / ps.z : ws.z};
+        localRotation_ = p ? Quaternion::Inverse(p->rotation()) * wr : wr;
+        localPosition_ = p ? p->InverseTransformPoint(wp) : wp;
+    }
+    dirty_ = false;
+    MarkDirty();
+    g->UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view seg = path.substr(start, end - start);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->gameObject()->name() == seg) {
+                next = c;
+                break;
+            }
+        cur = next;
+        start = end + 1;
+        if (end == path.size()) break;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto& v = parent_->children_;
+        return static_cast<int>(std::find(v.begin(), v.end(), this) - v.begin());
+    }
+    GameObject* g = gameObject();
+    if (!g->scene()) return 0;
+    auto& r = g->scene()->roots();
+    return static_cast<int>(std::find(r.begin(), r.end(), g) - r.begin());
+}
+
+void Transform::SetSiblingIndex(int i) {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    std::erase(v, this);
+    i = std::clamp(i, 0, static_cast<int>(v.size()));
+    v.insert(v.begin() + i, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+bool Transform::IsChildOf(const Transform* p) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == p) return true;
+    return false;
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> kids = children_;
+    for (Transform* c : kids) c->SetParent(nullptr, true);
+}
+
+void Transform::Serialize(Archive& a) {
+    a("position", localPosition_);
+    a("rotation", localRotation_);
+    a("scale", localScale_);
+    if (a.reading()) {
+        localRotation_ = localRotation_.normalized();
+        dirty_ = false;
+        MarkDirty();
+    }
+}
+
+}  // namespace engine
