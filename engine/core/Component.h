@@ -2,6 +2,7 @@
 // A component lives on a game object and is driven by the runtime through its hooks.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     // A trigger volume of this object was entered by `other` (or this object entered one).
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
+
+    // Named messages (animation events, "call this operation by name"): return true when handled.
+    // Components that answer messages override this and dispatch on the name.
+    virtual bool ReceiveMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
 
     // Saved fields, read from templates and written for copies.
     virtual void Serialize(Archive& /*a*/) {}

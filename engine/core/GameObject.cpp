@@ -33,6 +33,16 @@ Component* GameObject::FindComponentByTypeName(const std::string& typeName) cons
     return nullptr;
 }
 
+bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
+    bool handled = false;
+    Ref<GameObject> keep(this);
+    for (size_t i = 0; i < components_.size() && keep; ++i) {
+        Component* c = components_[i].get();
+        if (c->enabled() && c->ReceiveMessage(method, argument)) handled = true;
+    }
+    return handled;
+}
+
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
