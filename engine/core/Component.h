@@ -90,7 +90,7 @@ constexpr uint8_t HookMaskOf() {
 // Declares the registered type name of a component class (the name templates use).
 #define ENGINE_COMPONENT(Type) \
 public:                        \
-    static constexpr const char* kTypeName = #Type; \
-    const char* typeName() const override { return kTypeName; }
+    static constexpr const char* TypeName() { return #Type; } \
+    const char* typeName() const override { return #Type; }
 
 }  // namespace engine

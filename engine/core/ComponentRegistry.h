@@ -18,7 +18,7 @@ public:
 
     template <class T>
     static bool Add() {
-        return Add(T::kTypeName, Entry{[] { return std::unique_ptr<Component>(new T()); }, HookMaskOf<T>()});
+        return Add(T::TypeName(), Entry{[] { return std::unique_ptr<Component>(new T()); }, HookMaskOf<T>()});
     }
     static bool Add(const std::string& name, Entry e);
     static const Entry* Find(const std::string& name);
