@@ -1,1 +1,23 @@
-int main() { return 0; }
+// wreckcrew: the game's executable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "main/CommandLine.h"
+#include "main/GameApp.h"
+#include "main/PrefsCommand.h"
+#include "engine/core/FileRoots.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    wreckcrew::Options options;
+    std::string error;
+    if (!wreckcrew::ParseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "wreckcrew: %s\n%s", error.c_str(), wreckcrew::Usage());
+        return 2;
+    }
+    if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
+    if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);
+    wreckcrew::GameApp app(options);
+    return app.Run();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What a run did, for `--report`: frames, time, per-level outcomes, windows opened, logged problems.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class RunReport {
+public:
+    struct Level {
+        int level = 0;
+        std::string outcome = "running";  // "won", "lost" or "running"
+        int roomsDestroyed = 0;
+        int coins = 0;
+        float seconds = 0.0f;
+    };
+
+    static RunReport& inst();
+
+    // A level starts: a new entry that stays "running" until it ends.
+    void BeginLevel(int level);
+    Level* currentLevel();
+    void EndLevel(const std::string& outcome);
+    void WindowOpened(const std::string& windowId);
+    const std::vector<Level>& levels() const { return levels_; }
+    const std::vector<std::string>& windows() const { return windows_; }
+    int endedLevels() const;
+
+    nlohmann::json ToJson(long long frames, double simSeconds, double wallSeconds) const;
+
+private:
+    std::vector<Level> levels_;
+    std::vector<std::string> windows_;
+};
+
+}  // namespace engine

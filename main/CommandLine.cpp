@@ -1,0 +1,128 @@
+#include "main/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace wreckcrew {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
+           "                 [--scene NAME] [--data-dir DIR] [--lang CODE] [--country CC] [--window WxH]\n"
+           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--log-level LEVEL]\n"
+           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
+    size_t i = 0;
+    if (!args.empty() && args[0] == "prefs") {
+        o.prefsCommand = true;
+        if (args.size() < 2) {
+            error = "prefs needs list, get KEY or clear";
+            return false;
+        }
+        o.prefsVerb = args[1];
+        i = 2;
+        if (o.prefsVerb == "get") {
+            if (args.size() < 3 || args[2].rfind("--", 0) == 0) {
+                error = "prefs get needs a KEY";
+                return false;
+            }
+            o.prefsKey = args[2];
+            i = 3;
+        } else if (o.prefsVerb != "list" && o.prefsVerb != "clear") {
+            error = "unknown prefs command: " + o.prefsVerb;
+            return false;
+        }
+    }
+    auto value = [&](const std::string& flag, std::string& out) {
+        if (i + 1 >= args.size()) {
+            error = flag + " needs a value";
+            return false;
+        }
+        out = args[++i];
+        return true;
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--data-dir") {
+            if (!value(a, o.dataDir)) return false;
+            continue;
+        }
+        if (o.prefsCommand) {
+            error = "unknown option for prefs: " + a;
+            return false;
+        }
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--dev") o.dev = true;
+        else if (a == "--frames") {
+            long long n;
+            if (!value(a, v)) return false;
+            if (!ParseNumber(v, n) || n < 0) return error = "--frames needs a whole number, got " + v, false;
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(a, v)) return false;
+            if (!ParseDouble(v, s) || s < 0) return error = "--seconds needs a number, got " + v, false;
+            o.seconds = s;
+        } else if (a == "--levels") {
+            int k;
+            if (!value(a, v)) return false;
+            if (!ParseNumber(v, k) || k < 1) return error = "--levels needs a positive whole number, got " + v, false;
+            o.levels = k;
+        } else if (a == "--seed") {
+            if (!value(a, v)) return false;
+            if (!ParseNumber(v, o.seed)) return error = "--seed needs a whole number, got " + v, false;
+            o.seedGiven = true;
+        } else if (a == "--scene") {
+            if (!value(a, o.scene)) return false;
+        } else if (a == "--lang") {
+            if (!value(a, o.lang)) return false;
+        } else if (a == "--country") {
+            if (!value(a, o.country)) return false;
+        } else if (a == "--window") {
+            if (!value(a, v)) return false;
+            auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
+                !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
+                o.windowWidth > 8192 || o.windowHeight > 8192)
+                return error = "--window needs WIDTHxHEIGHT (64..8192), got " + v, false;
+        } else if (a == "--screenshot") {
+            if (!value(a, o.screenshot)) return false;
+        } else if (a == "--report") {
+            if (!value(a, o.report)) return false;
+        } else if (a == "--log-level") {
+            if (!value(a, o.logLevel)) return false;
+            if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" && o.logLevel != "none")
+                return error = "--log-level needs info, warning, error or none, got " + o.logLevel, false;
+        } else {
+            error = "unknown argument: " + a;
+            return false;
+        }
+    }
+    if (o.frames && o.seconds) {
+        error = "--frames and --seconds cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace wreckcrew

@@ -1,0 +1,37 @@
+#pragma once
+// The executable's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wreckcrew {
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool autoplay = false;
+    std::optional<int> levels;
+    unsigned long long seed = 1;
+    bool seedGiven = false;
+    std::string scene = "Preload";
+    std::string dataDir;
+    std::string lang;
+    std::string country;
+    int windowWidth = 540, windowHeight = 960;
+    std::string screenshot;
+    std::string report;
+    bool dev = false;
+    std::string logLevel = "info";
+
+    // `wreckcrew prefs list|get KEY|clear`
+    bool prefsCommand = false;
+    std::string prefsVerb;
+    std::string prefsKey;
+};
+
+// Parses argv; on a bad command line returns false with a one-line message in `error`.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+const char* Usage();
+
+}  // namespace wreckcrew

@@ -1,0 +1,83 @@
+#include "main/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace wreckcrew {
+namespace {
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+}  // namespace
+
+bool GameApp::ShouldStop(long long frames) const {
+    if (engine::Application::quitRequested()) return true;
+    if (o_.frames && frames >= *o_.frames) return true;
+    if (o_.seconds && engine::Time::time() >= *o_.seconds - 1e-6) return true;
+    if (o_.levels && engine::RunReport::inst().endedLevels() >= *o_.levels) return true;
+    return false;
+}
+
+void GameApp::WriteReport(long long frames, double wallSeconds) const {
+    if (o_.report.empty()) return;
+    std::string text = engine::RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
+    if (o_.report == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    std::ofstream out(o_.report);
+    if (!out) engine::Log::Error("cannot write the report to ", o_.report);
+    out << text;
+}
+
+int GameApp::Run() {
+    engine::LogLevel level = engine::LogLevel::Info;
+    engine::Log::ParseLevel(o_.logLevel, level);
+    engine::Log::SetPrintLevel(level);
+
+    if (!o_.headless && !HasDisplay()) {
+        std::fprintf(stderr, "wreckcrew: no display found; playing offscreen with the bot\n");
+        o_.headless = true;
+        o_.autoplay = true;
+        if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
+        if (o_.report.empty()) o_.report = "-";
+    }
+    engine::Application::setHeadless(o_.headless);
+    engine::Random::InitState(o_.seed);
+
+    if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
+        std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
+        return 3;
+    }
+
+    auto wallStart = std::chrono::steady_clock::now();
+    long long frames = 0;
+    while (!ShouldStop(frames)) {
+        float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
+        engine::Runtime::inst().Tick(kHeadlessDelta, realtime);
+        ++frames;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    engine::PlayerPrefs::Close();
+    WriteReport(frames, wall);
+    return 0;
+}
+
+}  // namespace wreckcrew

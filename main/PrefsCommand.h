@@ -1,0 +1,7 @@
+#pragma once
+#include "main/CommandLine.h"
+
+namespace wreckcrew {
+// `wreckcrew prefs list|get KEY|clear`: prints to standard output; returns the exit code.
+int RunPrefsCommand(const Options& o);
+}
