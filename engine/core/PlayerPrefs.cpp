@@ -1,0 +1,192 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+
+#include "engine/core/FileRoots.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrefsDatabase.h"
+
+namespace engine {
+namespace {
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    PrefsDatabase db;
+    bool opened = false;
+    std::map<std::string, Value> values;
+    std::set<std::string> dirty;  // keys written or deleted since the last flush
+    bool clearAll = false;        // DeleteAll since the last flush
+
+    // The flush at exit may log, so the log must outlive this store: constructing it first ensures that.
+    Store() { Log::WarningCount(); }
+    ~Store();
+};
+
+Store& S() {
+    static Store s;
+    return s;
+}
+
+std::string FloatText(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, end);
+}
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::optional<Value> Parse(const PlayerPrefs::Entry& e) {
+    switch (e.type) {
+        case PlayerPrefs::Type::Int:
+            if (int i; ParseWhole(e.value, i)) return i;
+            return std::nullopt;
+        case PlayerPrefs::Type::Float:
+            if (float f; ParseWhole(e.value, f)) return f;
+            return std::nullopt;
+        case PlayerPrefs::Type::String:
+            return e.value;
+    }
+    return std::nullopt;
+}
+
+PlayerPrefs::Entry ToEntry(const std::string& key, const Value& v) {
+    if (const int* i = std::get_if<int>(&v)) return {key, PlayerPrefs::Type::Int, std::to_string(*i)};
+    if (const float* f = std::get_if<float>(&v)) return {key, PlayerPrefs::Type::Float, FloatText(*f)};
+    return {key, PlayerPrefs::Type::String, std::get<std::string>(v)};
+}
+
+void Load(Store& s, const std::filesystem::path& file) {
+    std::vector<PlayerPrefs::Entry> rows;
+    s.db.Open(file, rows);
+    s.opened = true;
+    for (const PlayerPrefs::Entry& row : rows) {
+        if (std::optional<Value> v = Parse(row)) {
+            s.values.emplace(row.key, std::move(*v));
+        } else {
+            Log::Warning("preferences file ", file.string(), ": key \"", row.key,
+                         "\" holds an unreadable value \"", row.value, "\"; ignored (left in the file)");
+        }
+    }
+}
+
+Store& Opened() {
+    Store& s = S();
+    if (!s.opened) Load(s, FileRoots::PersistentDataPath() / "prefs.sqlite");
+    return s;
+}
+
+void Flush(Store& s) {
+    if (!s.clearAll && s.dirty.empty()) return;
+    std::vector<std::string> removed;
+    std::vector<PlayerPrefs::Entry> written;
+    for (const std::string& key : s.dirty) {
+        auto it = s.values.find(key);
+        if (it == s.values.end())
+            removed.push_back(key);
+        else
+            written.push_back(ToEntry(key, it->second));
+    }
+    std::string error;
+    if (!s.db.Write(s.clearAll, removed, written, error)) {
+        Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
+        return;
+    }
+    s.dirty.clear();
+    s.clearAll = false;
+}
+
+void Shut(Store& s) {
+    if (!s.opened) return;
+    Flush(s);
+    s.db.Close();
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = false;
+    s.opened = false;
+}
+
+Store::~Store() {
+    Shut(*this);
+}
+
+void Set(const std::string& key, Value v) {
+    Store& s = Opened();
+    s.values.insert_or_assign(key, std::move(v));
+    s.dirty.insert(key);
+}
+
+template <class T>
+T Get(const std::string& key, const T& defaultValue) {
+    Store& s = Opened();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : defaultValue;
+}
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get(key, defaultValue);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get(key, defaultValue);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Opened().values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store& s = Opened();
+    s.values.erase(key);
+    s.dirty.insert(key);  // also removes a row that could not be read, which is not in memory
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& s = Opened();
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = true;
+}
+
+void PlayerPrefs::Save() {
+    Flush(Opened());
+}
+
+std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() {
+    std::vector<Entry> out;
+    for (const auto& [key, v] : Opened().values) out.push_back(ToEntry(key, v));
+    return out;
+}
+
+void PlayerPrefs::OpenAt(const std::filesystem::path& file) {
+    Shut(S());
+    Load(S(), file);
+}
+
+void PlayerPrefs::Close() {
+    Shut(S());
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The SQLite file behind PlayerPrefs: one row per key (key, type, value as text).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/PlayerPrefs.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class PrefsDatabase {
+public:
+    PrefsDatabase() = default;
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+    ~PrefsDatabase();
+
+    // Opens or creates the file and reads its rows. A damaged file is moved aside with a warning and
+    // an empty store takes its place. Returns false (logged) when no usable store can be had.
+    bool Open(const std::filesystem::path& file, std::vector<PlayerPrefs::Entry>& rows);
+    void Close();
+    bool IsOpen() const { return _db != nullptr; }
+    const std::filesystem::path& file() const { return _file; }
+
+    // One transaction: optionally clear every row, then delete `removed` and write `written`.
+    // On failure nothing changes on disk and the reason is returned in `error`.
+    bool Write(bool clearAll, const std::vector<std::string>& removed,
+               const std::vector<PlayerPrefs::Entry>& written, std::string& error);
+
+private:
+    enum class OpenResult { Ok, Damaged, Unavailable };
+    OpenResult TryOpen(std::vector<PlayerPrefs::Entry>& rows, std::string& error);
+    bool MoveAside(const std::string& reason);
+
+    sqlite3* _db = nullptr;
+    std::filesystem::path _file;
+};
+
+}  // namespace engine
