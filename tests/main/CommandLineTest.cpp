@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "main/CommandLine.h"
+
+using wreckcrew::Options;
+using wreckcrew::ParseCommandLine;
+
+TEST(CommandLine, AcceptsTheDocumentedOptions) {
+    Options o;
+    std::string err;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "120", "--autoplay", "--levels", "3", "--seed", "9",
+                                  "--scene", "Game", "--data-dir", "/tmp/x", "--lang", "de", "--country", "DE",
+                                  "--window", "720x1280", "--screenshot", "a.png", "--report", "-", "--dev",
+                                  "--log-level", "warning"},
+                                 o, err))
+        << err;
+    EXPECT_TRUE(o.headless && o.autoplay && o.dev);
+    EXPECT_EQ(*o.frames, 120);
+    EXPECT_EQ(*o.levels, 3);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.scene, "Game");
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_EQ(o.report, "-");
+    ASSERT_TRUE(ParseCommandLine({"prefs", "get", "LevelCount", "--data-dir", "/d"}, o = Options(), err));
+    EXPECT_TRUE(o.prefsCommand);
+    EXPECT_EQ(o.prefsKey, "LevelCount");
+    EXPECT_EQ(o.dataDir, "/d");
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
+    struct Case { std::vector<std::string> args; const char* mentions; };
+    for (const Case& c : {Case{{"--frames"}, "--frames needs a value"},
+                          Case{{"--frames", "-3"}, "--frames"},
+                          Case{{"--frames", "10", "--seconds", "2"}, "together"},
+                          Case{{"--window", "540by960"}, "--window"},
+                          Case{{"--window", "10x10"}, "--window"},
+                          Case{{"--levels", "0"}, "--levels"},
+                          Case{{"--log-level", "loud"}, "--log-level"},
+                          Case{{"--wat"}, "unknown argument"},
+                          Case{{"prefs"}, "prefs"},
+                          Case{{"prefs", "get"}, "KEY"},
+                          Case{{"prefs", "drop"}, "unknown prefs command"},
+                          Case{{"prefs", "list", "--headless"}, "unknown option"}}) {
+        Options o;
+        std::string err;
+        EXPECT_FALSE(ParseCommandLine(c.args, o, err)) << c.mentions;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos);
+    }
+}
