@@ -1,0 +1,63 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio/WavReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResourcePath.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+AudioClip::AudioClip(int channels, int frequency, std::vector<float> data)
+    : channels_(channels), frequency_(frequency), data_(std::move(data)) {}
+
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
+                                             std::vector<float> samples) {
+    if (channels < 1 || channels > 2 || frequency <= 0 ||
+        samples.size() % static_cast<size_t>(channels) != 0) {
+        Log::Error("audio clip \"", name, "\": ", samples.size(), " samples of ", channels, " channels at ",
+                   frequency, " Hz is not a clip");
+        return nullptr;
+    }
+    // The mixer trusts its input: a NaN here would silence the whole mix through the limiter.
+    for (float& s : samples) s = std::isfinite(s) ? std::fmax(-1.0f, std::fmin(1.0f, s)) : 0.0f;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(channels, frequency, std::move(samples)));
+    clip->setName(std::move(name));
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name) {
+    std::string error;
+    auto wav = WavReader::Decode(bytes, error);
+    if (!wav) {
+        Log::Error("malformed WAV \"", name, "\": ", error);
+        return nullptr;
+    }
+    return Create(std::move(name), wav->channels, wav->frequency, std::move(wav->samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
+    auto bytes = ResourcePath::ReadFile(file);
+    if (!bytes) {
+        Log::Error("cannot read sound file \"", file, "\"");
+        return nullptr;
+    }
+    auto clip = FromWav(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), file);
+    if (clip) clip->setName(std::filesystem::path(file).stem().string());
+    return clip;
+}
+
+namespace {
+const bool kAudioClipKind = [] {
+    Resources::RegisterKind<AudioClip>({".wav"}, [](const std::string&, const std::string& file) {
+        return std::static_pointer_cast<Asset>(AudioClip::FromFile(file));
+    });
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

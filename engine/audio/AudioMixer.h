@@ -1,0 +1,134 @@
+#pragma once
+// Plays clips on voices and renders them as one interleaved stereo stream at the output (device) rate.
+//
+// A voice is what an audio source plays its clip on: clip, settings, play state and a position in the
+// clip's sample frames. One-shots play once on top of a voice, take its settings with their own volume
+// scale, pause and stop with it, and free themselves at their end. Voices send into mixer groups (each
+// with a volume and an optional parent group) and all through the master volume and a limiter.
+//
+// Control calls come from the main thread, Mix from the audio device's thread; one lock guards the state.
+// Mix neither allocates nor frees: a finished one-shot keeps its clip until ReleaseFinished (main thread).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLimiter.h"
+
+namespace engine {
+
+class AudioMixer {
+public:
+    static constexpr int kNoGroup = -1;
+    static constexpr int kMaxGroups = 32;
+    static constexpr float kMaxPitch = 8.0f;
+    static constexpr float kMaxVolumeScale = 8.0f;
+
+    // Stale handles (of destroyed voices) and empty ones are ignored by every call.
+    struct Voice {
+        uint32_t slot = 0;
+        uint32_t generation = 0;  // 0: no voice
+        explicit operator bool() const { return generation != 0; }
+    };
+    struct VoiceSettings {
+        bool loop = false;
+        bool mute = false;     // a muted voice goes on playing, silently
+        float volume = 1.0f;   // 0..1
+        float pitch = 1.0f;    // 0..kMaxPitch; changes speed and pitch together, 0 holds the position
+        float pan = 0.0f;      // -1 (left) .. 1 (right)
+        int group = kNoGroup;  // a mixer group, or straight to the master
+    };
+
+    explicit AudioMixer(int outputRate = 48000, int maxVoices = 256);
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    void SetOutputRate(int rate);
+    int outputRate() const;
+
+    // Mixer groups. A parent must exist already, so groups never form a cycle. kNoGroup when full.
+    int CreateGroup(std::string name, int parent = kNoGroup);
+    int FindGroup(std::string_view name) const;
+    std::string groupName(int group) const;
+    void SetGroupVolume(int group, float volume);  // 0..1
+    float groupVolume(int group) const;
+    void SetMasterVolume(float volume);  // 0..1
+    float masterVolume() const;
+
+    // Voices. An empty handle (with a warning) when every voice is taken.
+    Voice CreateVoice();
+    void DestroyVoice(Voice v);
+    // Stops the voice's own playback and rewinds it; its one-shots play on.
+    void SetClip(Voice v, std::shared_ptr<const AudioClip> clip);
+    std::shared_ptr<const AudioClip> clip(Voice v) const;
+    // Values out of range are brought into it (a non-finite number counts as its default).
+    void Configure(Voice v, const VoiceSettings& s);
+    VoiceSettings settings(Voice v) const;
+
+    // From the current position when stopped (0 unless set); from the start when already playing or paused.
+    // Without a clip nothing happens.
+    void Play(Voice v);
+    // Ends the voice's playback and its one-shots; rewinds to 0.
+    void Stop(Voice v);
+    // Holds the voice and its one-shots at their positions until UnPause, Play or Stop.
+    void Pause(Voice v);
+    void UnPause(Voice v);
+    // Playing and not paused. A clip that does not loop stops at its end and rewinds to 0.
+    bool IsPlaying(Voice v) const;
+    bool IsPaused(Voice v) const;
+    // In the clip's sample frames.
+    int64_t position(Voice v) const;
+    void SetPosition(Voice v, int64_t samples);  // kept inside the clip
+
+    // Plays `clip` once over whatever the voice plays, at the voice's settings times `volumeScale`.
+    void PlayOneShot(Voice owner, std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    int oneShotCount(Voice owner) const;
+
+    // Device thread: renders `frames` interleaved stereo frames into `out` (overwritten).
+    void Mix(float* out, int frames);
+    // Samples that would have left the limiter's ceiling had it not turned the mix down.
+    int64_t limitedSampleCount() const;
+    // Main thread, once a frame: lets go of the clips of one-shots that have ended.
+    void ReleaseFinished();
+
+private:
+    enum class Kind : uint8_t { Free, Source, OneShot };
+    struct Slot {
+        Kind kind = Kind::Free;
+        uint32_t generation = 1;
+        int owner = -1;  // one-shots: the slot of their voice
+        std::shared_ptr<const AudioClip> clip;
+        VoiceSettings settings;
+        float volumeScale = 1.0f;
+        double position = 0;  // in clip frames, fractional while resampling
+        bool playing = false;
+        bool paused = false;
+    };
+    struct Group {
+        std::string name;
+        int parent = kNoGroup;
+        float volume = 1.0f;
+    };
+
+    Slot* Find(Voice v);
+    const Slot* Find(Voice v) const;
+    int FreeSlot() const;
+    void EndOneShots(int owner);
+    // Adds the voice into `out`; answers false when a clip that does not loop has come to its end.
+    bool Render(Slot& v, const VoiceSettings& s, bool loop, float gain, float* out, int frames) const;
+
+    mutable std::mutex mutex_;
+    int outputRate_;
+    std::vector<Slot> slots_;
+    std::array<Group, kMaxGroups> groups_;
+    int groupCount_ = 0;
+    float master_ = 1.0f;
+    AudioLimiter limiter_;
+    int64_t limited_ = 0;
+};
+
+}  // namespace engine
