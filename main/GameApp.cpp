@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "main/FramePresenter.h"
 
 namespace wreckcrew {
 namespace {
@@ -51,15 +54,22 @@ int GameApp::Run() {
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
 
-    if (!o_.headless && !HasDisplay()) {
-        std::fprintf(stderr, "wreckcrew: no display found; playing offscreen with the bot\n");
-        o_.headless = true;
-        o_.autoplay = true;
-        if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
-        if (o_.report.empty()) o_.report = "-";
+    std::unique_ptr<FramePresenter> presenter;
+    if (!o_.headless) {
+        std::string why;
+        if (HasDisplay()) presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+        if (!presenter) {
+            std::fprintf(stderr, "wreckcrew: no display%s%s; playing offscreen with the bot\n", why.empty() ? "" : ": ",
+                         why.c_str());
+            o_.headless = true;
+            o_.autoplay = true;
+            if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
+            if (o_.report.empty()) o_.report = "-";
+        }
     }
     engine::Application::setHeadless(o_.headless);
     engine::Random::InitState(o_.seed);
+    engine::AudioSystem::inst().Open(o_.headless);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
@@ -68,16 +78,60 @@ int GameApp::Run() {
 
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
-    while (!ShouldStop(frames)) {
-        float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
-        engine::Runtime::inst().Tick(kHeadlessDelta, realtime);
-        ++frames;
+    if (presenter) {
+        RunWindowed(*presenter, frames);
+    } else {
+        while (!ShouldStop(frames)) {
+            float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
+            engine::Runtime::inst().Tick(kHeadlessDelta, realtime);
+            ++frames;
+        }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
+    int code = 0;
+    if (!o_.screenshot.empty() && !presenter) {
+        // Headless runs draw only the frame they keep.
+        std::string why;
+        auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
+        if (offscreen) {
+            offscreen->Draw();
+            if (!offscreen->SaveScreenshot(o_.screenshot, &why)) offscreen.reset();
+        }
+        if (!offscreen) {
+            engine::Log::Error("screenshot not written: ", why);
+            code = 4;
+        }
+    }
     engine::PlayerPrefs::Close();
     WriteReport(frames, wall);
-    return 0;
+    return code;
+}
+
+void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    auto last = start;
+    while (!ShouldStop(frames)) {
+        if (!presenter.PollEvents()) break;
+        auto now = Clock::now();
+        // A long stall (a dragged window) must not fling the simulation forward.
+        float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        engine::Runtime::inst().Tick(delta, std::chrono::duration<float>(now - start).count());
+        ++frames;
+        presenter.Draw();
+        if (!o_.screenshot.empty() && ShouldStop(frames)) {
+            std::string why;
+            if (!presenter.SaveScreenshot(o_.screenshot, &why)) engine::Log::Error("screenshot not written: ", why);
+        }
+        presenter.Present();
+        int fps = engine::Application::targetFrameRate();
+        if (fps > 0) {
+            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
 }
 
 }  // namespace wreckcrew

@@ -12,6 +12,7 @@ public:
 
 private:
     bool ShouldStop(long long frames) const;
+    void RunWindowed(class FramePresenter& presenter, long long& frames);
     void WriteReport(long long frames, double wallSeconds) const;
 
     Options o_;

@@ -1,0 +1,28 @@
+#pragma once
+// The process's one mixer and its output device. Audio components reach the mixer here; the runner
+// opens the device at start-up and the mix advances once a frame with the frame's real time.
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+class AudioSystem {
+public:
+    static AudioSystem& inst();
+    AudioMixer& mixer() { return mixer_; }
+    // Opens the SDL output, or the null device when headless (or when no sound card answers), and
+    // registers the per-frame advance. Without Open, playback advances on the null device.
+    void Open(bool headless);
+    AudioDevice* device() { return device_.get(); }
+
+private:
+    AudioSystem();
+    void EnsureFrameHook();
+    AudioMixer mixer_;
+    std::unique_ptr<AudioDevice> device_;
+    int system_ = 0;
+};
+
+}  // namespace engine
