@@ -36,7 +36,7 @@ Component* GameObject::FindComponentByTypeName(const std::string& typeName) cons
 bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
     bool handled = false;
     Ref<GameObject> keep(this);
-    for (size_t i = 0; i < components_.size() && keep; ++i) {
+    for (size_t i = 0; keep && i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->enabled() && c->ReceiveMessage(method, argument)) handled = true;
     }
@@ -58,9 +58,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     Ref<GameObject> keep(this);
     if (now) {
         if (!rt.constructing())
-            for (size_t i = 0; i < components_.size() && keep; ++i) rt.ActivateComponent(components_[i].get());
+            for (size_t i = 0; keep && i < components_.size(); ++i) rt.ActivateComponent(components_[i].get());
     } else {
-        for (size_t i = 0; i < components_.size() && keep; ++i) rt.DeactivateComponent(components_[i].get());
+        for (size_t i = 0; keep && i < components_.size(); ++i) rt.DeactivateComponent(components_[i].get());
     }
     if (!keep) return;
     std::vector<Ref<GameObject>> kids;

@@ -238,7 +238,8 @@ void Runtime::DestroyImmediate(Object* obj) {
     } else {
         // Assets and other plain objects: they only become missing; their owner frees them.
         struct Marker : Object {
-            static void Kill(Object* o) { static_cast<Marker*>(o)->MarkDestroyed(); }
+            // Through a pointer to the protected member, so that no object is cast to a type it is not.
+            static void Kill(Object* o) { (o->*(&Marker::MarkDestroyed))(); }
         };
         Marker::Kill(obj);
     }

@@ -1,0 +1,217 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Animator);
+
+namespace {
+std::vector<Animator*>& Active() {
+    static std::vector<Animator*> list;
+    return list;
+}
+
+const char* KindName(AnimatorControllerParameterType t) {
+    switch (t) {
+        case AnimatorControllerParameterType::Float:
+            return "float";
+        case AnimatorControllerParameterType::Int:
+            return "int";
+        case AnimatorControllerParameterType::Bool:
+            return "bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "trigger";
+    }
+    return "";
+}
+}  // namespace
+
+void Animator::UpdateAll() {
+    // Handlers of clip events may enable, disable or destroy animators while this runs.
+    static std::vector<Ref<Animator>> batch;
+    batch.assign(Active().begin(), Active().end());
+    const float dt = Time::deltaTime();
+    for (Ref<Animator>& r : batch)
+        if (Animator* a = r.get(); a && a->isActiveAndEnabled()) a->Evaluate(dt);
+    batch.clear();
+}
+
+void Animator::OnEnable() {
+    static const int system [[maybe_unused]] =
+        Runtime::inst().AddSystem(Phase::AfterUpdate, kSystemOrder, &Animator::UpdateAll);
+    Active().push_back(this);
+}
+
+void Animator::OnDisable() {
+    std::erase(Active(), this);
+}
+
+void Animator::Serialize(Archive& a) {
+    a("controller", controller_);
+    a("speed", speed_);
+    if (a.reading()) {
+        setSpeed(speed_);
+        setRuntimeAnimatorController(controller_);
+    }
+}
+
+void Animator::setRuntimeAnimatorController(std::shared_ptr<AnimatorController> c) {
+    controller_ = std::move(c);
+    machine_.Reset(controller_.get());
+    pose_.Clear();
+}
+
+int Animator::Parameter(std::string_view name, AnimatorControllerParameterType type) const {
+    int i = machine_.FindParameter(name, type);
+    if (i < 0)
+        Log::Warning("Animator of ", gameObject()->name(), ": no ", KindName(type), " parameter \"", name,
+                     "\"", controller_ ? "" : " (no controller)");
+    return i;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = Parameter(name, AnimatorControllerParameterType::Trigger); i >= 0) machine_.SetBool(i, true);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = Parameter(name, AnimatorControllerParameterType::Trigger); i >= 0) machine_.SetBool(i, false);
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = Parameter(name, AnimatorControllerParameterType::Bool); i >= 0) machine_.SetBool(i, value);
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = Parameter(name, AnimatorControllerParameterType::Bool);
+    return i >= 0 && machine_.GetBool(i);
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = Parameter(name, AnimatorControllerParameterType::Float); i >= 0) machine_.SetFloat(i, value);
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = Parameter(name, AnimatorControllerParameterType::Float);
+    return i >= 0 ? machine_.GetFloat(i) : 0.0f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = Parameter(name, AnimatorControllerParameterType::Int); i >= 0) machine_.SetInt(i, value);
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = Parameter(name, AnimatorControllerParameterType::Int);
+    return i >= 0 ? machine_.GetInt(i) : 0;
+}
+
+bool Animator::HasState(std::string_view stateName) const {
+    return controller_ && controller_->FindState(stateName) >= 0;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    int s = controller_ ? controller_->FindState(stateName) : -1;
+    if (s < 0) {
+        Log::Warning("Animator of ", gameObject()->name(), ": no state \"", stateName, "\" to play");
+        return;
+    }
+    machine_.Play(s, normalizedTime);
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
+    if (!skeleton_.bound()) skeleton_.Bind(transform());
+    return skeleton_.Get(bone);
+}
+
+void Animator::Rebind() {
+    skeleton_.Clear();
+    pose_.Clear();
+    EnsureBound();
+}
+
+void Animator::EnsureBound() {
+    if (!skeleton_.bound()) skeleton_.Bind(transform());
+    if (controller_ && !pose_.bound()) pose_.Bind(transform(), *controller_);
+}
+
+void Animator::AddIKReceiver(Component* receiver) {
+    auto* r = dynamic_cast<AnimatorIKReceiver*>(receiver);
+    if (!r) {
+        Log::Error("Animator of ", gameObject()->name(), ": ", receiver ? receiver->typeName() : "none",
+                   " does not receive IK callbacks");
+        return;
+    }
+    std::erase_if(receivers_, [](const Receiver& e) { return !e.component; });
+    for (const Receiver& e : receivers_)
+        if (e.component.raw() == receiver) return;
+    receivers_.push_back(Receiver{Ref<Component>(receiver), r});
+}
+
+void Animator::RemoveIKReceiver(Component* receiver) {
+    std::erase_if(receivers_, [receiver](const Receiver& e) { return e.component.raw() == receiver; });
+}
+
+void Animator::Evaluate(float dt) {
+    EnsureBound();
+    if (controller_) {
+        Ref<Animator> keep(this);
+        auto usable = [&] { return keep && isActiveAndEnabled(); };
+        machine_.Advance(dt * speed_);
+        const unsigned generation = machine_.generation();
+        if (machine_.inTransition()) FireEvents(machine_.previous(), generation);
+        if (!usable()) return;
+        if (machine_.generation() == generation) FireEvents(machine_.current(), generation);
+        if (!usable()) return;
+        machine_.EvaluateTransitions();
+        ApplyPose();
+    }
+    RunIK();
+}
+
+void Animator::FireEvents(AnimatorStateMachine::Playback p, unsigned generation) {
+    const AnimatorState* s = machine_.StateOf(p);
+    if (!s || !s->motion) return;
+    std::shared_ptr<AnimationClip> clip = s->motion;  // a handler may drop the controller
+    Ref<Animator> keep(this);
+    clip->ForEachEventIn(p.lastTime, p.time, [&](const AnimationEvent& e) {
+        if (!gameObject()->SendMessage(e.functionName, e.stringParameter) && keep &&
+            std::find(unanswered_.begin(), unanswered_.end(), e.functionName) == unanswered_.end()) {
+            unanswered_.push_back(e.functionName);
+            Log::Warning(clip->resourcePath(), ": animation event \"", e.functionName,
+                         "\" has no receiver on ", gameObject()->name());
+        }
+        return keep && isActiveAndEnabled() && machine_.generation() == generation;
+    });
+}
+
+void Animator::ApplyPose() {
+    const AnimatorStateMachine::Playback& cur = machine_.current();
+    const AnimatorState* to = machine_.StateOf(cur);
+    if (!to) return;
+    const AnimationClip* toClip = to->motion.get();
+    const float toTime = toClip ? toClip->ClipTime(cur.time) : 0.0f;
+    if (!machine_.inTransition()) {
+        pose_.Apply(nullptr, 0.0f, toClip, toTime, 1.0f);
+        return;
+    }
+    const AnimatorStateMachine::Playback& prev = machine_.previous();
+    const AnimationClip* fromClip = machine_.StateOf(prev)->motion.get();
+    pose_.Apply(fromClip, fromClip ? fromClip->ClipTime(prev.time) : 0.0f, toClip, toTime,
+                machine_.fadeWeight());
+}
+
+void Animator::RunIK() {
+    ik_.ResetGoals();
+    if (receivers_.empty()) return;
+    Ref<Animator> keep(this);
+    for (size_t i = 0; i < receivers_.size(); ++i) {
+        Receiver r = receivers_[i];  // a receiver may remove itself
+        Component* c = r.component.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        r.receiver->OnAnimatorIK(*this, 0);
+        if (!keep || !isActiveAndEnabled()) return;
+    }
+    ik_.Apply(skeleton_);
+}
+
+}  // namespace engine

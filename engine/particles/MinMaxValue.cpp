@@ -1,0 +1,76 @@
+#include "engine/particles/MinMaxValue.h"
+
+#include "engine/core/Archive.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+
+namespace {
+bool ReadColor(const nlohmann::json& j, Color& out) {
+    if (j.is_string()) return Color::TryParseHtml(j.get<std::string>().c_str(), out);
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+    float f[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        f[i] = j[i].get<float>();
+    }
+    out = Color(f[0], f[1], f[2], f[3]);
+    return true;
+}
+
+nlohmann::json WriteColor(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+void Complain(Archive& a, const char* key, const char* expected, const nlohmann::json& found) {
+    Log::Error(a.context().source(), ": ", a.where(), ".", key, ": expected ", expected, ", found ",
+               found.dump());
+}
+}  // namespace
+
+float MinMaxFloat::Draw() const {
+    return constant() ? min : Random::Range(min, max);
+}
+
+Color MinMaxColor::Draw() const {
+    return constant() ? min : Color::LerpUnclamped(min, max, Random::value());
+}
+
+void SerializeMinMax(Archive& a, const char* key, MinMaxFloat& v) {
+    nlohmann::json& node = a.node();
+    if (!a.reading()) {
+        node[key] = v.constant() ? nlohmann::json(v.min) : nlohmann::json{v.min, v.max};
+        return;
+    }
+    auto it = node.find(key);
+    if (it == node.end()) return;
+    if (it->is_number()) {
+        v = MinMaxFloat(it->get<float>());
+    } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+        v = MinMaxFloat((*it)[0].get<float>(), (*it)[1].get<float>());
+    } else {
+        Complain(a, key, "a number or [min, max]", *it);
+    }
+}
+
+void SerializeMinMax(Archive& a, const char* key, MinMaxColor& v) {
+    nlohmann::json& node = a.node();
+    if (!a.reading()) {
+        node[key] = v.constant() ? WriteColor(v.min) : nlohmann::json{WriteColor(v.min), WriteColor(v.max)};
+        return;
+    }
+    auto it = node.find(key);
+    if (it == node.end()) return;
+    Color lo, hi;
+    const bool pair = it->is_array() && it->size() == 2 && !(*it)[0].is_number();
+    if (pair && ReadColor((*it)[0], lo) && ReadColor((*it)[1], hi)) {
+        v = MinMaxColor(lo, hi);
+    } else if (!pair && ReadColor(*it, lo)) {
+        v = MinMaxColor(lo);
+    } else {
+        Complain(a, key, "a colour or [colour, colour]", *it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/scene3d/GatherRenderScene.h"
+
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/RenderSettings.h"
+
+namespace engine {
+
+namespace {
+void GatherCamera(RenderScene& scene) {
+    Camera* cam = Camera::main();
+    if (!cam && !Camera::allCameras().empty()) cam = Camera::allCameras().front();
+    if (!cam) return;
+    scene.cameraPosition = cam->transform()->position();
+    scene.cameraRotation = cam->transform()->rotation();
+    scene.fieldOfView = cam->fieldOfView();
+    scene.nearClip = cam->nearClipPlane();
+    scene.farClip = cam->farClipPlane();
+    scene.clearColor = cam->backgroundColor();
+    const Material* sky = RenderSettings::skybox().get();
+    scene.skyEnabled = cam->clearFlags() == CameraClearFlags::Skybox && IsAlive(sky);
+    if (scene.skyEnabled) {
+        scene.skyTop = sky->GetColor(Material::kTopColor);
+        scene.skyHorizon = sky->GetColor(Material::kHorizonColor);
+    }
+}
+
+void GatherLight(RenderScene& scene) {
+    if (Light::active().empty()) {
+        scene.lightIntensity = 0.0f;
+        return;
+    }
+    const Light* light = Light::active().front();
+    scene.lightDirection = light->transform()->forward();
+    scene.lightColor = light->color();
+    scene.lightIntensity = light->intensity();
+}
+}  // namespace
+
+void GatherRenderScene(RenderScene& scene) {
+    scene.Clear();
+    GatherCamera(scene);
+    GatherLight(scene);
+    scene.ambient = RenderSettings::ambientLight();
+    scene.fog = RenderSettings::fog();
+    scene.fogColor = RenderSettings::fogColor();
+    scene.fogStart = RenderSettings::fogStartDistance();
+    scene.fogEnd = RenderSettings::fogEndDistance();
+
+    for (const MeshRenderer* r : MeshRenderer::active())
+        scene.instances.push_back(
+            RenderInstance{r->transform()->localToWorldMatrix(), r->color(), r->mesh(), r->unlit()});
+
+    for (const ParticleSystem* ps : ParticleSystem::active())
+        for (const Particle& p : ps->particles())
+            scene.particles.push_back(RenderParticle{ps->WorldPosition(p), p.startSize, p.startColor});
+}
+
+}  // namespace engine
