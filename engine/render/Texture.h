@@ -11,6 +11,13 @@ namespace engine {
 class Texture {
 public:
     Texture(int width, int height);
+    ~Texture() {
+        if (gpuHandle != 0 && onGpuRelease) onGpuRelease(*this);
+    }
+    Texture(const Texture&) = default;
+    Texture(Texture&&) = default;
+    Texture& operator=(const Texture&) = default;
+    Texture& operator=(Texture&&) = default;
     // Decodes PNG or JPEG bytes; none when the bytes are not an image.
     static std::shared_ptr<Texture> FromEncoded(std::span<const uint8_t> bytes, std::string* error = nullptr);
     static std::shared_ptr<Texture> FromFile(const std::string& path, std::string* error = nullptr);
@@ -27,6 +34,8 @@ public:
     // Renderer-owned slot (a GL texture name); 0 when not uploaded.
     mutable uint32_t gpuHandle = 0;
     mutable uint64_t gpuVersion = 0;
+    // Set by the renderer's texture cache, so that a texture going away frees its GPU copy.
+    static inline void (*onGpuRelease)(const Texture&) = nullptr;
 
 private:
     int width_, height_;

@@ -1,0 +1,62 @@
+#pragma once
+// Draws a RenderScene's instances: lit (wrapped Lambert + hemispheric ambient) or unlit, fogged,
+// instanced with one draw call per mesh kind. Opaque instances go front to back (so that hidden pixels
+// are rejected before shading), translucent ones (alpha < 1) back to front within their mesh kind;
+// mirrored instances (negative determinant) get a call of their own.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/CameraMatrices.h"
+#include "engine/render/GLMesh.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+class InstancePass {
+public:
+    static std::unique_ptr<InstancePass> Create(std::string* error = nullptr);
+    ~InstancePass();
+    InstancePass(const InstancePass&) = delete;
+    InstancePass& operator=(const InstancePass&) = delete;
+
+    // Sorts the scene's instances into per-mesh batches and uploads them; then draw the two halves.
+    void Prepare(const RenderScene& scene, const CameraMatrices& camera);
+    void DrawOpaque();
+    void DrawTranslucent();
+    // Calls made since the last Prepare.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct GpuInstance {
+        float model[16];
+        float color[4];
+        float unlit;
+    };
+    static constexpr int kMeshes = static_cast<int>(PrimitiveMesh::Count);
+    static constexpr int kBuckets = kMeshes * 4;  // × mirrored × translucent
+    static int BucketOf(int mesh, bool mirrored, bool translucent) {
+        return (mesh * 2 + (mirrored ? 1 : 0)) * 2 + (translucent ? 1 : 0);
+    }
+
+    struct SortKey {
+        int bucket;
+        float depth;  // along the view; negated for translucent buckets, so that ascending order suits both
+        uint32_t index;
+    };
+    InstancePass() = default;
+    void DrawBucket(int bucket);
+
+    std::unique_ptr<ShaderProgram> shader_;
+    std::array<std::unique_ptr<GLMesh>, kMeshes> meshes_;
+    uint32_t instanceBuffer_ = 0;
+    std::vector<GpuInstance> staging_;
+    std::vector<SortKey> order_;
+    std::array<uint32_t, kBuckets> first_{}, count_{};
+    int drawCalls_ = 0;
+    bool warnedBadMesh_ = false;
+};
+
+}  // namespace engine
