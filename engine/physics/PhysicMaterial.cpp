@@ -1,0 +1,73 @@
+#include "engine/physics/PhysicMaterial.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/ResourcePath.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+bool ReadFloat(const nlohmann::json& j, const char* key, float hi, const char* range, float& out,
+               std::string& error) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number() || it->get<double>() < 0.0 || it->get<double>() > hi) {
+        error = std::string("\"") + key + "\" must be a number " + range + ", found " + it->dump();
+        return false;
+    }
+    out = it->get<float>();
+    return true;
+}
+
+bool ReadCombine(const nlohmann::json& j, const char* key, PhysicMaterialCombine& out, std::string& error) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 3) {
+        error = std::string("\"") + key +
+                "\" must be 0 (Average), 1 (Multiply), 2 (Minimum) or 3 (Maximum), found " + it->dump();
+        return false;
+    }
+    out = static_cast<PhysicMaterialCombine>(it->get<int>());
+    return true;
+}
+
+const bool kRegistered [[maybe_unused]] = [] {
+    Resources::RegisterKind<PhysicMaterial>(
+        {".physicmaterial"}, [](const std::string&, const std::string& file) {
+            auto text = ResourcePath::ReadFile(file);
+            if (!text) {
+                Log::Error(file, ": cannot be read");
+                return std::shared_ptr<Asset>();
+            }
+            return std::static_pointer_cast<Asset>(PhysicMaterial::Parse(StripBom(std::move(*text)), file));
+        });
+    return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<PhysicMaterial> PhysicMaterial::Parse(const std::string& text, const std::string& source) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error(source, ": a physics material must be a JSON object");
+        return nullptr;
+    }
+    auto m = std::make_shared<PhysicMaterial>();
+    std::string error;
+    constexpr float kAny = std::numeric_limits<float>::max();
+    bool ok = ReadFloat(j, "dynamicFriction", kAny, "of at least 0", m->dynamicFriction, error) &&
+              ReadFloat(j, "staticFriction", kAny, "of at least 0", m->staticFriction, error) &&
+              ReadFloat(j, "bounciness", 1.0f, "from 0 to 1", m->bounciness, error) &&
+              ReadCombine(j, "frictionCombine", m->frictionCombine, error) &&
+              ReadCombine(j, "bounceCombine", m->bounceCombine, error);
+    if (!ok) {
+        Log::Error(source, ": ", error);
+        return nullptr;
+    }
+    return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,514 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MaterialCombine.h"
+#include "engine/physics/PairFilter.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+PhysicsWorld* g_world = nullptr;
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::inst() {
+    static PhysicsWorld w;
+    return w;
+}
+
+PhysicsWorld* PhysicsWorld::existing() {
+    return g_world;
+}
+
+PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
+    // The runtime is made first so that it outlives the world: objects destroyed at process end find
+    // the world already gone and only free their own parts.
+    Runtime& runtime = Runtime::inst();
+    filter_ = std::make_unique<PairFilter>();
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    world_->setGravity(ToBt(gravity_));
+    // Static colliders sleep and are only updated when they move.
+    world_->setForceUpdateAllAabbs(false);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    MaterialCombine::Install();
+    systemId_ =
+        runtime.AddSystem(Phase::FixedStep, 0, [] { PhysicsWorld::inst().Simulate(Time::fixedDeltaTime()); });
+    g_world = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    g_world = nullptr;
+    Runtime::inst().RemoveSystem(systemId_);
+    for (CharacterJoint* j : joints_) {
+        Disconnect(j);
+        j->registered_ = false;
+    }
+    for (Rigidbody* rb : bodies_) {
+        if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+        for (Collider* c : rb->colliders_) {
+            c->attached_ = nullptr;
+            c->inCompound_ = false;
+            c->registered_ = false;
+        }
+        rb->colliders_.clear();
+        rb->inWorld_ = rb->registered_ = false;
+    }
+    for (Collider* c : standalone_) {
+        world_->removeCollisionObject(c->object_.get());
+        c->object_.reset();
+        c->registered_ = false;
+    }
+    MaterialCombine::Uninstall();
+    world_.reset();
+}
+
+btCollisionWorld& PhysicsWorld::collisionWorld() {
+    return *world_;
+}
+
+void PhysicsWorld::setGravity(Vector3 g) {
+    gravity_ = g;
+    world_->setGravity(ToBt(g));
+    for (Rigidbody* rb : bodies_) {
+        rb->ApplyGravity(g);
+        if (!rb->isKinematic_) rb->body_->activate(true);
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (layers_.IsIgnored(a, b) == ignore) return;
+    layers_.Ignore(a, b, ignore);
+    RefilterAll();
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (size_t i = 0; i < bodies_.size(); ++i) Rebuild(bodies_[i]);
+    for (size_t i = 0; i < standalone_.size(); ++i) BuildStandalone(standalone_[i]);
+}
+
+void PhysicsWorld::FilterOf(int layer, int include, int exclude, int& group, int& mask) const {
+    group = static_cast<int>(1u << LayerCollisionMatrix::Clamp(layer));
+    mask = static_cast<int>((layers_.CollidesWith(layer) | static_cast<uint32_t>(include)) &
+                            ~static_cast<uint32_t>(exclude));
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape && shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        int n = compound->getNumChildShapes();
+        if (n == 0) return nullptr;
+        if (childIndex < 0 || childIndex >= n) childIndex = 0;
+        return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
+    }
+    // Collider shapes carry their collider (a body with one part uses that part's shape directly).
+    return shape ? static_cast<Collider*>(shape->getUserPointer()) : nullptr;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
+    switch (o->getUserIndex()) {
+        case kBodyTag:
+            return static_cast<Rigidbody*>(o->getUserPointer());
+        case kColliderTag:
+            return static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
+        default:
+            return nullptr;
+    }
+}
+
+// ---- Membership ------------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+    if (rb->registered_) return;
+    rb->registered_ = true;
+    bodies_.push_back(rb);
+    // Colliders below that had no nearer body move into this one.
+    std::vector<Rigidbody*> rebuild{rb};
+    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
+        if (c->registered_) Relink(c, &rebuild);
+    RebuildAll(rebuild);
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    if (!rb->registered_) return;
+    DetachJoints(rb);
+    if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+    rb->inWorld_ = false;
+    rb->registered_ = false;
+    std::erase(bodies_, rb);
+    if (rb->body_) {
+        rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
+        rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+    }
+    std::vector<Rigidbody*> rebuild;
+    std::vector<Collider*> attached = rb->colliders_;
+    for (Collider* c : attached) Relink(c, &rebuild);
+    rb->colliders_.clear();
+    rb->body_.reset();
+    rb->compound_.reset();
+    std::erase(rebuild, rb);
+    RebuildAll(rebuild);
+}
+
+void PhysicsWorld::RebuildAll(std::vector<Rigidbody*>& bodies) {
+    // In first-come order: the order bodies enter Bullet shapes the solver's results.
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (std::find(bodies.begin(), bodies.begin() + static_cast<std::ptrdiff_t>(i), bodies[i]) ==
+            bodies.begin() + static_cast<std::ptrdiff_t>(i))
+            Rebuild(bodies[i]);
+}
+
+void PhysicsWorld::Rebuild(Rigidbody* rb) {
+    if (!rb->registered_) return;
+    DetachJoints(rb);
+    if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+    rb->inWorld_ = false;
+    rb->Build(gravity_, fixedDelta_);
+    int group = 0, mask = 0;
+    if (rb->hasSolidShape_) {
+        int include = rb->includeLayers_, exclude = rb->excludeLayers_, priority = INT_MIN;
+        for (const Collider* c : rb->colliders_) {
+            if (!c->inCompound_) continue;
+            include |= c->includeLayers_;
+            exclude |= c->excludeLayers_;
+            priority = std::max(priority, c->layerOverridePriority_);
+        }
+        FilterOf(rb->gameObject()->layer(), include, exclude, group, mask);
+        rb->body_->setUserIndex3(priority);
+    }
+    world_->addRigidBody(rb->body_.get(), group, mask);
+    rb->inWorld_ = true;
+    rb->RecordSync();
+    AttachJoints();
+}
+
+void PhysicsWorld::SyncBody(Rigidbody* rb) {
+    if (!rb->inWorld_) return;
+    Rigidbody::PartsChange change = rb->PartsChanged();
+    if (change == Rigidbody::PartsChange::Rebuild) {
+        Rebuild(rb);
+        return;
+    }
+    if (change == Rigidbody::PartsChange::Placement) rb->PlaceParts();
+    rb->Teleport();
+    world_->updateSingleAabb(rb->body_.get());
+    rb->RecordSync();
+}
+
+void PhysicsWorld::Add(Collider* c) {
+    if (c->registered_) return;
+    c->registered_ = true;
+    c->moving_ = false;
+    c->joinedAtStep_ = steps_;
+    Relink(c, nullptr);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (!c->registered_) return;
+    c->registered_ = false;
+    Relink(c, nullptr);
+    triggers_.Forget(c);
+}
+
+void PhysicsWorld::Rebuild(Collider* c) {
+    if (!c->registered_) return;
+    Relink(c, nullptr);
+    if (c->inCompound_)
+        Rebuild(c->attached_);
+    else if (c->object_)
+        BuildStandalone(c);
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        for (auto& comp : t->gameObject()->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->registered_) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::Relink(Collider* c, std::vector<Rigidbody*>* rebuild) {
+    Rigidbody* body = c->registered_ ? FindBody(c) : nullptr;
+    bool compound = body && !c->isTrigger_;
+    bool standalone = c->registered_ && !compound;
+    if (c->attached_ == body && c->inCompound_ == compound && (c->object_ != nullptr) == standalone) return;
+    auto later = [this, rebuild](Rigidbody* rb) {
+        if (rebuild)
+            rebuild->push_back(rb);
+        else
+            Rebuild(rb);
+    };
+    Rigidbody* left = c->inCompound_ ? c->attached_ : nullptr;
+    if (c->attached_) std::erase(c->attached_->colliders_, c);
+    DropStandalone(c);
+    c->attached_ = body;
+    c->inCompound_ = compound;
+    if (body) body->colliders_.push_back(c);
+    if (standalone) BuildStandalone(c);
+    if (left) later(left);
+    if (compound && body != left) later(body);
+}
+
+void PhysicsWorld::BuildStandalone(Collider* c) {
+    if (c->object_) {
+        world_->removeCollisionObject(c->object_.get());
+    } else {
+        c->object_ = std::make_unique<btCollisionObject>();
+        standalone_.push_back(c);
+    }
+    c->EnsureShape();
+    btCollisionObject* o = c->object_.get();
+    o->setCollisionShape(c->shape_.get());
+    Vector3 p;
+    Quaternion q;
+    c->WorldPose(p, q);
+    o->setWorldTransform(ToBt(p, q));
+    o->setInterpolationWorldTransform(ToBt(p, q));
+    bool moving = c->moving_ || c->attached_;
+    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (moving) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o->setCollisionFlags(flags);
+    o->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    o->setUserPointer(c);
+    o->setUserIndex(kColliderTag);
+    o->setUserIndex3(c->layerOverridePriority_);
+    int include = c->includeLayers_, exclude = c->excludeLayers_;
+    if (c->attached_) {
+        include |= c->attached_->includeLayers_;
+        exclude |= c->attached_->excludeLayers_;
+    }
+    int group, mask;
+    FilterOf(c->gameObject()->layer(), include, exclude, group, mask);
+    world_->addCollisionObject(o, group, mask);
+    c->syncedVersion_ = c->transform()->changeVersion();
+    c->syncedLayer_ = c->gameObject()->layer();
+}
+
+void PhysicsWorld::DropStandalone(Collider* c) {
+    if (!c->object_) return;
+    world_->removeCollisionObject(c->object_.get());
+    std::erase(standalone_, c);
+    c->object_.reset();
+}
+
+// ---- Joints ----------------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(CharacterJoint* j) {
+    if (j->registered_) return;
+    j->registered_ = true;
+    j->broken_ = false;
+    joints_.push_back(j);
+    Connect(j, true);
+}
+
+void PhysicsWorld::Remove(CharacterJoint* j) {
+    if (!j->registered_) return;
+    Disconnect(j);
+    j->registered_ = false;
+    std::erase(joints_, j);
+}
+
+void PhysicsWorld::Rebuild(CharacterJoint* j) {
+    if (!j->registered_) return;
+    Disconnect(j);
+    Connect(j, true);
+}
+
+void PhysicsWorld::Connect(CharacterJoint* j, bool warn) {
+    if (j->constraint_ || j->broken_) return;
+    Rigidbody* own = j->GetComponent<Rigidbody>();
+    if (!own) {
+        if (warn)
+            Log::Warning("CharacterJoint on ", j->gameObject()->name(),
+                         " needs a Rigidbody on the same object");
+        return;
+    }
+    // A connected body that was set must be there; one never set means the world.
+    Rigidbody* other = j->connectedBody_.get();
+    if (!own->inWorld_ || (j->connectedBody_.raw() && (!other || !other->inWorld_))) return;
+    if (other == own) {
+        if (warn)
+            Log::Warning("CharacterJoint on ", j->gameObject()->name(), " is connected to its own body");
+        return;
+    }
+    j->constraint_ = j->Connect(*own, other);
+    world_->addConstraint(j->constraint_.get(), !j->enableCollision_);
+}
+
+void PhysicsWorld::Disconnect(CharacterJoint* j) {
+    if (!j->constraint_) return;
+    world_->removeConstraint(j->constraint_.get());
+    j->Disconnect();
+}
+
+void PhysicsWorld::DetachJoints(const Rigidbody* rb) {
+    for (CharacterJoint* j : joints_)
+        if (j->constraint_ && (j->ownBody_ == rb || j->otherBody_ == rb)) Disconnect(j);
+}
+
+void PhysicsWorld::AttachJoints() {
+    for (CharacterJoint* j : joints_) Connect(j, false);
+}
+
+void PhysicsWorld::UpdateJoints(std::vector<Ref<CharacterJoint>>& broken) {
+    for (CharacterJoint* j : joints_) {
+        if (!j->constraint_) continue;
+        if (j->Overloaded()) {
+            Disconnect(j);
+            j->broken_ = true;
+            broken.emplace_back(j);
+            continue;
+        }
+        j->Project();
+    }
+}
+
+// ---- Stepping --------------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+    SyncBodies();
+    SyncStandalone();
+}
+
+void PhysicsWorld::SyncBodies() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* rb = bodies_[i];
+        // A moved collider may have changed parents and now belong elsewhere (it then leaves this list).
+        for (size_t k = 0; k < rb->colliders_.size();) {
+            Collider* c = rb->colliders_[k];
+            if (c->inCompound_ && c->transform()->changeVersion() != c->syncedVersion_ && FindBody(c) != rb)
+                Relink(c, nullptr);
+            else
+                ++k;
+        }
+        if (rb->gameObject()->layer() != rb->syncedLayer_)
+            Rebuild(rb);
+        else if (rb->MovedSinceSync())
+            SyncBody(rb);
+    }
+}
+
+void PhysicsWorld::SyncStandalone() {
+    for (size_t i = 0; i < standalone_.size(); ++i) {
+        Collider* c = standalone_[i];
+        const Transform* t = c->transform();
+        int layer = c->gameObject()->layer();
+        if (t->changeVersion() == c->syncedVersion_ && layer == c->syncedLayer_) continue;
+        if (FindBody(c) != c->attached_) {
+            Relink(c, nullptr);  // it left this list; the next one has taken its place
+            --i;
+            continue;
+        }
+        // Placing a collider before its first step is setting it up; moving it later makes it a mover.
+        bool promote = !c->moving_ && !c->attached_ && steps_ > c->joinedAtStep_;
+        if (promote) c->moving_ = true;
+        if (promote || layer != c->syncedLayer_ ||
+            (t->lossyScale() - c->shapeScale_).sqrMagnitude() >= 1e-12f) {
+            BuildStandalone(c);
+            continue;
+        }
+        Vector3 p;
+        Quaternion q;
+        c->WorldPose(p, q);
+        c->object_->setWorldTransform(ToBt(p, q));
+        world_->updateSingleAabb(c->object_.get());
+        c->syncedVersion_ = t->changeVersion();
+    }
+}
+
+void PhysicsWorld::ApplyMoves() {
+    for (Rigidbody* rb : bodies_) {
+        rb->movedThisStep_ = false;
+        if (!rb->movePosition_ && !rb->moveRotation_) continue;
+        Vector3 p = rb->movePosition_.value_or(rb->position());
+        Quaternion q = rb->moveRotation_.value_or(rb->rotation());
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
+        btTransform target = ToBt(p, q) * btTransform(btQuaternion::getIdentity(), ToBt(rb->centerOfMass_));
+        rb->body_->setWorldTransform(target);
+        // Kinematic bodies keep the old placement as the interpolation start: Bullet turns the move
+        // into a velocity that pushes what is in the way.
+        if (!rb->isKinematic_) {
+            rb->body_->setInterpolationWorldTransform(target);
+            rb->body_->activate(true);
+        }
+        world_->updateSingleAabb(rb->body_.get());
+        rb->movedThisStep_ = true;
+    }
+}
+
+void PhysicsWorld::WriteBack(std::vector<Rigidbody*>& moved) {
+    // Parents first: a child's world placement is set relative to its parent's new one.
+    auto depth = [](const Rigidbody* rb) {
+        int d = 0;
+        for (const Transform* t = rb->transform()->parent(); t; t = t->parent()) ++d;
+        return d;
+    };
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(moved.size());
+    for (Rigidbody* rb : moved) order.emplace_back(depth(rb), rb);
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [d, rb] : order) rb->WriteToTransform();
+    for (auto& [d, rb] : order) rb->RecordSync();
+}
+
+void PhysicsWorld::Simulate(float dt) {
+    if (dt <= 0.0f) return;
+    if (dt != fixedDelta_) {
+        fixedDelta_ = dt;
+        for (Rigidbody* rb : bodies_) rb->ApplyDamping(dt);
+    }
+    SyncTransforms();
+    ApplyMoves();
+
+    std::vector<char> awake(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        awake[i] = !bodies_[i]->isKinematic_ && bodies_[i]->body_->isActive();
+    world_->stepSimulation(dt, 0);
+    ++steps_;
+
+    std::vector<Rigidbody*> moved;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* rb = bodies_[i];
+        btRigidBody* b = rb->body_.get();
+        if (rb->isKinematic_) {
+            if (rb->movedThisStep_) moved.push_back(rb);
+            continue;
+        }
+        if (!awake[i] && !b->isActive()) continue;
+        float w = b->getAngularVelocity().length();
+        if (w > rb->maxAngularVelocity_ && w > 0.0f)
+            b->setAngularVelocity(b->getAngularVelocity() * (rb->maxAngularVelocity_ / w));
+        moved.push_back(rb);
+    }
+    std::vector<Ref<CharacterJoint>> broken;
+    UpdateJoints(broken);
+    WriteBack(moved);
+
+    for (Ref<CharacterJoint>& j : broken) {
+        if (!j) continue;
+        float force = j->feedback_->m_appliedForceBodyA.length();
+        j->gameObject()->SendMessage("OnJointBreak", std::to_string(force));
+        if (j) Destroy(j.get());
+    }
+    triggers_.Collect(*dispatcher_);
+    triggers_.Dispatch();
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+// The Bullet world behind the physics components, stepped once per fixed step. Components join it
+// when enabled on an active object and leave it when disabled or destroyed; gameplay code talks to
+// Physics and the components, not to this class.
+//
+// A step: (1) bodies and standalone colliders whose transforms changed since the last step are moved
+// there, MovePosition/MoveRotation targets are applied; (2) Bullet steps; (3) joint projection and
+// breaking; (4) dynamic bodies write their placement to their transforms, parents before children;
+// (5) broken joints send "OnJointBreak" and are destroyed, then trigger overlaps are compared with the
+// last step's and OnTriggerEnter/OnTriggerExit go out.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/TriggerTracker.h"
+
+class btCollisionObject;
+class btCollisionWorld;
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class CharacterJoint;
+class Collider;
+class PairFilter;
+class Rigidbody;
+
+class PhysicsWorld {
+public:
+    // Tags in btCollisionObject::getUserIndex(), telling what the user pointer is.
+    enum ObjectTag : int { kColliderTag = 1, kBodyTag = 2 };
+
+    static PhysicsWorld& inst();
+    // The world if it exists; none once it has been torn down at process end.
+    static PhysicsWorld* existing();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void Simulate(float dt);
+    // Moves Bullet objects whose transforms changed, without stepping (before queries).
+    void SyncTransforms();
+
+    Vector3 gravity() const { return gravity_; }
+    void setGravity(Vector3 g);
+    // The step length that damping is tuned for (the fixed delta of the last step).
+    float fixedDelta() const { return fixedDelta_; }
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+    const LayerCollisionMatrix& layers() const { return layers_; }
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    btCollisionWorld& collisionWorld();
+
+    void Add(Rigidbody* rb);
+    void Remove(Rigidbody* rb);
+    void Rebuild(Rigidbody* rb);
+    // Teleports a body to its transform now (after a setPosition/setRotation).
+    void SyncBody(Rigidbody* rb);
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    void Rebuild(Collider* c);
+    void Add(CharacterJoint* j);
+    void Remove(CharacterJoint* j);
+    void Rebuild(CharacterJoint* j);
+
+    // The collider a Bullet object (and compound child index) stands for.
+    static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
+    // The body a Bullet object moves with: its own, or a standalone collider's attached body.
+    static Rigidbody* BodyOf(const btCollisionObject* o);
+    // Collision filter of a layer with extra include/exclude masks: group bit and accepted layers.
+    void FilterOf(int layer, int include, int exclude, int& group, int& mask) const;
+
+private:
+    PhysicsWorld();
+
+    Rigidbody* FindBody(const Collider* c) const;
+    // Moves a collider to where it belongs now (a body's shape, its own object, or nowhere); bodies
+    // whose shape changed are appended to `rebuild` (or rebuilt at once when it is null).
+    void Relink(Collider* c, std::vector<Rigidbody*>* rebuild);
+    void BuildStandalone(Collider* c);
+    void DropStandalone(Collider* c);
+    void RebuildAll(std::vector<Rigidbody*>& bodies);
+    void DetachJoints(const Rigidbody* rb);
+    void AttachJoints();
+    void Connect(CharacterJoint* j, bool warn);
+    void Disconnect(CharacterJoint* j);
+    void SyncBodies();
+    void SyncStandalone();
+    void ApplyMoves();
+    void WriteBack(std::vector<Rigidbody*>& moved);
+    // Projection; the joints that broke during the step are appended to `broken`.
+    void UpdateJoints(std::vector<Ref<CharacterJoint>>& broken);
+    void RefilterAll();
+
+    // Declared so that the Bullet world goes before the parts it uses.
+    std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    LayerCollisionMatrix layers_;
+    TriggerTracker triggers_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> standalone_;
+    std::vector<CharacterJoint*> joints_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers_ = true;
+    float fixedDelta_;
+    uint64_t steps_ = 0;
+    int systemId_ = 0;
+};
+
+}  // namespace engine

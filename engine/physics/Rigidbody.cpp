@@ -1,0 +1,544 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Rigidbody);
+
+namespace {
+
+constexpr float kMinMass = 1e-7f;
+
+btTransform PoseOf(const Transform* t) {
+    return ToBt(t->position(), t->rotation());
+}
+
+btTransform Offset(Vector3 v) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(v));
+}
+
+// Per-second damping as Bullet's per-step factor: the velocity keeps 1 / (1 + d·dt) each step.
+float StepDamping(float perSecond, float dt) {
+    if (perSecond <= 0.0f || dt <= 0.0f) return 0.0f;
+    return std::clamp(1.0f - std::pow(1.0f + dt * perSecond, -1.0f / dt), 0.0f, 1.0f);
+}
+
+float AabbVolume(const btCollisionShape* shape) {
+    btVector3 mn, mx;
+    shape->getAabb(btTransform::getIdentity(), mn, mx);
+    btVector3 d = mx - mn;
+    return std::max(d.x() * d.y() * d.z(), 1e-9f);
+}
+
+// The diagonal of R·diag(I)·Rᵀ.
+btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& inertia) {
+    btVector3 out;
+    for (int i = 0; i < 3; ++i) {
+        btVector3 row = r.getRow(i);
+        out[i] = row.x() * row.x() * inertia.x() + row.y() * row.y() * inertia.y() +
+                 row.z() * row.z() * inertia.z();
+    }
+    return out;
+}
+
+}  // namespace
+
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::~Rigidbody() {
+    if (registered_)
+        if (PhysicsWorld* w = PhysicsWorld::existing()) w->Remove(this);
+}
+
+void Rigidbody::OnEnable() {
+    PhysicsWorld::inst().Add(this);
+}
+
+void Rigidbody::OnDisable() {
+    if (registered_) PhysicsWorld::inst().Remove(this);
+}
+
+void Rigidbody::Changed() {
+    if (registered_) PhysicsWorld::inst().Rebuild(this);
+}
+
+// ---- Settings ------------------------------------------------------------------------------------
+
+void Rigidbody::setMass(float m) {
+    mass_ = std::max(m, kMinMass);
+    Changed();
+}
+
+void Rigidbody::setDrag(float d) {
+    drag_ = std::max(d, 0.0f);
+    if (body_) ApplyDamping(PhysicsWorld::inst().fixedDelta());
+}
+
+void Rigidbody::setAngularDrag(float d) {
+    angularDrag_ = std::max(d, 0.0f);
+    if (body_) ApplyDamping(PhysicsWorld::inst().fixedDelta());
+}
+
+void Rigidbody::setUseGravity(bool on) {
+    useGravity_ = on;
+    if (!body_) return;
+    ApplyGravity(PhysicsWorld::inst().gravity());
+    body_->activate(true);
+}
+
+void Rigidbody::setIsKinematic(bool on) {
+    if (isKinematic_ == on) return;
+    isKinematic_ = on;
+    Changed();
+}
+
+void Rigidbody::setConstraints(RigidbodyConstraints c) {
+    constraints_ = c;
+    if (body_) ApplyFactors();
+}
+
+void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode m) {
+    collisionDetectionMode_ = m;
+    if (body_) ApplyContinuous();
+}
+
+void Rigidbody::setAutomaticCenterOfMass(bool on) {
+    automaticCenterOfMass_ = on;
+    Changed();
+}
+
+void Rigidbody::setCenterOfMass(Vector3 c) {
+    centerOfMass_ = c;
+    automaticCenterOfMass_ = false;
+    Changed();
+}
+
+void Rigidbody::setAutomaticInertiaTensor(bool on) {
+    automaticInertiaTensor_ = on;
+    Changed();
+}
+
+void Rigidbody::setInertiaTensor(Vector3 diagonal) {
+    inertiaTensor_ = Vector3::Max(diagonal, Vector3::one() * kMinMass);
+    automaticInertiaTensor_ = false;
+    Changed();
+}
+
+void Rigidbody::setIncludeLayers(int mask) {
+    includeLayers_ = mask;
+    Changed();
+}
+
+void Rigidbody::setExcludeLayers(int mask) {
+    excludeLayers_ = mask;
+    Changed();
+}
+
+// ---- Motion --------------------------------------------------------------------------------------
+
+Vector3 Rigidbody::velocity() const {
+    return body_ ? FromBt(body_->getLinearVelocity()) : velocity_;
+}
+
+void Rigidbody::setVelocity(Vector3 v) {
+    velocity_ = v;
+    if (!body_ || isKinematic_) return;
+    body_->setLinearVelocity(ToBt(v));
+    body_->activate(true);
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    return body_ ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody::setAngularVelocity(Vector3 w) {
+    angularVelocity_ = w;
+    if (!body_ || isKinematic_) return;
+    body_->setAngularVelocity(ToBt(w));
+    body_->activate(true);
+}
+
+Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
+    if (!body_) return velocity_ + Vector3::Cross(angularVelocity_, worldPoint - worldCenterOfMass());
+    return FromBt(body_->getVelocityInLocalPoint(ToBt(worldPoint) - body_->getCenterOfMassPosition()));
+}
+
+Vector3 Rigidbody::position() const {
+    if (!body_) return transform()->position();
+    return FromBt((body_->getWorldTransform() * Offset(-centerOfMass_)).getOrigin());
+}
+
+void Rigidbody::setPosition(Vector3 p) {
+    transform()->setPosition(p);
+    if (inWorld_) PhysicsWorld::inst().SyncBody(this);
+}
+
+Quaternion Rigidbody::rotation() const {
+    if (!body_) return transform()->rotation();
+    return FromBt(body_->getWorldTransform().getRotation());
+}
+
+void Rigidbody::setRotation(Quaternion q) {
+    transform()->setRotation(q);
+    if (inWorld_) PhysicsWorld::inst().SyncBody(this);
+}
+
+Vector3 Rigidbody::worldCenterOfMass() const {
+    if (body_) return FromBt(body_->getCenterOfMassPosition());
+    return transform()->position() + transform()->rotation() * centerOfMass_;
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    body_->activate(true);
+    btVector3 f = ToBt(force);
+    switch (mode) {
+        case ForceMode::Force:
+            body_->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyCentralImpulse(f * mass_);
+            break;
+    }
+}
+
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
+
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    body_->activate(true);
+    btVector3 f = ToBt(force);
+    btVector3 r = ToBt(position) - body_->getCenterOfMassPosition();
+    switch (mode) {
+        case ForceMode::Force:
+            body_->applyForce(f, r);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyForce(f * mass_, r);
+            break;
+        case ForceMode::Impulse:
+            body_->applyImpulse(f, r);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyImpulse(f * mass_, r);
+            break;
+    }
+}
+
+void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    body_->activate(true);
+    btVector3 t = ToBt(torque);
+    auto worldInertia = [this](const btVector3& v) {
+        btMatrix3x3 r = body_->getWorldTransform().getBasis();
+        btVector3 local = v * r;  // into the body's axes
+        btVector3 i = ToBt(inertiaTensor_);
+        return r * btVector3(local.x() * i.x(), local.y() * i.y(), local.z() * i.z());
+    };
+    switch (mode) {
+        case ForceMode::Force:
+            body_->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyTorque(worldInertia(t));
+            break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyTorqueImpulse(worldInertia(t));
+            break;
+    }
+}
+
+void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    Vector3 centre = worldCenterOfMass();
+    Vector3 from = position - Vector3::up() * upwardsModifier;
+    float distance = Vector3::Distance(centre, position);
+    if (radius > 0.0f && distance > radius) return;
+    float strength = radius > 0.0f ? force * (1.0f - distance / radius) : force;
+    Vector3 dir = (centre - from).normalized();
+    if (dir.sqrMagnitude() == 0.0f) dir = Vector3::up();
+    AddForce(dir * strength, mode);
+}
+
+void Rigidbody::MovePosition(Vector3 p) {
+    if (!inWorld_) {
+        transform()->setPosition(p);
+        return;
+    }
+    movePosition_ = p;
+}
+
+void Rigidbody::MoveRotation(Quaternion q) {
+    if (!inWorld_) {
+        transform()->setRotation(q);
+        return;
+    }
+    moveRotation_ = q.normalized();
+}
+
+void Rigidbody::Sleep() {
+    if (!inWorld_ || isKinematic_) return;
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+    if (body_) body_->activate(true);
+}
+
+bool Rigidbody::IsSleeping() const {
+    return inWorld_ && !isKinematic_ && !body_->isActive();
+}
+
+// ---- Physics world side ----------------------------------------------------------------------------
+
+void Rigidbody::Build(Vector3 gravity, float fixedDelta) {
+    btTransform pose = PoseOf(transform());
+    if (!compound_) compound_ = std::make_unique<btCompoundShape>();
+    while (compound_->getNumChildShapes() > 0)
+        compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
+
+    std::vector<Collider*> parts;
+    std::vector<btTransform> relative;
+    std::vector<float> volumes;
+    float totalVolume = 0.0f;
+    for (Collider* c : colliders_) {
+        if (!c->inCompound_) continue;
+        c->EnsureShape();
+        Vector3 p;
+        Quaternion q;
+        c->WorldPose(p, q);
+        btTransform rel = pose.inverse() * ToBt(p, q);
+        c->compoundPosition_ = FromBt(rel.getOrigin());
+        c->compoundRotation_ = FromBt(rel.getRotation());
+        parts.push_back(c);
+        relative.push_back(rel);
+        volumes.push_back(AabbVolume(c->shape_.get()));
+        totalVolume += volumes.back();
+    }
+    hasSolidShape_ = !parts.empty();
+
+    if (automaticCenterOfMass_) {
+        btVector3 sum(0, 0, 0);
+        for (size_t i = 0; i < parts.size(); ++i) sum += relative[i].getOrigin() * volumes[i];
+        centerOfMass_ = parts.empty() ? Vector3::zero() : FromBt(sum / totalVolume);
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+        compound_->addChildShape(Offset(-centerOfMass_) * relative[i], parts[i]->shape_.get());
+    // A single part sitting at the centre of mass is the body's shape itself: Bullet's pairwise
+    // algorithms are much cheaper than its compound ones.
+    btCollisionShape* shape = compound_.get();
+    if (parts.size() == 1) {
+        const btTransform& only = compound_->getChildTransform(0);
+        if (only.getOrigin().length2() < 1e-12f &&
+            only.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-4f)
+            shape = parts[0]->shape_.get();
+    }
+
+    if (automaticInertiaTensor_) {
+        // Each part's own inertia turned into the body's axes, moved to the centre of mass.
+        btVector3 total(0, 0, 0);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            float m = mass_ * volumes[i] / totalVolume;
+            btVector3 own;
+            parts[i]->shape_->calculateLocalInertia(m, own);
+            total += RotatedDiagonal(relative[i].getBasis(), own);
+            btVector3 d = relative[i].getOrigin() - ToBt(centerOfMass_);
+            total += btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                               d.x() * d.x() + d.y() * d.y()) *
+                     m;
+        }
+        if (parts.empty()) total = btVector3(1, 1, 1) * (0.1f * mass_);  // a sphere of diameter 1
+        inertiaTensor_ = Vector3::Max(FromBt(total), Vector3::one() * kMinMass);
+    }
+
+    if (!body_) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, shape, ToBt(inertiaTensor_));
+        body_ = std::make_unique<btRigidBody>(info);
+        body_->setLinearVelocity(ToBt(velocity_));
+        body_->setAngularVelocity(ToBt(angularVelocity_));
+    } else {
+        body_->setCollisionShape(shape);
+    }
+    int flags = body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags &= ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (!hasSolidShape_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (isKinematic_) {
+        body_->setMassProps(0.0f, btVector3(0, 0, 0));
+        body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                 btCollisionObject::CF_STATIC_OBJECT);
+        body_->setLinearVelocity(btVector3(0, 0, 0));
+        body_->setAngularVelocity(btVector3(0, 0, 0));
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body_->setCollisionFlags(flags & ~btCollisionObject::CF_STATIC_OBJECT);
+        body_->setMassProps(mass_, ToBt(inertiaTensor_));
+        body_->forceActivationState(ACTIVE_TAG);
+        body_->setDeactivationTime(0.0f);
+    }
+    btTransform centre = pose * Offset(centerOfMass_);
+    body_->setWorldTransform(centre);
+    body_->setInterpolationWorldTransform(centre);
+    body_->updateInertiaTensor();
+    // Bullet's implicit gyroscopic term spins up long bodies resting on the ground (a capsule lying
+    // along X rolls ever faster); the usual engine behaviour has no gyroscopic term.
+    body_->setFlags(body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    body_->setUserPointer(this);
+    body_->setUserIndex(PhysicsWorld::kBodyTag);
+    ApplyDamping(fixedDelta);
+    ApplyGravity(gravity);
+    ApplyFactors();
+    ApplyContinuous();
+}
+
+void Rigidbody::ApplyDamping(float fixedDelta) {
+    body_->setDamping(StepDamping(drag_, fixedDelta), StepDamping(angularDrag_, fixedDelta));
+}
+
+void Rigidbody::ApplyGravity(Vector3 gravity) {
+    if (useGravity_) {
+        body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(ToBt(gravity));
+    } else {
+        body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void Rigidbody::ApplyFactors() {
+    auto keep = [this](RigidbodyConstraints f) { return HasFlag(constraints_, f) ? 0.0f : 1.0f; };
+    body_->setLinearFactor(btVector3(keep(RigidbodyConstraints::FreezePositionX),
+                                     keep(RigidbodyConstraints::FreezePositionY),
+                                     keep(RigidbodyConstraints::FreezePositionZ)));
+    body_->setAngularFactor(btVector3(keep(RigidbodyConstraints::FreezeRotationX),
+                                      keep(RigidbodyConstraints::FreezeRotationY),
+                                      keep(RigidbodyConstraints::FreezeRotationZ)));
+}
+
+void Rigidbody::ApplyContinuous() {
+    if (collisionDetectionMode_ == CollisionDetectionMode::Discrete || isKinematic_ || !hasSolidShape_) {
+        body_->setCcdMotionThreshold(0.0f);
+        body_->setCcdSweptSphereRadius(0.0f);
+        return;
+    }
+    // Sweep once a step moves the body by more than half its thinnest extent.
+    btVector3 mn, mx;
+    body_->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+    btVector3 half = (mx - mn) * 0.5f;
+    float r = std::max(std::min({half.x(), half.y(), half.z()}), 1e-3f);
+    body_->setCcdMotionThreshold(r * 0.5f);
+    body_->setCcdSweptSphereRadius(r * 0.9f);
+}
+
+bool Rigidbody::MovedSinceSync() const {
+    if (transform()->changeVersion() != syncedVersion_) return true;
+    for (const Collider* c : colliders_)
+        if (c->inCompound_ && c->transform()->changeVersion() != c->syncedVersion_) return true;
+    return false;
+}
+
+Rigidbody::PartsChange Rigidbody::PartsChanged() const {
+    btTransform pose = PoseOf(transform());
+    PartsChange change = PartsChange::None;
+    for (const Collider* c : colliders_) {
+        if (!c->inCompound_ || c->transform()->changeVersion() == c->syncedVersion_) continue;
+        if ((c->transform()->lossyScale() - c->shapeScale_).sqrMagnitude() >= 1e-12f)
+            return PartsChange::Rebuild;
+        Vector3 p;
+        Quaternion q;
+        c->WorldPose(p, q);
+        btTransform rel = pose.inverse() * ToBt(p, q);
+        // Within a millimetre (float error at a few hundred units) and a hundredth of a degree.
+        bool moved =
+            (FromBt(rel.getOrigin()) - c->compoundPosition_).sqrMagnitude() > 1e-6f ||
+            std::fabs(Quaternion::Dot(FromBt(rel.getRotation()), c->compoundRotation_)) < 1.0f - 1e-8f;
+        if (!moved) continue;
+        // A dynamic body's mass spreads differently, and a lone part is the body's shape itself.
+        if (!isKinematic_ || body_->getCollisionShape() != compound_.get()) return PartsChange::Rebuild;
+        change = PartsChange::Placement;
+    }
+    return change;
+}
+
+void Rigidbody::PlaceParts() {
+    btTransform pose = PoseOf(transform());
+    int index = 0;
+    for (Collider* c : colliders_) {
+        if (!c->inCompound_) continue;
+        Vector3 p;
+        Quaternion q;
+        c->WorldPose(p, q);
+        btTransform rel = pose.inverse() * ToBt(p, q);
+        c->compoundPosition_ = FromBt(rel.getOrigin());
+        c->compoundRotation_ = FromBt(rel.getRotation());
+        compound_->updateChildTransform(index++, Offset(-centerOfMass_) * rel, false);
+    }
+    compound_->recalculateLocalAabb();
+}
+
+void Rigidbody::Teleport() {
+    btTransform centre = PoseOf(transform()) * Offset(centerOfMass_);
+    body_->setWorldTransform(centre);
+    body_->setInterpolationWorldTransform(centre);
+    body_->activate(true);
+}
+
+void Rigidbody::WriteToTransform() {
+    btTransform pose = body_->getWorldTransform() * Offset(-centerOfMass_);
+    transform()->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+}
+
+void Rigidbody::RecordSync() {
+    syncedVersion_ = transform()->changeVersion();
+    syncedLayer_ = gameObject()->layer();
+    for (Collider* c : colliders_)
+        if (c->inCompound_) c->syncedVersion_ = c->transform()->changeVersion();
+}
+
+void Rigidbody::Serialize(Archive& a) {
+    a("mass", mass_);
+    a("drag", drag_);
+    a("angularDrag", angularDrag_);
+    a("useGravity", useGravity_);
+    a("isKinematic", isKinematic_);
+    a("interpolation", interpolation_);
+    a("collisionDetectionMode", collisionDetectionMode_);
+    a("constraints", constraints_);
+    a("automaticCenterOfMass", automaticCenterOfMass_);
+    a("centerOfMass", centerOfMass_);
+    a("automaticInertiaTensor", automaticInertiaTensor_);
+    a("inertiaTensor", inertiaTensor_);
+    a("includeLayers", includeLayers_);
+    a("excludeLayers", excludeLayers_);
+    a("maxAngularVelocity", maxAngularVelocity_);
+    if (a.reading()) {
+        mass_ = std::max(mass_, kMinMass);
+        Changed();
+    }
+}
+
+}  // namespace engine

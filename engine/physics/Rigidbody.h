@@ -1,0 +1,160 @@
+#pragma once
+// A body moved by the physics world. Its shape is made of the solid colliders on its object and on the
+// objects below it that have no body of their own. Dynamic bodies write their placement to the transform
+// after every physics step; kinematic bodies follow their transform (or MovePosition/MoveRotation) and
+// push dynamic ones. Moving the transform of any body by hand teleports it there.
+//
+// Angular quantities are in radians (angular velocity, max angular velocity); the centre of mass is an
+// offset in the object's axes, in world units.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class btRigidBody;
+class btCompoundShape;
+
+namespace engine {
+
+class Collider;
+
+class Rigidbody : public Component {
+    ENGINE_COMPONENT(Rigidbody)
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void setMass(float m);
+    // Linear and angular damping per second (0 = none).
+    float drag() const { return drag_; }
+    void setDrag(float d);
+    float angularDrag() const { return angularDrag_; }
+    void setAngularDrag(float d);
+    bool useGravity() const { return useGravity_; }
+    void setUseGravity(bool on);
+    bool isKinematic() const { return isKinematic_; }
+    void setIsKinematic(bool on);
+    RigidbodyConstraints constraints() const { return constraints_; }
+    void setConstraints(RigidbodyConstraints c);
+    // Kept for templates and copies; placements are written once per physics step.
+    RigidbodyInterpolation interpolation() const { return interpolation_; }
+    void setInterpolation(RigidbodyInterpolation i) { interpolation_ = i; }
+    // Continuous modes sweep fast bodies so that they do not pass through thin colliders.
+    CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
+    void setCollisionDetectionMode(CollisionDetectionMode m);
+    // Automatic: the volume-weighted centre of the colliders; setting a centre turns it off.
+    bool automaticCenterOfMass() const { return automaticCenterOfMass_; }
+    void setAutomaticCenterOfMass(bool on);
+    Vector3 centerOfMass() const { return centerOfMass_; }
+    void setCenterOfMass(Vector3 c);
+    // Automatic: from the colliders' shapes and the mass; setting a tensor turns it off.
+    bool automaticInertiaTensor() const { return automaticInertiaTensor_; }
+    void setAutomaticInertiaTensor(bool on);
+    Vector3 inertiaTensor() const { return inertiaTensor_; }
+    void setInertiaTensor(Vector3 diagonal);
+    // Layer masks added to / removed from the layer matrix for every collider of this body.
+    int includeLayers() const { return includeLayers_; }
+    void setIncludeLayers(int mask);
+    int excludeLayers() const { return excludeLayers_; }
+    void setExcludeLayers(int mask);
+    float maxAngularVelocity() const { return maxAngularVelocity_; }
+    void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
+
+    Vector3 velocity() const;
+    void setVelocity(Vector3 v);
+    Vector3 angularVelocity() const;
+    void setAngularVelocity(Vector3 w);
+    // Velocity of a world point moving with the body.
+    Vector3 GetPointVelocity(Vector3 worldPoint) const;
+
+    // The body's placement (its transform's, up to the last physics step); setting it teleports.
+    Vector3 position() const;
+    void setPosition(Vector3 p);
+    Quaternion rotation() const;
+    void setRotation(Quaternion q);
+    Vector3 worldCenterOfMass() const;
+
+    // Forces act on dynamic bodies only; kinematic ones ignore them.
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    // A push away from `position`, fading linearly to nothing at `radius` (0: no fading); the
+    // explosion counts as `upwardsModifier` lower than it is, which lifts what it pushes.
+    void AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier = 0.0f,
+                           ForceMode mode = ForceMode::Force);
+    // Kinematic bodies travel there during the next step (pushing what is in the way); dynamic ones
+    // are placed there before it.
+    void MovePosition(Vector3 p);
+    void MoveRotation(Quaternion q);
+
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Serialize(Archive& a) override;
+
+private:
+    friend class PhysicsWorld;
+    friend class CharacterJoint;
+
+    // Physics world side: shape, mass and settings from the colliders and fields, placed at the
+    // transform. The body must be out of the world.
+    void Build(Vector3 gravity, float fixedDelta);
+    void ApplyDamping(float fixedDelta);
+    void ApplyGravity(Vector3 gravity);
+    void ApplyFactors();
+    void ApplyContinuous();
+    // How the solid colliders changed since the last sync: not at all, only in placement relative to
+    // the body (a kinematic compound follows in place), or so that the body must be rebuilt.
+    enum class PartsChange { None, Placement, Rebuild };
+    // The transform or one of the solid colliders' transforms changed since the last sync.
+    bool MovedSinceSync() const;
+    PartsChange PartsChanged() const;
+    // Moves the compound's parts to where their transforms are now (kinematic bodies).
+    void PlaceParts();
+    // Places the body at its transform, keeping its velocities.
+    void Teleport();
+    void WriteToTransform();
+    void RecordSync();
+    // A setting that shapes the body changed: the physics world rebuilds it.
+    void Changed();
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
+    CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
+    bool automaticCenterOfMass_ = true;
+    Vector3 centerOfMass_;
+    bool automaticInertiaTensor_ = true;
+    Vector3 inertiaTensor_ = Vector3::one();
+    int includeLayers_ = 0;
+    int excludeLayers_ = 0;
+    float maxAngularVelocity_ = 7.0f;
+    Vector3 velocity_, angularVelocity_;  // while out of the world
+
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btRigidBody> body_;
+    std::vector<Collider*> colliders_;  // every collider attached, triggers included
+    bool registered_ = false;
+    bool inWorld_ = false;
+    bool hasSolidShape_ = false;
+    std::optional<Vector3> movePosition_;
+    std::optional<Quaternion> moveRotation_;
+    bool movedThisStep_ = false;
+    uint32_t syncedVersion_ = 0;
+    int syncedLayer_ = 0;
+};
+
+}  // namespace engine
