@@ -10,7 +10,7 @@ AudioSystem& AudioSystem::inst() {
     return s;
 }
 
-AudioSystem::AudioSystem() = default;
+AudioSystem::AudioSystem() { EnsureFrameHook(); }
 
 void AudioSystem::EnsureFrameHook() {
     if (system_) return;

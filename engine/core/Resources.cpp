@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,7 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
 }
 
 void Resources::LoadAsync(std::type_index kind, std::string_view path, std::function<void(std::shared_ptr<Asset>)> done) {
+    static const int pumpSystem [[maybe_unused]] = Runtime::inst().AddSystem(Phase::BeginFrame, 0, [] { Pump(); });
     S().pending.push_back(Pending{kind, std::string(path), std::move(done)});
 }
 

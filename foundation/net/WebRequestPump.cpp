@@ -1,0 +1,55 @@
+#include "foundation/net/WebRequestPump.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "foundation/net/WebRequest.h"
+
+namespace foundation {
+
+WebRequestPump& WebRequestPump::inst() {
+    // Kept for the process: transfers may be running when it ends.
+    static WebRequestPump* p = new WebRequestPump();
+    return *p;
+}
+
+WebRequestPump::WebRequestPump() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -100, [this] { Poll(); });
+}
+
+void WebRequestPump::Add(std::shared_ptr<WebRequest> r) {
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r->easy_));
+    running_.push_back(std::move(r));
+}
+
+void WebRequestPump::Remove(WebRequest* r) {
+    auto it = std::find_if(running_.begin(), running_.end(), [r](auto& p) { return p.get() == r; });
+    if (it == running_.end()) return;
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r->easy_));
+    running_.erase(it);
+}
+
+void WebRequestPump::Poll() {
+    if (running_.empty()) return;
+    CURLM* m = static_cast<CURLM*>(multi_);
+    int still = 0;
+    curl_multi_perform(m, &still);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        int code = msg->data.result;
+        auto it = std::find_if(running_.begin(), running_.end(), [easy](auto& p) { return p->easy_ == easy; });
+        if (it == running_.end()) continue;
+        std::shared_ptr<WebRequest> r = *it;
+        curl_multi_remove_handle(m, easy);
+        running_.erase(it);
+        r->Finish(code);
+    }
+}
+
+}  // namespace foundation

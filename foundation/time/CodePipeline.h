@@ -1,0 +1,27 @@
+#pragma once
+// The main-thread queue that other threads (the SDK layer) post to; the start-up component drains it
+// once per frame within PROCESS_DUR_SEC of real time.
+#include <thread>
+
+#include "foundation/time/MainThreadQueue.h"
+
+namespace foundation {
+
+class CodePipeline {
+public:
+    static constexpr float PROCESS_DUR_SEC = 0.016f;
+
+    static void Push4Invoke(Action callee) { Q().Post(std::move(callee)); }
+    static void OnMainThreadUpdate() { Q().Drain(PROCESS_DUR_SEC); }
+    static void Init(std::thread::id mainThreadId) { Q().SetMainThread(mainThreadId); }
+    static bool isMainThread() { return Q().IsMainThread(); }
+    static size_t pendingCount() { return Q().pendingCount(); }
+
+private:
+    static MainThreadQueue& Q() {
+        static MainThreadQueue q("CodePipeline");
+        return q;
+    }
+};
+
+}  // namespace foundation

@@ -1,0 +1,48 @@
+#include "foundation/time/MainThreadQueue.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "foundation/time/SystemClock.h"
+
+namespace foundation {
+
+void MainThreadQueue::Post(Action callee) {
+    if (IsMainThread()) {
+        main_.push_back(std::move(callee));
+        return;
+    }
+    std::lock_guard<std::mutex> g(lock_);
+    fromOtherThread_.push_back(std::move(callee));
+    hasFromOtherThread_.store(true, std::memory_order_release);
+}
+
+void MainThreadQueue::Drain(double budgetSeconds) {
+    double start = SystemClock::MonotonicSeconds();
+    if (hasFromOtherThread_.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> g(lock_);
+        for (Action& a : fromOtherThread_) main_.push_back(std::move(a));
+        fromOtherThread_.clear();
+        hasFromOtherThread_.store(false, std::memory_order_relaxed);
+    }
+    while (!main_.empty() && SystemClock::MonotonicSeconds() - start < budgetSeconds) {
+        Action a = std::move(main_.front());
+        main_.pop_front();
+        try {
+            a();
+        } catch (const std::exception& e) {
+            engine::Log::Error(name_, ": an action failed: ", e.what());
+            return;
+        } catch (...) {
+            engine::Log::Error(name_, ": an action failed");
+            return;
+        }
+    }
+}
+
+size_t MainThreadQueue::pendingCount() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return main_.size() + fromOtherThread_.size();
+}
+
+}  // namespace foundation

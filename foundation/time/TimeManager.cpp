@@ -1,0 +1,113 @@
+#include "foundation/time/TimeManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "foundation/time/Core.h"
+
+namespace foundation {
+namespace {
+auto FindIt(std::vector<TimerStruct>& v, uint32_t id) {
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const TimerStruct& t, uint32_t i) { return t.timerId < i; });
+    return (it != v.end() && it->timerId == id) ? it : v.end();
+}
+}  // namespace
+
+uint32_t TimeManager::Insert(float interval, Action callBack, int repeatCount, const void* target) {
+    Core::Ensure();
+    TimerStruct t;
+    t.timerId = ++_timeId;
+    t.timerDelay = interval;
+    t.callBack = std::move(callBack);
+    t.repeatCount = repeatCount;
+    t.target = target;
+    t.curTime = interval;
+    _dicTimer.push_back(std::move(t));
+    return _timeId;
+}
+
+uint32_t TimeManager::Add(float interval, Action callBack, int repeatCount, const void* target) {
+    return Insert(interval, std::move(callBack), repeatCount, target);
+}
+
+uint32_t TimeManager::Add(float delaySecond, Action callBack, bool isLoop, const void* target) {
+    return Insert(delaySecond, std::move(callBack), isLoop ? 0 : 1, target);
+}
+
+uint32_t TimeManager::CallLater(Action callback, const void* target) {
+    return Insert(0.001f, std::move(callback), 1, target);
+}
+
+int TimeManager::Remove(const Action& callback, bool removeAll) {
+    int count = 0;
+    size_t last = _dicTimer.size();
+    for (size_t i = 0; i < _dicTimer.size(); ++i) {
+        if (_dicTimer[i].callBack == callback) {
+            ++count;
+            last = i;
+        }
+    }
+    if (count == 0) return 0;
+    if (removeAll) {
+        std::erase_if(_dicTimer, [&](const TimerStruct& t) { return t.callBack == callback; });
+    } else {
+        _dicTimer.erase(_dicTimer.begin() + static_cast<std::ptrdiff_t>(last));
+    }
+    return count;
+}
+
+bool TimeManager::Remove(uint32_t timerId) {
+    auto it = FindIt(_dicTimer, timerId);
+    if (it == _dicTimer.end()) return false;
+    _dicTimer.erase(it);
+    return true;
+}
+
+void TimeManager::Remove(const void* target) {
+    if (!target) return;
+    std::erase_if(_dicTimer, [target](const TimerStruct& t) { return t.target == target; });
+}
+
+void TimeManager::ClearInvoke() { _dicTimer.clear(); }
+
+const TimerStruct* TimeManager::Find(uint32_t timerId) {
+    auto it = FindIt(_dicTimer, timerId);
+    return it == _dicTimer.end() ? nullptr : &*it;
+}
+
+void TimeManager::Update(float dt) {
+    if (dt <= 0) return;
+    _playingTime += dt;
+    std::vector<Action> fire;
+    std::vector<uint32_t> done;  // ascending, as the table
+    for (TimerStruct& t : _dicTimer) {
+        t.curTime -= dt;
+        if (t.curTime > 0) continue;
+        fire.push_back(t.callBack);
+        if (t.repeatCount < 1 || --t.repeatCount != 0) {
+            t.curTime += t.timerDelay;
+            if (t.curTime < 0) t.curTime = 0;
+        } else {
+            done.push_back(t.timerId);
+        }
+    }
+    if (!done.empty()) {
+        std::erase_if(_dicTimer, [&](const TimerStruct& t) {
+            return std::binary_search(done.begin(), done.end(), t.timerId);
+        });
+    }
+    for (const Action& cb : fire) {
+        try {
+            cb();
+        } catch (const std::exception& e) {
+            Remove(cb, true);
+            engine::Log::Error("TimeManager: a timer callback failed and its timers are removed: ", e.what());
+        } catch (...) {
+            Remove(cb, true);
+            engine::Log::Error("TimeManager: a timer callback failed and its timers are removed");
+        }
+    }
+}
+
+}  // namespace foundation

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "foundation/core/DelegateDef.h"
+
+namespace foundation {
+
+// One timer of the timer service.
+struct TimerStruct {
+    uint32_t timerId = 0;
+    float timerDelay = 0;   // seconds between firings
+    Action callBack;
+    int repeatCount = 0;    // firings left; 0 or less repeats for ever
+    const void* target = nullptr;  // owner tag for Remove(target)
+    float curTime = 0;      // seconds until the next firing
+};
+
+}  // namespace foundation

@@ -1,0 +1,20 @@
+#include "foundation/time/UtcSecondCache.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "foundation/time/SystemClock.h"
+
+namespace foundation {
+
+uint32_t UtcSecondCache::Get() {
+    float now = engine::Time::realtimeSinceStartup();
+    float since = now - _lastCheckSec;
+    if (_CacheUtcSecond != 0 && since >= 0 && since <= window_) return _CacheUtcSecond;
+    double s = std::floor(SystemClock::UtcNowSeconds());
+    _CacheUtcSecond = s <= 0 ? 0u : static_cast<uint32_t>(s);
+    _lastCheckSec = now;
+    return _CacheUtcSecond;
+}
+
+}  // namespace foundation

@@ -1,0 +1,19 @@
+#pragma once
+// The current UTC second, read again from the wall clock only when more than `window` seconds of real
+// time (time since start-up, unscaled) have passed since the last reading.
+#include <cstdint>
+
+namespace foundation {
+
+class UtcSecondCache {
+public:
+    explicit UtcSecondCache(float window) : window_(window) {}
+    uint32_t Get();
+
+private:
+    float window_;
+    uint32_t _CacheUtcSecond = 0;  // 0 = none yet
+    float _lastCheckSec = 0;
+};
+
+}  // namespace foundation

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/data/DataVersionUpdateTool.h"
+#include "engine/core/PlayerPrefs.h"
+
+using app::DataVersionUpdateTool;
+using engine::PlayerPrefs;
+
+namespace {
+// The step list is process-wide (each case runs in its own process), so steps note into a global.
+std::vector<int> ran;
+
+class DataVersionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("dataversion_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        PlayerPrefs::OpenAt(dir / "prefs.sqlite");
+        PlayerPrefs::DeleteAll();
+        ran.clear();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(dir);
+    }
+    void AddSteps() {
+        for (int n : {3, 1, 2}) DataVersionUpdateTool::AddStep(n, [n] { ran.push_back(n); });
+    }
+    std::filesystem::path dir;
+};
+}  // namespace
+
+TEST_F(DataVersionTest, StepsAboveTheStoredVersionRunOnceInOrder) {
+    AddSteps();
+    PlayerPrefs::SetInt("DataUpdateVersion", 1);
+    DataVersionUpdateTool::inst().DoDataUpdate();
+    EXPECT_EQ(ran, (std::vector<int>{2, 3}));
+    EXPECT_EQ(PlayerPrefs::GetInt("DataUpdateVersion"), 3);
+    DataVersionUpdateTool::inst().DoDataUpdate();
+    EXPECT_EQ(ran, (std::vector<int>{2, 3}));
+}
+
+TEST_F(DataVersionTest, WithoutAStoredVersionTheDefaultIsStoredFirst) {
+    DataVersionUpdateTool::inst().DoDataUpdate();
+    EXPECT_TRUE(PlayerPrefs::HasKey("DataUpdateVersion"));
+    EXPECT_EQ(PlayerPrefs::GetInt("DataUpdateVersion", -1), 0);
+    AddSteps();
+    DataVersionUpdateTool::inst().DoDataUpdate();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DataVersionTest, AFailingStepKeepsTheEarlierOnesDone) {
+    DataVersionUpdateTool::AddStep(1, [] { ran.push_back(1); });
+    DataVersionUpdateTool::AddStep(2, [] { throw std::runtime_error("step 2 failed"); });
+    EXPECT_THROW(DataVersionUpdateTool::inst().DoDataUpdate(), std::runtime_error);
+    EXPECT_EQ(PlayerPrefs::GetInt("DataUpdateVersion"), 1);
+}
+
+TEST_F(DataVersionTest, AFreshInstallRunsNoStep) {
+    AddSteps();
+    DataVersionUpdateTool::inst().OnFirstLogin();
+    DataVersionUpdateTool::inst().DoDataUpdate();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("DataUpdateVersion"), 3);
+}
