@@ -1,0 +1,61 @@
+#include "game/building/EnemyRoom.h"
+
+#include <string>
+
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/characters/Enemy.h"
+
+namespace Game {
+
+using engine::Vector3;
+
+ENGINE_REGISTER_COMPONENT(EnemyRoom);
+
+void EnemyRoom::Serialize(engine::Archive& a) {
+    Room::Serialize(a);
+    a("_enemyPrefab", _enemyPrefab);
+    a("_enemySpawnPos", _enemySpawnPos);
+    a("_enemyCount", _enemyCount);
+    a("_enemyFlyUpForce", _enemyFlyUpForce);
+}
+
+void EnemyRoom::SetAsTopRoom() {
+    if (!_enemyPrefab) return;
+    engine::Transform* spawn = _enemySpawnPos ? _enemySpawnPos.get() : transform();
+    for (int i = 0; i < _enemyCount; ++i) {
+        engine::GameObject* g = engine::Instantiate(_enemyPrefab, transform());
+        g->transform()->setPosition(spawn->position());
+        Enemy* enemy = g->GetComponent<Enemy>();
+        if (!enemy) continue;
+        enemy->SetMovePos(GetRandomPositionInBounds());
+        _lstEnemy.emplace_back(enemy);
+    }
+}
+
+void EnemyRoom::Die() {
+    if (IsDie()) return;
+    for (auto& enemy : _lstEnemy)
+        if (enemy) enemy->Die();
+    Room::Die();
+}
+
+void EnemyRoom::Explode() {
+    Room::Explode();
+    const Vector3 origin = transform()->position();
+    for (auto& enemy : _lstEnemy) {
+        if (!enemy) continue;
+        for (engine::Rigidbody* body : enemy->GetComponentsInChildren<engine::Rigidbody>(true)) {
+            if (body->gameObject()->name().find("Spine1") == std::string::npos) continue;
+            Vector3 d = (body->transform()->position() - origin).normalized();
+            body->AddForceAtPosition(d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y), origin,
+                                     engine::ForceMode::VelocityChange);
+            body->AddForce(Vector3(0, _enemyFlyUpForce, 0), engine::ForceMode::VelocityChange);
+        }
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,170 @@
+#include "game/building/Room.h"
+
+#include <algorithm>
+
+#include "app/motion/PositionShaker.h"
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/building/Building.h"
+#include "game/building/RoomDestroyer.h"
+#include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
+#include "foundation/audio/AudioManager.h"
+
+namespace Game {
+
+using engine::Transform;
+using engine::Vector3;
+
+ENGINE_REGISTER_COMPONENT(Room);
+
+namespace {
+// The main camera's shaker (on the camera or its rig) with its own default duration and strength.
+void ShakeCamera() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    if (auto* shaker = cam->GetComponentInParent<app::PositionShaker>()) shaker->Shake(0.0f, 0.0f, true);
+}
+}  // namespace
+
+void Room::Serialize(engine::Archive& a) {
+    a("floorIndex", floorIndex);
+    a("hp", hp);
+    a("height", height);
+    a("coin", coin);
+    a("energy", energy);
+    a("pieceFadeoutDuraion", pieceFadeoutDuraion);
+    a("_explosionForceRange", _explosionForceRange);
+}
+
+void Room::Awake() {
+    _piecePivot = engine::Ref<Transform>(transform()->Find(PIECE_PIVOT_NAME));
+    if (_piecePivot) {
+        _piecePivot->gameObject()->SetActive(true);
+        for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>())
+            _lstPiece.emplace_back(r->transform());
+    }
+    _curHp = hp;
+    _boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
+    app::PositionShaker* shaker = GetComponent<app::PositionShaker>();
+    if (!shaker) shaker = gameObject()->AddComponent<app::PositionShaker>();
+    _positionShaker = engine::Ref<app::PositionShaker>(shaker);
+}
+
+engine::Bounds Room::GetBounds() const {
+    if (_boxCollider) return _boxCollider->bounds();
+    // Without its volume a room still answers a box: its footprint at the floor, one storey high.
+    engine::Vector3 p = transform()->position();
+    return engine::Bounds(p + Vector3(0, height * 0.5f, 0), Vector3(0, height, 0));
+}
+
+Vector3 Room::GetRandomPositionInBounds() const {
+    engine::Bounds b = GetBounds();
+    Vector3 mn = b.min(), mx = b.max();
+    float x = engine::Random::Range(mn.x, mx.x);
+    float z = engine::Random::Range(mn.z, mx.z);
+    return {x, mx.y, z};
+}
+
+void Room::Hit(int value, Vector3 pos) {
+    if (_curHp <= 0 || _isDie) return;
+    _curHp -= value;
+    if (_positionShaker) _positionShaker->Shake(0.5f, 0.5f, true);
+    Dent(value, pos);
+    if (_curHp <= 0) Die();
+}
+
+void Room::Dent(int value, Vector3 pos) {
+    engine::Bounds b = GetBounds();
+    // Deeper damage reaches further from the point of impact; a full-strength hit spans the room.
+    float lost = hp > 0 ? static_cast<float>(hp - _curHp) / static_cast<float>(hp) : 1.0f;
+    float r = (b.max() - b.min()).magnitude() * 0.5f * lost;
+    float shrink = static_cast<float>(value) * 0.001f;
+    for (auto& piece : _lstPiece) {
+        if (!piece || Vector3::Distance(piece->position(), pos) > r) continue;
+        Vector3 s = piece->localScale();
+        s.x = engine::Mathf::Clamp(s.x - shrink, 0.9f, 1.0f);
+        s.y = engine::Mathf::Clamp(s.y - shrink, 0.9f, 1.0f);
+        s.z = engine::Mathf::Clamp(s.z - shrink, 0.9f, 1.0f);
+        piece->setLocalScale(s);
+    }
+}
+
+void Room::Die() {
+    if (_isDie) return;
+    _isDie = true;
+    GameManager& gm = GameManager::inst();
+    gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 1);
+    gm.AddCoin(coin);
+    gm.AddIronBallEnergy(energy);
+    if (_boxCollider) _boxCollider->setEnabled(false);
+    ShakeCamera();
+    if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::RoomExplosion, 3.0f, nullptr);
+    if (Building* building = Building::inst()) building->OnRoomBreak(this);
+    Explode();
+}
+
+void Room::Explode() {
+    const Vector3 origin = transform()->position();
+    std::vector<Vector3> velocity(_lstPiece.size()), spin(_lstPiece.size());
+    for (size_t i = 0; i < _lstPiece.size(); ++i) {
+        if (!_lstPiece[i]) continue;
+        Vector3 d = (_lstPiece[i]->position() - origin).normalized();
+        velocity[i] = d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        float wx = engine::Random::Range(-1.0f, 1.0f);
+        float wy = engine::Random::Range(-1.0f, 1.0f);
+        float wz = engine::Random::Range(-1.0f, 1.0f);
+        spin[i] = Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+    }
+    engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion,
+                          [this, velocity, spin](float s) mutable {
+                              const float dt = engine::Time::deltaTime();
+                              for (size_t i = 0; i < _lstPiece.size() && i < velocity.size(); ++i) {
+                                  Transform* p = _lstPiece[i].get();
+                                  if (!p) continue;
+                                  p->setPosition(p->position() + velocity[i] * dt);
+                                  p->Rotate(spin[i] * dt);
+                                  p->setLocalScale(Vector3(s, s, s));
+                                  velocity[i] += Vector3(0, -60.0f, 0) * dt;
+                              }
+                          })
+        .SetTarget(this)
+        .OnComplete([this] {
+            for (auto& piece : _lstPiece) {
+                if (piece) engine::Destroy(piece->gameObject());
+                piece.reset();
+            }
+        });
+}
+
+void Room::SetCollider() {
+    if (!_piecePivot) return;
+    for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        engine::GameObject* g = r->gameObject();
+        for (engine::Collider* c : g->GetComponents<engine::Collider>())
+            if (!dynamic_cast<engine::BoxCollider*>(c)) engine::DestroyImmediate(c);
+        if (!g->GetComponent<engine::BoxCollider>()) g->AddComponent<engine::BoxCollider>();
+    }
+}
+
+void Room::OnTriggerEnter(engine::Collider* other) {
+    engine::Rigidbody* body = other ? other->attachedRigidbody() : nullptr;
+    if (!body) return;
+    if (RoomDestroyer* destroyer = body->GetComponent<RoomDestroyer>()) {
+        destroyer->OnDestroyRoom(this);
+        Die();
+    } else if (WorkPlatform* platform = body->GetComponent<WorkPlatform>()) {
+        platform->Hit(kContactDamage, transform()->position());
+    }
+}
+
+}  // namespace Game

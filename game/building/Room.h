@@ -1,0 +1,83 @@
+#pragma once
+// One storey of the building. It takes hits until its hit points run out, dents the pieces near each
+// hit, and when it dies pays its reward once and bursts into its pieces. Its trigger volume kills it
+// on contact with a room destroyer, and destroys the work platform that reaches it.
+//
+// The room object stands at the level of its floor: the room spans y .. y + height. Its visible pieces
+// are the mesh renderers under the child "PiecePivot".
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/characters/HitInterfaces.h"
+
+namespace engine {
+class BoxCollider;
+class Transform;
+}  // namespace engine
+
+namespace app {
+class PositionShaker;
+}
+
+namespace Game {
+
+class Room : public engine::Component, public ICanBeHit, public ICanDie {
+    ENGINE_COMPONENT(Room)
+public:
+    static constexpr const char* PIECE_PIVOT_NAME = "PiecePivot";
+    // The damage a room deals to the platform that touches it.
+    static constexpr int kContactDamage = 2147483647;
+
+    int32_t floorIndex = 0;
+    int32_t hp = 0;
+    float height = 12.5f;
+    int32_t coin = 0;
+    int32_t energy = 0;
+    float pieceFadeoutDuraion = 3.0f;
+
+    bool IsDie() const override { return _isDie; }
+    void Awake() override;
+    void Start() override {}
+    // Becomes the building's top room (again).
+    virtual void SetAsTopRoom() {}
+    void Hit(int value, engine::Vector3 pos) override;
+    void Die() override;
+    virtual void Explode();
+    // Authoring aid: every piece gets a box collider in place of any other collider.
+    virtual void SetCollider();
+    // Authoring aid kept for parity with mesh colliders; primitive pieces need no mesh assignment.
+    void SetMesh() {}
+
+    void SetHp(int value) {
+        hp = value;
+        _curHp = value;
+    }
+    int32_t curHp() const { return _curHp; }
+    // The trigger volume's world bounds.
+    engine::Bounds GetBounds() const;
+    // A uniform point of the room's top face.
+    engine::Vector3 GetRandomPositionInBounds() const;
+    const std::vector<engine::Ref<engine::Transform>>& pieces() const { return _lstPiece; }
+
+    void OnTriggerEnter(engine::Collider* other) override;
+    void Serialize(engine::Archive& a) override;
+
+protected:
+    // Transparent rooms add their interiors' pieces.
+    std::vector<engine::Ref<engine::Transform>> _lstPiece;
+    engine::Vector2 _explosionForceRange{1.0f, 3.0f};
+
+private:
+    void Dent(int value, engine::Vector3 pos);
+
+    int32_t _curHp = 0;
+    bool _isDie = false;
+    engine::Ref<engine::Transform> _piecePivot;
+    engine::Ref<engine::BoxCollider> _boxCollider;
+    engine::Ref<app::PositionShaker> _positionShaker;
+};
+
+}  // namespace Game

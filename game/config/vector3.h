@@ -1,0 +1,23 @@
+#pragma once
+// A value record of 3 floats read from the keys "x", "y", "z". No table of this game refers to it.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace cfg {
+
+class Tables;
+
+class vector3 {
+public:
+    vector3() = default;
+    explicit vector3(const nlohmann::json& node);
+
+    void ResolveRef(const Tables&) {}
+    std::string ToString() const;
+
+    float X = 0;
+    float Y = 0;
+    float Z = 0;
+};
+
+}  // namespace cfg

@@ -1,0 +1,52 @@
+#include "game/flow/GameInit.h"
+
+#include "app/data/DailyResetModel.h"
+#include "engine/audio/components/AudioMixerGroup.h"
+#include "engine/core/Application.h"
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Input.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/audio/AudioClip.h"
+#include "foundation/audio/SoundCache.h"
+#include "foundation/audio/SoundTool.h"
+
+namespace Game {
+
+ENGINE_REGISTER_COMPONENT(GameInit);
+
+void GameInit::Serialize(engine::Archive& a) {
+    a("musicMixer", musicMixer);
+    a("sfxMixer", sfxMixer);
+}
+
+void GameInit::Awake() {
+    if (_instance && _instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void GameInit::Start() {
+    if (_instance != this) return;
+    engine::Application::setTargetFrameRate(60);
+    engine::Application::setOrientation(engine::ScreenOrientation::Portrait);
+    engine::Application::setSleepTimeout(engine::SleepTimeout::NeverSleep);
+    engine::Input::setMultiTouchEnabled(false);
+    app::DailyResetModel::inst().DailyInitData();
+    foundation::SoundTool::inst().setMusicMixer(musicMixer);
+    foundation::SoundTool::inst().setSfxMixer(sfxMixer);
+    engine::Resources::LoadAsync<engine::AudioClip>(CLICK_SOUND, [](std::shared_ptr<engine::AudioClip> clip) {
+        foundation::SoundCache::click = std::move(clip);
+    });
+    foundation::SoundCache::Init();
+}
+
+void GameInit::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+}  // namespace Game

@@ -1,0 +1,148 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Time.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/RenderSettings.h"
+#include "engine/tween/Tweens.h"
+#include "game/building/Building.h"
+#include "game/config/ConfigManager.h"
+#include "game/platform/WorkPlatform.h"
+#include "ui/framework/WindowManager.h"
+
+namespace Game {
+
+using engine::PlayerPrefs;
+using ui::WindowId;
+using ui::WindowManager;
+
+namespace {
+const cfg::LevelData& Level() { return cfg::ConfigManager::inst().CurLevelData(); }
+}  // namespace
+
+GameManager::GameManager() {
+    LevelCount = 1;
+    _totalDestroyRoomCount = PlayerPrefs::GetInt(DESTROY_ROOM_COUNT, 0);
+    LevelCount = PlayerPrefs::GetInt(LEVEL_COUNT, 1);
+    if (Level().UnlockHammerLayer < PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0)) IsShowHammer = true;
+    Init();
+}
+
+void GameManager::SetTotalDestroyRoomCount(int value) {
+    _curLevelDestoyRoomCount += value - _totalDestroyRoomCount;
+    _totalDestroyRoomCount = value;
+}
+
+void GameManager::Init() {
+    const cfg::LevelData& level = Level();
+    Coin = level.InitialCoin;
+    IronBallEnergy = 0;
+    IronBallMaxEnergy = level.IronBallMaxEnergy;
+    if (_curLevelDestoyRoomCount >= level.UnlockHammerLayer) IsShowHammer = true;
+    IncreaseAtk();
+    _levelEnded = false;
+}
+
+void GameManager::IncreaseAtk() {
+    const int t = _totalDestroyRoomCount;
+    DrillIncreaseAtk = t;
+    BombIncreaseAtk = 2 * t;
+    HammerIncreaseAtk = 3 * t;
+}
+
+bool GameManager::TrySpendCoin(int value) {
+    if (Coin < value) return false;
+    Coin -= value;
+    return true;
+}
+
+float GameManager::GetProgress() const {
+    Building* building = Building::inst();
+    return building ? building->GetProgress() : 0.0f;
+}
+
+void GameManager::ReleaseIronBall() {
+    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
+    if (WorkPlatform* platform = WorkPlatform::inst()) platform->ReleaseIronBall();
+    ChangeSkybox();
+}
+
+void GameManager::ChangeSkybox() {
+    std::shared_ptr<engine::Material> target = engine::Resources::Load<engine::Material>("Materials/Skybox/Skybox_red");
+    if (!target) return;
+    using engine::RenderSettings;
+    std::shared_ptr<engine::Material> oldSky = RenderSettings::skybox();
+    const engine::Color oldFog = RenderSettings::fogColor();
+    const float oldStart = RenderSettings::fogStartDistance();
+    const float oldEnd = RenderSettings::fogEndDistance();
+    std::shared_ptr<engine::Material> copy = engine::Material::Copy(*target);
+    RenderSettings::setSkybox(copy);
+    const engine::Color warmFog = engine::Color::FromBytes(252, 162, 104, 255);
+    engine::Tweens::Float(0.0f, 1.0f, 1.5f,
+                          [=](float t) {
+                              if (oldSky) copy->Lerp(*oldSky, *target, t);
+                              RenderSettings::setFogColor(engine::Color::Lerp(oldFog, warmFog, engine::Mathf::Clamp01(t)));
+                              RenderSettings::setFogStartDistance(engine::Mathf::Lerp(oldStart, 80.0f, t));
+                              RenderSettings::setFogEndDistance(engine::Mathf::Lerp(oldEnd, 600.0f, t));
+                          })
+        .OnComplete([target] { RenderSettings::setSkybox(target); });
+}
+
+void GameManager::BeginLevel() {
+    _levelEnded = false;
+    _levelStartDestroyCount = _curLevelDestoyRoomCount;
+    _levelStartTime = engine::Time::time();
+    engine::RunReport::inst().BeginLevel(LevelCount);
+}
+
+void GameManager::StoreLayerRecordAndHammer() {
+    if (PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0) < _curLevelDestoyRoomCount)
+        PlayerPrefs::SetInt(MAX_LAYER_COUNT, _curLevelDestoyRoomCount);
+    if (!IsShowHammer && _curLevelDestoyRoomCount >= Level().UnlockHammerLayer) IsShowHammer = true;
+}
+
+void GameManager::EndLevelReport(const char* outcome) {
+    engine::RunReport& report = engine::RunReport::inst();
+    if (engine::RunReport::Level* l = report.currentLevel()) {
+        l->roomsDestroyed = _curLevelDestoyRoomCount - _levelStartDestroyCount;
+        l->coins = Coin;
+        l->seconds = engine::Time::time() - _levelStartTime;
+    }
+    report.EndLevel(outcome);
+}
+
+void GameManager::GameSucceed() {
+    // A platform that carries a room destroyer can win and lose on the same contact: the first
+    // ending stands.
+    if (_levelEnded) return;
+    _levelEnded = true;
+    PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
+    PlayerPrefs::SetInt(LEVEL_COUNT, LevelCount);
+    StoreLayerRecordAndHammer();
+    PlayerPrefs::Save();
+    if (WorkPlatform* platform = WorkPlatform::inst()) platform->StopMove();
+    EndLevelReport("won");
+    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
+    WindowManager::inst().Open(WindowId::LEVEL_FINISH);
+    LevelCount += 1;
+}
+
+void GameManager::GameFail() {
+    if (_levelEnded) return;
+    _levelEnded = true;
+    PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
+    StoreLayerRecordAndHammer();
+    PlayerPrefs::Save();
+    EndLevelReport("lost");
+    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
+    WindowManager::inst().Open(WindowId::LEVEL_FAIL);
+}
+
+void GameManager::ClearSave() {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+}
+
+}  // namespace Game

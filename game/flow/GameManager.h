@@ -1,0 +1,71 @@
+#pragma once
+// The gameplay state that outlives a level: coins, iron-ball energy, the level number, the workers'
+// damage bonuses, the destroyed-room counters and the hammer unlock; the level's win and fail.
+//
+// Created on first use and kept for the process. Progress is stored in the preferences at the end of
+// each level ("DestroyRoomCount", "LevelCount", "MaxLayerCount").
+#include "foundation/core/SingletonBase.h"
+
+namespace Game {
+
+class GameManager : public foundation::SingletonBase<GameManager> {
+public:
+    static constexpr const char* DESTROY_ROOM_COUNT = "DestroyRoomCount";
+    static constexpr const char* LEVEL_COUNT = "LevelCount";
+    static constexpr const char* MAX_LAYER_COUNT = "MaxLayerCount";
+
+    // Reads the stored progress and prepares the first level. Public so that a restart can be
+    // modelled; the game itself uses inst().
+    GameManager();
+
+    int Coin = 0;
+    int IronBallEnergy = 0;
+    int IronBallMaxEnergy = 0;
+    int LevelCount = 1;
+    int DrillIncreaseAtk = 0;
+    int BombIncreaseAtk = 0;
+    int HammerIncreaseAtk = 0;
+    // No rule assigns these two; they stay 0.
+    int SlingshotIncreaseAtk = 0;
+    int ChainSawIncreaseAtk = 0;
+    // Once true it stays true for the process.
+    bool IsShowHammer = false;
+
+    int TotalDestroyRoomCount() const { return _totalDestroyRoomCount; }
+    // Moves the per-process counter by the same delta.
+    void SetTotalDestroyRoomCount(int value);
+    // Rooms destroyed since this manager was created.
+    int CurLevelDestoyRoomCount() const { return _curLevelDestoyRoomCount; }
+
+    // Prepares the state for a new level (coins, energy, hammer unlock, bonuses).
+    void Init();
+    void IncreaseAtk();
+    void AddCoin(int value) { Coin += value; }
+    void AddIronBallEnergy(int value) { IronBallEnergy += value; }
+    bool TrySpendCoin(int value);
+    // Destruction progress of the building; 0 without one.
+    float GetProgress() const;
+
+    void ReleaseIronBall();
+    void ChangeSkybox();
+
+    // A level scene started: opens its entry of the run report.
+    void BeginLevel();
+    // Called through the one-second timers of the building (win) and the work platform (fail).
+    void GameSucceed();
+    void GameFail();
+    // Deletes every stored preference of the app (a development aid).
+    void ClearSave();
+
+private:
+    void StoreLayerRecordAndHammer();
+    void EndLevelReport(const char* outcome);
+
+    int _totalDestroyRoomCount = 0;
+    int _curLevelDestoyRoomCount = 0;
+    int _levelStartDestroyCount = 0;
+    float _levelStartTime = 0;
+    bool _levelEnded = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/FileRoots.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/DataError.h"
+#include "game/config/HumanData.h"
+#include "game/config/Tables.h"
+#include "game/config/WorkerData.h"
+
+using namespace cfg;
+using nlohmann::json;
+
+namespace {
+
+std::string FixtureDir(const std::string& name) { return std::string(WRECKCREW_TEST_DATA) + "/game/config/" + name; }
+
+json ValidTable() {
+    std::ifstream in(FixtureDir("valid") + "/Configs/tblevel.json");
+    return json::parse(in);
+}
+
+// The error the table gives, or "" when it loads.
+std::string LoadError(const json& doc) {
+    try {
+        Tables t([&](const std::string&) { return doc; });
+        return "";
+    } catch (const DataError& e) {
+        return e.what();
+    }
+}
+
+struct Collected {
+    std::vector<std::string> errors;
+    int id;
+    Collected() {
+        id = engine::Log::AddListener([this](engine::LogLevel l, std::string_view text) {
+            if (l == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+    }
+    ~Collected() { engine::Log::RemoveListener(id); }
+};
+
+class ConfigFixture : public ::testing::Test {
+protected:
+    void Use(const std::string& fixture, const std::string& scene) {
+        engine::FileRoots::SetResourcePath(FixtureDir(fixture));
+        engine::Runtime::inst().ResetActiveScene(scene);
+        ConfigManager::inst().Reload();
+    }
+    void TearDown() override { engine::Runtime::inst().Shutdown(); }
+};
+
+}  // namespace
+
+TEST(LevelTable, StrictTypesRejectTheRecordNamingTheField) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        const char* error;  // "" = loads
+    };
+    const std::vector<Case> cases = {
+        {"valid table", [](json&) {}, ""},
+        {"max_hp as a string", [](json& d) { d[0]["lst_room_data"][1]["max_hp"] = "10"; },
+         "record 0 (\"Game\"): lst_room_data[1]: max_hp: expected a number, found \"10\""},
+        {"worker without attack_interval", [](json& d) { d[1]["lst_worker_data"][2].erase("attack_interval"); },
+         "record 1 (\"Default\"): lst_worker_data[2]: attack_interval: missing"},
+        {"level name as a number", [](json& d) { d[0]["level_name"] = 7; }, "record 0: level_name: expected a string"},
+        {"initial workers not numbers", [](json& d) { d[0]["lst_initial_worker"] = {"drill"}; },
+         "lst_initial_worker[0]: expected a number"},
+        {"room list not an array", [](json& d) { d[0]["lst_room_data"] = json::object(); },
+         "lst_room_data: expected an array"},
+        {"room entry not an object", [](json& d) { d[0]["lst_room_data"][0] = 3; }, "lst_room_data[0]: expected an object"},
+        {"level not an object", [](json& d) { d[1] = "Default"; }, "record 1: expected an object"},
+        {"document not an array", [](json& d) { d = json::object(); }, "expected an array of levels"},
+        {"second level of a name", [](json& d) { d[1]["level_name"] = "Game"; },
+         "record 1 (\"Game\"): level_name: a second level named \"Game\""},
+        {"integer beyond int32", [](json& d) { d[0]["initial_coin"] = 4294967296LL; }, "initial_coin: integer out of range"},
+        {"coin as bool", [](json& d) { d[0]["initial_coin"] = true; }, "initial_coin: expected a number"},
+    };
+    for (const Case& c : cases) {
+        json doc = ValidTable();
+        c.change(doc);
+        std::string err = LoadError(doc);
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(err, "") << c.what;
+        } else {
+            EXPECT_NE(err.find(c.error), std::string::npos) << c.what << ": " << err;
+        }
+    }
+}
+
+TEST(LevelTable, ValuesAreReadInOrderAndEnumsWithoutRangeCheck) {
+    json doc = ValidTable();
+    doc[0]["lst_room_data"][0]["room_type"] = 9;
+    doc[0]["max_attack_distance"] = 12.5;
+    doc[0]["initial_coin"] = 7.9;  // converted, not rejected
+    Tables t([&](const std::string& file) {
+        EXPECT_EQ(file, "tblevel");
+        return doc;
+    });
+    const LevelData& game = t.TbLevel().Get("Game");
+    EXPECT_EQ(game.LstInitialWorker, (std::vector<EnumWorkerType>{EnumWorkerType::DrillWorker, EnumWorkerType::DrillWorker,
+                                                                   EnumWorkerType::BombWorker}));
+    EXPECT_EQ(static_cast<int>(game.LstRoomData[0].RoomType), 9);
+    EXPECT_EQ(game.LstRoomData[2].RoomType, Game::EnumRoomType::Police);
+    EXPECT_FLOAT_EQ(game.MaxAttackDistance, 12.5f);
+    EXPECT_EQ(game.InitialCoin, 7);
+    ASSERT_EQ(game.LstCommodity.size(), 3u);
+    EXPECT_EQ(game.LstCommodity[2].Type, EnumWorkerType::HammerWorker);
+    EXPECT_EQ(game.LstCommodity[2].IconUrl, "ui://a3");
+    ASSERT_NE(game.FindWorker(EnumWorkerType::HammerWorker), nullptr);
+    EXPECT_EQ(game.FindWorker(EnumWorkerType::HammerWorker)->Damage, 7);
+    ASSERT_NE(game.FindEnemy(EnumEnemyType::Police), nullptr);
+    EXPECT_FLOAT_EQ(game.FindEnemy(EnumEnemyType::Police)->MoveSpeed, 3.0f);
+    EXPECT_EQ(t.TbLevel().DataList().size(), 2u);
+    EXPECT_EQ(t.TbLevel().DataList()[1]->LevelName, "Default");
+    EXPECT_EQ(t.TbLevel().GetOrDefault("Nope"), nullptr);
+    EXPECT_THROW(t.TbLevel()["Nope"], DataError);
+}
+
+TEST(LevelTable, TypeIdsAndTextForm) {
+    Tables t([](const std::string&) { return ValidTable(); });
+    const LevelData& game = t.TbLevel().Get("Game");
+    EXPECT_EQ(game.GetTypeId(), 347258158);
+    EXPECT_EQ(game.LstRoomData[0].GetTypeId(), -109157563);
+    EXPECT_EQ(game.LstWorkerData[0].GetTypeId(), 1608688744);
+    EXPECT_EQ(game.LstEnemyData[0].GetTypeId(), 953306930);
+    EXPECT_EQ(game.LstCommodity[0].GetTypeId(), -2017309609);
+    EXPECT_EQ(game.ToString().rfind("{ levelName:Game,initialCoin:50,", 0), 0u) << game.ToString();
+    EXPECT_NE(game.ToString().find("lstInitialWorker:[DrillWorker,DrillWorker,BombWorker],"), std::string::npos);
+    EXPECT_EQ(game.LstRoomData[2].ToString(), "{ roomType:Police,maxHp:100,coin:5,energy:2,}");
+}
+
+TEST(LevelTable, HumanRecordsByTheirTypeTag) {
+    json worker = {{"$type", "WorkerData"}, {"max_hp", 1}, {"damage", 2}, {"attack_interval", 0.5}, {"move_speed", 4},
+                   {"worker_type", 3}};
+    auto h = HumanData::DeserializeHumanData(worker);
+    ASSERT_NE(dynamic_cast<WorkerData*>(h.get()), nullptr);
+    EXPECT_EQ(static_cast<WorkerData&>(*h).WorkerType, EnumWorkerType::SlingshotWorker);
+    json enemy = worker;
+    enemy["$type"] = "EnemyData";
+    enemy.erase("worker_type");
+    enemy["enemy_type"] = 0;
+    EXPECT_EQ(HumanData::DeserializeHumanData(enemy)->GetTypeId(), 953306930);
+    worker["$type"] = "Robot";
+    EXPECT_THROW(HumanData::DeserializeHumanData(worker), DataError);
+}
+
+TEST_F(ConfigFixture, TheActiveSceneChoosesItsRecordAndOthersFallBackOnce) {
+    Collected log;
+    Use("valid", "Game");
+    std::string error;
+    EXPECT_TRUE(ConfigManager::Validate(error)) << error;
+    EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Game");
+    EXPECT_EQ(ConfigManager::inst().CurLevelData().LstRoomData.size(), 3u);
+
+    engine::Runtime::inst().ResetActiveScene("Preload");
+    EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Default");
+    EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Default");
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"没有找到关卡配置：Preload, 将使用默认配置"}));
+
+    engine::Runtime::inst().ResetActiveScene("Game");
+    EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Game");
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(ConfigFixture, UnusableTablesAreOneFatalLineNamingTheFile) {
+    struct Case {
+        const char* fixture;
+        const char* scene;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"nodefault", "Preload", "Configs/tblevel: no \"Default\" level record"},
+        {"empty", "Game", "Configs/tblevel: no \"Default\" level record"},
+        {"malformed", "Game",
+         "Configs/tblevel: record 1 (\"Game\"): lst_room_data[1]: max_hp: expected a number, found \"10\""},
+        {"badjson", "Game", "Configs/tblevel: not valid JSON"},
+        {"missing", "Game", "Configs/tblevel: the resource is missing"},
+    };
+    for (const Case& c : cases) {
+        Use(c.fixture, c.scene);
+        std::string error;
+        EXPECT_FALSE(ConfigManager::Validate(error)) << c.fixture;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.fixture << ": " << error;
+        // Readers get an empty level, and the fault is logged once however often they ask.
+        Collected log;
+        EXPECT_TRUE(ConfigManager::inst().CurLevelData().LstRoomData.empty());
+        EXPECT_TRUE(ConfigManager::inst().CurLevelData().LstRoomData.empty());
+        size_t fatal = 0;
+        for (auto& e : log.errors) fatal += e.rfind("Configs/tblevel", 0) == 0;
+        EXPECT_EQ(fatal, 1u) << c.fixture;
+    }
+}
+
+TEST_F(ConfigFixture, ATableWithoutDefaultStillServesScenesWithTheirOwnRecord) {
+    Use("nodefault", "Game");
+    EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Game");
+}
+
+TEST_F(ConfigFixture, TheShippedTableServesTheGameScene) {
+    engine::FileRoots::SetResourcePath(WRECKCREW_ASSET_DIR);
+    engine::Runtime::inst().ResetActiveScene("Game");
+    ConfigManager::inst().Reload();
+    std::string error;
+    ASSERT_TRUE(ConfigManager::Validate(error)) << error;
+    const LevelData& game = ConfigManager::inst().CurLevelData();
+    EXPECT_EQ(game.LevelName, "Game");
+    ASSERT_GE(game.LstRoomData.size(), 20u);
+    EXPECT_LE(game.LstRoomData.size(), 30u);
+    EXPECT_EQ(game.LstRoomData.front().RoomType, Game::EnumRoomType::Base);
+    std::set<Game::EnumRoomType> types;
+    for (const auto& r : game.LstRoomData) types.insert(r.RoomType);
+    EXPECT_EQ(types.size(), 5u);
+    // The result windows read the worker records by type number.
+    ASSERT_EQ(game.LstWorkerData.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(static_cast<size_t>(game.LstWorkerData[i].WorkerType), i);
+    ASSERT_EQ(game.LstCommodity.size(), 3u);
+    EXPECT_EQ(game.LstCommodity[0].Type, EnumWorkerType::DrillWorker);
+    EXPECT_EQ(game.LstCommodity[1].Type, EnumWorkerType::BombWorker);
+    EXPECT_EQ(game.LstCommodity[2].Type, EnumWorkerType::HammerWorker);
+    ASSERT_NE(game.FindEnemy(EnumEnemyType::Police), nullptr);
+}

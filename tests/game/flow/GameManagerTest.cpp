@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Resources.h"
+#include "engine/scene3d/RenderSettings.h"
+#include "game/flow/GameManager.h"
+#include "game/support/GameWorld.h"
+#include "ui/framework/WindowManager.h"
+
+using engine::PlayerPrefs;
+using Game::GameManager;
+using ui::WindowId;
+using ui::WindowManager;
+
+namespace {
+
+class GameManagerTest : public gametest::GameWorld {
+protected:
+    void DestroyRooms(GameManager& gm, int n) {
+        for (int i = 0; i < n; ++i) gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameManagerTest, CoinsAreSpentOnlyWhenThereAreEnough) {
+    GameManager gm;
+    EXPECT_EQ(gm.GetProgress(), 0.0f);  // no building
+    ASSERT_EQ(gm.Coin, 50);
+    EXPECT_FALSE(gm.TrySpendCoin(51));
+    EXPECT_EQ(gm.Coin, 50);
+    EXPECT_TRUE(gm.TrySpendCoin(50));
+    EXPECT_EQ(gm.Coin, 0);
+    gm.AddCoin(7);
+    gm.AddIronBallEnergy(3);
+    gm.Init();
+    EXPECT_EQ(gm.Coin, 50);  // coins do not carry over
+    EXPECT_EQ(gm.IronBallEnergy, 0);
+    EXPECT_EQ(gm.IronBallMaxEnergy, 40);
+}
+
+TEST_F(GameManagerTest, CountersAndStoredKeysAcrossWinFailAndRestart) {
+    PlayerPrefs::SetInt("DestroyRoomCount", 4);
+    PlayerPrefs::SetInt("LevelCount", 3);
+    {
+        GameManager gm;
+        EXPECT_EQ(gm.LevelCount, 3);
+        EXPECT_EQ(gm.TotalDestroyRoomCount(), 4);
+        EXPECT_EQ(gm.DrillIncreaseAtk, 4);
+        EXPECT_EQ(gm.BombIncreaseAtk, 8);
+        EXPECT_EQ(gm.HammerIncreaseAtk, 12);
+        EXPECT_EQ(gm.SlingshotIncreaseAtk, 0);
+        EXPECT_EQ(gm.ChainSawIncreaseAtk, 0);
+
+        DestroyRooms(gm, 2);
+        EXPECT_EQ(gm.CurLevelDestoyRoomCount(), 2);
+        gm.GameSucceed();
+        EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 6);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 3);  // the level just won
+        EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 2);
+        EXPECT_EQ(gm.LevelCount, 4);
+        EXPECT_EQ(gm.DrillIncreaseAtk, 4);  // bonuses move at the next level start
+
+        gm.Init();
+        EXPECT_EQ(gm.DrillIncreaseAtk, 6);
+        DestroyRooms(gm, 1);
+        gm.GameFail();
+        EXPECT_EQ(gm.LevelCount, 4);  // a fail keeps the number
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 3);
+        EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 7);
+        EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 3);  // the process counter keeps counting across levels
+
+        gm.Init();  // a replay does not reset the process counter
+        EXPECT_EQ(gm.CurLevelDestoyRoomCount(), 3);
+    }
+    // A restart resumes from the stored values; the process counter starts again.
+    GameManager restarted;
+    EXPECT_EQ(restarted.LevelCount, 3);
+    EXPECT_EQ(restarted.TotalDestroyRoomCount(), 7);
+    EXPECT_EQ(restarted.CurLevelDestoyRoomCount(), 0);
+    restarted.GameFail();
+    EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 3);  // only raised, never lowered
+}
+
+TEST_F(GameManagerTest, HammerUnlockRules) {
+    struct Case {
+        const char* what;
+        const char* level;
+        int storedMaxLayer;
+        int destroyedBeforeInit;  // rooms destroyed in this process before the next Init (-1: no Init)
+        bool shownAtCreation;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"unlock layer 0 shows at the first Init", "Hammer0", 0, -1, true, true},
+        {"stored record equal to the unlock layer is not enough", "Game", 3, -1, false, false},
+        {"stored record above the unlock layer shows", "Game", 4, -1, true, true},
+        {"reaching the unlock layer in the process shows at the next Init", "Game", 0, 3, false, true},
+        {"two rooms short stays hidden", "Game", 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        UseLevel(c.level);
+        PlayerPrefs::SetInt("MaxLayerCount", c.storedMaxLayer);
+        GameManager gm;
+        EXPECT_EQ(gm.IsShowHammer, c.shownAtCreation) << c.what;
+        if (c.destroyedBeforeInit >= 0) {
+            DestroyRooms(gm, c.destroyedBeforeInit);
+            gm.Init();
+        }
+        EXPECT_EQ(gm.IsShowHammer, c.shownAfter) << c.what;
+    }
+}
+
+TEST_F(GameManagerTest, AFailAtTheUnlockLayerShowsTheHammerForGood) {
+    GameManager gm;
+    DestroyRooms(gm, 3);
+    gm.GameFail();
+    EXPECT_TRUE(gm.IsShowHammer);
+    gm.Init();
+    EXPECT_TRUE(gm.IsShowHammer);
+}
+
+TEST_F(GameManagerTest, EndingsOpenTheirWindowAndFillTheRunReport) {
+    std::vector<WindowId> opened;
+    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL}) WindowManager::inst().Close(w);
+    int id = WindowManager::inst().AddOpenListener([&](WindowId w, const auto&) { opened.push_back(w); });
+    GameManager gm;
+    WindowManager::inst().Open(WindowId::GAME_MAIN);
+    gm.BeginLevel();
+    DestroyRooms(gm, 2);
+    gm.AddCoin(5);
+    Run(2.0f);
+    gm.GameSucceed();
+    gm.GameFail();  // the same contact can end a level twice; the first ending stands
+    EXPECT_EQ(opened, (std::vector<WindowId>{WindowId::GAME_MAIN, WindowId::LEVEL_FINISH}));
+    EXPECT_TRUE(WindowManager::inst().IsHiddenByMoveOut(WindowId::GAME_MAIN));
+    const auto& levels = engine::RunReport::inst().levels();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().level, 1);
+    EXPECT_EQ(levels.back().outcome, "won");
+    EXPECT_EQ(levels.back().roomsDestroyed, 2);
+    EXPECT_EQ(levels.back().coins, 55);
+    EXPECT_NEAR(levels.back().seconds, 2.0f, 0.05f);
+
+    gm.Init();
+    WindowManager::inst().Close(WindowId::LEVEL_FINISH);
+    gm.BeginLevel();
+    gm.GameFail();
+    EXPECT_EQ(opened.back(), WindowId::LEVEL_FAIL);
+    EXPECT_EQ(engine::RunReport::inst().levels().back().level, 2);
+    EXPECT_EQ(engine::RunReport::inst().levels().back().outcome, "lost");
+    EXPECT_EQ(engine::RunReport::inst().levels().back().roomsDestroyed, 0);
+    WindowManager::inst().RemoveOpenListener(id);
+}
+
+TEST_F(GameManagerTest, ReleasingTheBallKeepsTheEnergyAndWarmsTheSky) {
+    GameManager gm;
+    gm.AddIronBallEnergy(40);
+    engine::RenderSettings::setFogColor(engine::Color(0, 0, 1, 1));
+    engine::RenderSettings::setFogStartDistance(10);
+    engine::RenderSettings::setFogEndDistance(100);
+    gm.ReleaseIronBall();
+    EXPECT_EQ(gm.IronBallEnergy, 40);
+    Run(0.75f);
+    EXPECT_GT(engine::RenderSettings::fogStartDistance(), 10.0f);
+    EXPECT_LT(engine::RenderSettings::fogStartDistance(), 80.0f);
+    Run(1.0f);
+    EXPECT_EQ(engine::RenderSettings::fogColor(), engine::Color::FromBytes(252, 162, 104, 255));
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogStartDistance(), 80.0f);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance(), 600.0f);
+    ASSERT_TRUE(engine::RenderSettings::skybox());
+    EXPECT_EQ(engine::RenderSettings::skybox()->resourcePath(), "Materials/Skybox/Skybox_red");
+}
+
+TEST_F(GameManagerTest, WithoutTheSkyMaterialTheSkyStays) {
+    engine::FileRoots::SetResourcePath(gametest::DataDir("config/valid"));
+    engine::Resources::UnloadAll();
+    engine::RenderSettings::setFogStartDistance(10);
+    GameManager gm;
+    gm.ChangeSkybox();
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogStartDistance(), 10.0f);
+}
+
+TEST_F(GameManagerTest, ClearSaveDeletesEveryStoredPreference) {
+    PlayerPrefs::SetInt("LevelCount", 9);
+    PlayerPrefs::SetString("langue_code", "de");
+    GameManager gm;
+    gm.ClearSave();
+    EXPECT_FALSE(PlayerPrefs::HasKey("LevelCount"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("langue_code"));
+}

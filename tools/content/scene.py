@@ -1,0 +1,98 @@
+"""The level scene "Scenes/Game.scene" and the sky materials.
+
+One root "Level" holds everything that refers to something else (the camera rig follows the platform),
+so that references resolve by path inside it; the persistent managers (audio, effects) are roots of
+their own, since they survive scene loads.
+
+Parts written by other scripts are nested templates and are left out while their file is missing:
+"Prefabs/Platform/WorkPlatform" (it carries the iron ball), "Prefabs/Platform/DevTriggers",
+"Prefabs/Effects/EffectManager" (and "Prefabs/Audio/AudioManager", else the scene holds its own).
+"""
+import glob
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kit  # noqa: E402
+import rooms  # noqa: E402
+
+PLATFORM = "Prefabs/Platform/WorkPlatform"
+DEV_TRIGGERS = "Prefabs/Platform/DevTriggers"
+EFFECT_MANAGER = "Prefabs/Effects/EffectManager"
+AUDIO_MANAGER = "Prefabs/Audio/AudioManager"
+
+SKY_BLUE = "Materials/Skybox/Skybox_blue"
+SKY_RED = "Materials/Skybox/Skybox_red"
+
+BUILDING_TOP = len(__import__("levels").LAYOUT) * rooms.H
+PLATFORM_Y = BUILDING_TOP + 50.0
+# The camera looks at the building's front from slightly above; the platform sits in the upper third.
+CAMERA_OFFSET = (0.0, -8.0, -66.0)
+CAMERA_PITCH = 12.0
+
+
+def exists(template):
+    return os.path.exists(os.path.join(kit.ASSETS, template + ".prefab"))
+
+
+def app_component(name):
+    return bool(glob.glob(os.path.join(kit.ROOT, "app", "**", name + ".h"), recursive=True))
+
+
+def materials():
+    kit.write_asset(SKY_BLUE + ".mat", {"name": "Skybox_blue", "color": "#ffffff",
+                                        "colors": {"_TopColor": "#3f73c9", "_HorizonColor": "#c6def2"}})
+    kit.write_asset(SKY_RED + ".mat", {"name": "Skybox_red", "color": "#ffffff",
+                                       "colors": {"_TopColor": "#7a2a1a", "_HorizonColor": "#fca268"}})
+
+
+def camera_rig():
+    rig_comps = []
+    cam_comps = [kit.comp("Camera", fieldOfView=60.0, nearClipPlane=0.5, farClipPlane=1500.0, clearFlags=1)]
+    if app_component("PositionFollower") and exists(PLATFORM):
+        rig_comps.append(kit.comp("PositionFollower", _target=kit.ref("WorkPlatform")))
+    if app_component("PositionShaker"):
+        cam_comps.append(kit.comp("PositionShaker", _defalutShakeDuraiotn=0.4, _defalutShakeStrength=1.2))
+    pos = (CAMERA_OFFSET[0], PLATFORM_Y + CAMERA_OFFSET[1], CAMERA_OFFSET[2])
+    return kit.node("CameraRig", pos, components=rig_comps, children=[
+        kit.node("Main Camera", rot=(CAMERA_PITCH, 0, 0), tag="MainCamera", components=cam_comps)])
+
+
+def level_root():
+    children = [
+        kit.node("Building", (0, 0, 0), components=[kit.comp("Building", _config=rooms.ROOM_CONFIG)]),
+        kit.node("Ground", (0, -0.5, 0), (400, 1, 400), components=[kit.mesh_renderer("Box", "#7fae5a")]),
+        kit.node("Street", (0, 0.02, -30), (400, 1, 14), components=[kit.mesh_renderer("Box", "#55585e")]),
+        kit.node("Directional Light", rot=(50, -30, 0), components=[kit.comp("Light", color="#fff4e0", intensity=1.1)]),
+        camera_rig(),
+    ]
+    if exists(PLATFORM):
+        children.insert(1, kit.nested(PLATFORM, name="WorkPlatform", pos=(0, PLATFORM_Y, 0)))
+    if exists(DEV_TRIGGERS):
+        children.append(kit.nested(DEV_TRIGGERS, name="DevTriggers"))
+    settings = kit.comp("SceneRenderSettings", skybox=SKY_BLUE, fog=True, fogColor="#c6def2", fogMode=1,
+                        fogStartDistance=90.0, fogEndDistance=340.0, ambientLight=[0.45, 0.47, 0.52, 1])
+    return kit.node("Level", components=[settings], children=children)
+
+
+def audio_manager():
+    """The gameplay sound player with one clip per sound type (kept across scene loads)."""
+    if exists(AUDIO_MANAGER):
+        return kit.nested(AUDIO_MANAGER)
+    clips = {"_bombClip": "bomb", "_roomExplosionClip": "room_explosion", "_drillClip": "drill",
+             "_chainsawClip": "chain_saw", "_bullet_1Clip": "bullet_1", "_bullet_2Clip": "bullet_2",
+             "_slingshotClip": "slingshot", "_hammerClip": "hammer", "_fireClip": "fire"}
+    return kit.node("AudioManager", components=[kit.comp("AudioManager", **{k: "Sound/" + v for k, v in clips.items()})])
+
+
+def main():
+    materials()
+    roots = [level_root(), audio_manager()]
+    if exists(EFFECT_MANAGER):
+        roots.append(kit.nested(EFFECT_MANAGER))
+    kit.write_asset("Scenes/Game.scene", {"roots": roots})
+    print("scene: Scenes/Game.scene with", len(roots), "roots")
+
+
+if __name__ == "__main__":
+    main()
