@@ -16,6 +16,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "main/FramePresenter.h"
+#include "game/config/ConfigManager.h"
+#include "engine/ui/Stage.h"
+#include "game/flow/AutoPlay.h"
 
 namespace wreckcrew {
 namespace {
@@ -68,8 +71,16 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    InstallUi(presenter.get());
     engine::Random::InitState(o_.seed);
     engine::AudioSystem::inst().Open(o_.headless);
+
+    std::string dataError;
+    if (!cfg::ConfigManager::Validate(dataError)) {
+        std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
+        return 3;
+    }
+    if (o_.autoplay || o_.levels) Game::AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
@@ -95,6 +106,7 @@ int GameApp::Run() {
         std::string why;
         auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
         if (offscreen) {
+            offscreen->drawOverlay = overlay_;
             offscreen->Draw();
             if (!offscreen->SaveScreenshot(o_.screenshot, &why)) offscreen.reset();
         }
@@ -106,6 +118,21 @@ int GameApp::Run() {
     engine::PlayerPrefs::Close();
     WriteReport(frames, wall);
     return code;
+}
+
+void GameApp::InstallUi(FramePresenter* presenter) {
+    auto& stage = engine::ui::Stage::inst();
+    stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
+    engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
+        engine::ui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    });
+    auto draw = [](engine::DrawList2D& list, float w, float h) {
+        auto& st = engine::ui::Stage::inst();
+        if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
+        st.Draw(list);
+    };
+    if (presenter) presenter->drawOverlay = draw;
+    overlay_ = draw;
 }
 
 void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {

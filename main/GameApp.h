@@ -1,5 +1,8 @@
 #pragma once
 // Runs the game: start-up, the frame loop (windowed, offscreen or headless), and the exit report.
+#include <functional>
+
+#include "engine/render/DrawList2D.h"
 #include "main/CommandLine.h"
 
 namespace wreckcrew {
@@ -13,9 +16,12 @@ public:
 private:
     bool ShouldStop(long long frames) const;
     void RunWindowed(class FramePresenter& presenter, long long& frames);
+    // Advances the UI toolkit every frame and draws it over the scene.
+    void InstallUi(class FramePresenter* presenter);
     void WriteReport(long long frames, double wallSeconds) const;
 
     Options o_;
+    std::function<void(engine::DrawList2D&, float, float)> overlay_;
 };
 
 }  // namespace wreckcrew

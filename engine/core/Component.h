@@ -94,3 +94,10 @@ public:                        \
     const char* typeName() const override { return #Type; }
 
 }  // namespace engine
+
+// The templated getters above are defined with GameObject; including it here means every user of a
+// component gets their definitions. Transform.h includes this file first and then GameObject itself.
+#ifndef ENGINE_TRANSFORM_HEADER_PENDING
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#endif

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#define ENGINE_TRANSFORM_HEADER_PENDING
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -97,3 +98,5 @@ private:
 };
 
 }  // namespace engine
+
+#include "engine/core/GameObject.h"
