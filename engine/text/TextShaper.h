@@ -1,0 +1,30 @@
+#pragma once
+// Turns UTF-8 text into positioned glyphs with HarfBuzz. Each character takes the first face of the
+// chain that has it (marks and joiners stay with the face before them); runs of one face are shaped
+// together, with the surrounding text as context.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/FontChain.h"
+
+namespace engine::text {
+
+struct ShapedGlyph {
+    FaceChoice face;
+    uint32_t glyph = 0;
+    float advance = 0;       // in units of the size asked for
+    float offsetX = 0, offsetY = 0;  // offsetY: down
+    uint32_t cluster = 0;    // byte offset of the character in the text
+};
+
+class TextShaper {
+public:
+    // Shapes text[begin, end) at `size`. An empty chain gives no glyphs.
+    static std::vector<ShapedGlyph> Shape(std::string_view text, size_t begin, size_t end, const FontChain& chain,
+                                          float size);
+    // The chain index of the face that draws `cp`, given the face of the character before it (-1: none).
+    static int FaceFor(char32_t cp, int previous, const FontChain& chain);
+};
+
+}  // namespace engine::text
