@@ -201,8 +201,7 @@ private:
             return true;
         } else if constexpr (detail::HasSerialize<T>::value) {
             if (!j.is_object()) return false;
-            nlohmann::json copy = j;
-            Archive sub(true, copy, ctx_, where_ + "." + key);
+            Archive sub(true, const_cast<nlohmann::json&>(j), ctx_, where_ + "." + key);
             v.Serialize(sub);
             return true;
         } else {

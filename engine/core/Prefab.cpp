@@ -111,8 +111,8 @@ struct Builder {
         if (node.contains("tag")) g->setTag(node["tag"].get<std::string>());
         if (node.contains("layer")) g->setLayer(node["layer"].get<int>());
         if (node.contains("transform")) {
-            nlohmann::json t = node["transform"];
-            Archive a(true, t, ctx, where + ".transform");
+            // Reading archives never write to their node.
+            Archive a(true, const_cast<nlohmann::json&>(node["transform"]), ctx, where + ".transform");
             g->transform()->Serialize(a);
         }
         if (node.contains("components")) {
@@ -125,8 +125,7 @@ struct Builder {
                     continue;
                 }
                 Component* c = g->AddComponent(e->create(), e->hooks);
-                nlohmann::json fields = cj;
-                Archive a(true, fields, ctx, where + "." + type);
+                Archive a(true, const_cast<nlohmann::json&>(cj), ctx, where + "." + type);
                 c->Serialize(a);
                 if (cj.contains("enabled") && cj["enabled"].is_boolean()) c->setEnabled(cj["enabled"].get<bool>());
             }

@@ -82,17 +82,11 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    // Exact for rotation and non-zero scale without a full inverse.
-    Vector3 local = p;
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        local = Quaternion::Inverse(t->localRotation_) * (local - t->localPosition_);
-        Vector3 s = t->localScale_;
-        local = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
-    }
-    return local;
+    // Exact for rotation and non-zero scale without a full inverse (and without allocating).
+    Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+    local = Quaternion::Inverse(localRotation_) * (local - localPosition_);
+    Vector3 s = localScale_;
+    return {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {

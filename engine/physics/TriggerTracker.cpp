@@ -61,13 +61,14 @@ void TriggerTracker::Dispatch() {
 }
 
 void TriggerTracker::Notify(Collider* self, Collider* other, bool enter) {
-    std::vector<Ref<GameObject>> targets{Ref<GameObject>(self->gameObject())};
+    Ref<GameObject> targets[2] = {Ref<GameObject>(self->gameObject()), Ref<GameObject>()};
     if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
-        targets.emplace_back(rb->gameObject());
+        targets[1] = Ref<GameObject>(rb->gameObject());
     Ref<Collider> otherRef(other);
     for (Ref<GameObject>& target : targets) {
         if (!target) continue;
-        std::vector<Ref<Component>> components;
+        std::vector<Ref<Component>>& components = scratch_;
+        components.clear();
         for (auto& c : target->components()) components.emplace_back(c.get());
         for (Ref<Component>& c : components) {
             if (!otherRef) return;

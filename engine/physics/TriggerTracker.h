@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 class btDispatcher;
 
 namespace engine {
@@ -28,9 +30,11 @@ private:
         bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
         bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
     };
-    static void Notify(Collider* self, Collider* other, bool enter);
+    void Notify(Collider* self, Collider* other, bool enter);
 
     std::vector<Pair> previous_, current_;
+    // Reused by Notify (never re-entered: callbacks run outside the step).
+    std::vector<Ref<Component>> scratch_;
 };
 
 }  // namespace engine
