@@ -63,7 +63,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         for (size_t i = 0; keep && i < components_.size(); ++i) rt.DeactivateComponent(components_[i].get());
     }
     if (!keep) return;
+    if (transform_->children().empty()) return;
+    // Hooks may reshape the hierarchy: walk a snapshot of the children.
     std::vector<Ref<GameObject>> kids;
+    kids.reserve(transform_->children().size());
     for (Transform* t : transform_->children()) kids.emplace_back(t->gameObject());
     for (auto& k : kids)
         if (k) k->UpdateActiveInHierarchy(activeInHierarchy_);

@@ -460,12 +460,15 @@ void PhysicsWorld::WriteBack(std::vector<Rigidbody*>& moved) {
         for (const Transform* t = rb->transform()->parent(); t; t = t->parent()) ++d;
         return d;
     };
-    std::vector<std::pair<int, Rigidbody*>> order;
-    order.reserve(moved.size());
-    for (Rigidbody* rb : moved) order.emplace_back(depth(rb), rb);
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [d, rb] : order) rb->WriteToTransform();
-    for (auto& [d, rb] : order) rb->RecordSync();
+    // Sorted by (depth, position in `moved`): stable without stable_sort's buffer.
+    std::vector<WriteBackEntry>& order = scratchOrder_;
+    order.clear();
+    for (size_t i = 0; i < moved.size(); ++i) order.push_back({depth(moved[i]), i, moved[i]});
+    std::sort(order.begin(), order.end(), [](const WriteBackEntry& a, const WriteBackEntry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (auto& e : order) e.body->WriteToTransform();
+    for (auto& e : order) e.body->RecordSync();
 }
 
 void PhysicsWorld::Simulate(float dt) {
@@ -477,13 +480,15 @@ void PhysicsWorld::Simulate(float dt) {
     SyncTransforms();
     ApplyMoves();
 
-    std::vector<char> awake(bodies_.size());
+    std::vector<char>& awake = scratchAwake_;
+    awake.assign(bodies_.size(), 0);
     for (size_t i = 0; i < bodies_.size(); ++i)
         awake[i] = !bodies_[i]->isKinematic_ && bodies_[i]->body_->isActive();
     world_->stepSimulation(dt, 0);
     ++steps_;
 
-    std::vector<Rigidbody*> moved;
+    std::vector<Rigidbody*>& moved = scratchMoved_;
+    moved.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
         btRigidBody* b = rb->body_.get();

@@ -109,6 +109,15 @@ private:
     LayerCollisionMatrix layers_;
     TriggerTracker triggers_;
     std::vector<Rigidbody*> bodies_;
+    // Per-step scratch, kept so that a step allocates nothing once warm.
+    struct WriteBackEntry {
+        int depth;
+        size_t index;
+        Rigidbody* body;
+    };
+    std::vector<char> scratchAwake_;
+    std::vector<Rigidbody*> scratchMoved_;
+    std::vector<WriteBackEntry> scratchOrder_;
     std::vector<Collider*> standalone_;
     std::vector<CharacterJoint*> joints_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
