@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "game/config/ConfigManager.h"
 #include "engine/ui/Stage.h"
@@ -126,10 +127,18 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
         engine::ui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
-    auto draw = [](engine::DrawList2D& list, float w, float h) {
+    std::shared_ptr<DevOverlay> dev;
+    if (o_.dev) {
+        dev = std::make_shared<DevOverlay>(
+            engine::Vector2(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight)));
+        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
+                                          [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
+    }
+    auto draw = [dev](engine::DrawList2D& list, float w, float h) {
         auto& st = engine::ui::Stage::inst();
         if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
         st.Draw(list);
+        if (dev) dev->Draw(list, w, h);
     };
     if (presenter) presenter->drawOverlay = draw;
     overlay_ = draw;
