@@ -1,0 +1,30 @@
+#include "game/platform/HammerWorker.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "foundation/audio/AudioManager.h"
+#include "game/config/ConfigManager.h"
+#include "game/flow/GameManager.h"
+
+namespace Game {
+
+ENGINE_REGISTER_COMPONENT(HammerWorker);
+
+void HammerWorker::Awake() {
+    RopeWorker::Awake();
+    const cfg::WorkerData* data =
+        cfg::ConfigManager::inst().CurLevelData().FindWorker(EnumWorkerType::HammerWorker);
+    if (!data) return;
+    _moveSpeed = data->MoveSpeed;
+    _maxHp = data->MaxHp;
+    _curHp = data->MaxHp;
+    _attackDamage = data->Damage;
+}
+
+void HammerWorker::Attack() {
+    ICanBeHit* target = StrikeTarget();
+    if (!target) return;
+    target->Hit(_attackDamage + GameManager::inst().HammerIncreaseAtk, StrikePos());
+    if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::Hammer);
+}
+
+}  // namespace Game
