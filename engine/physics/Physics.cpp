@@ -115,6 +115,8 @@ Vector3 Physics::gravity() {
 void Physics::setGravity(Vector3 g) {
     PhysicsWorld::inst().setGravity(g);
 }
+float Physics::killHeight() { return PhysicsWorld::inst().killHeight(); }
+void Physics::setKillHeight(float y) { PhysicsWorld::inst().setKillHeight(y); }
 bool Physics::queriesHitTriggers() {
     return PhysicsWorld::inst().queriesHitTriggers();
 }

@@ -22,6 +22,10 @@ public:
     static Vector3 gravity();
     static void setGravity(Vector3 g);
     // Whether queries with QueryTriggerInteraction::UseGlobal report trigger colliders (default true).
+    // Dynamic bodies that fall below this height leave the game: their objects are switched off, so that
+    // debris and bodies falling past the bottom of the world stop costing simulation. -Infinity: never.
+    static float killHeight();
+    static void setKillHeight(float y);
     static bool queriesHitTriggers();
     static void setQueriesHitTriggers(bool on);
 

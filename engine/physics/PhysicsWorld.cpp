@@ -501,6 +501,7 @@ void PhysicsWorld::Simulate(float dt) {
         if (w > rb->maxAngularVelocity_ && w > 0.0f)
             b->setAngularVelocity(b->getAngularVelocity() * (rb->maxAngularVelocity_ / w));
         moved.push_back(rb);
+        if (b->getWorldTransform().getOrigin().y() < killHeight_) scratchFallen_.emplace_back(rb->gameObject());
     }
     std::vector<Ref<CharacterJoint>> broken;
     UpdateJoints(broken);
@@ -514,6 +515,10 @@ void PhysicsWorld::Simulate(float dt) {
     }
     triggers_.Collect(*dispatcher_);
     triggers_.Dispatch();
+    // After the write-back and the callbacks: switching objects off removes their bodies from the world.
+    for (Ref<GameObject>& g : scratchFallen_)
+        if (g) g->SetActive(false);
+    scratchFallen_.clear();
 }
 
 }  // namespace engine

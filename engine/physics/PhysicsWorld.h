@@ -10,6 +10,7 @@
 // last step's and OnTriggerEnter/OnTriggerExit go out.
 #include <cstdint>
 #include <memory>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -49,6 +50,8 @@ public:
     void SyncTransforms();
 
     Vector3 gravity() const { return gravity_; }
+    float killHeight() const { return killHeight_; }
+    void setKillHeight(float y) { killHeight_ = y; }
     void setGravity(Vector3 g);
     // The step length that damping is tuned for (the fixed delta of the last step).
     float fixedDelta() const { return fixedDelta_; }
@@ -121,6 +124,8 @@ private:
     std::vector<Collider*> standalone_;
     std::vector<CharacterJoint*> joints_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    float killHeight_ = -std::numeric_limits<float>::infinity();
+    std::vector<Ref<GameObject>> scratchFallen_;
     bool queriesHitTriggers_ = true;
     float fixedDelta_;
     uint64_t steps_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
 #include "foundation/time/TimeManager.h"
 #include "game/building/Room.h"
 #include "game/config/ConfigManager.h"
@@ -32,6 +33,8 @@ void Building::Awake() {
         room->gameObject()->SetActive(false);
     }
     _curHeight = _initialHeight;
+    // Whatever falls well below the ground floor is out of sight for good: let physics drop it.
+    engine::Physics::setKillHeight(transform()->position().y - kFallOutDepth);
     ui::WindowManager::inst().Close(ui::WindowId::PRELOAD);
     ui::WindowManager::inst().Open(ui::WindowId::GAME_MAIN);
 }
