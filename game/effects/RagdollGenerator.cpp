@@ -1,0 +1,189 @@
+#include "game/effects/RagdollGenerator.h"
+
+#include <algorithm>
+
+#include "app/motion/TransformExtension.h"
+#include "engine/core/Archive.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace Game {
+
+ENGINE_REGISTER_COMPONENT(RagdollGenerator);
+
+namespace {
+
+void CopyColliderBase(const engine::Collider& origin, engine::Collider& target) {
+    target.setIsTrigger(origin.isTrigger());
+    target.setProvidesContacts(origin.providesContacts());
+    target.setSharedMaterial(origin.sharedMaterial());
+    target.setLayerOverridePriority(origin.layerOverridePriority());
+    target.setIncludeLayers(origin.includeLayers());
+    target.setExcludeLayers(origin.excludeLayers());
+}
+
+}  // namespace
+
+void RagdollGenerator::Serialize(engine::Archive& a) { a("_ragdollTemplate", _ragdollTemplate); }
+
+bool RagdollGenerator::IsBoneName(const std::string& name) {
+    return std::find(_lstBoneName.begin(), _lstBoneName.end(), name) != _lstBoneName.end();
+}
+
+engine::Transform* RagdollGenerator::FindByName(const std::vector<engine::Transform*>& list, const std::string& name) {
+    for (engine::Transform* t : list)
+        if (t->name() == name) return t;
+    return nullptr;
+}
+
+engine::GameObject* RagdollGenerator::TemplateInstance(const std::shared_ptr<engine::Prefab>& ragdollTemplate) {
+    if (!ragdollTemplate) return nullptr;
+    auto it = _dicRagdollTemplateInstance.find(ragdollTemplate);
+    if (it != _dicRagdollTemplateInstance.end()) {
+        if (it->second) return it->second.get();
+        _dicRagdollTemplateInstance.erase(it);  // destroyed with everything else (tests, process end)
+    }
+    engine::GameObject* instance = engine::Instantiate(ragdollTemplate);
+    engine::DontDestroyOnLoad(instance);
+    _dicRagdollTemplateInstance.emplace(ragdollTemplate, engine::Ref<engine::GameObject>(instance));
+    return instance;
+}
+
+void RagdollGenerator::GenerateRagdoll() {
+    engine::GameObject* instance = TemplateInstance(_ragdollTemplate);
+    if (!instance) {
+        engine::Log::Error("RagdollGenerator: ", gameObject()->name(), " has no ragdoll template");
+        return;
+    }
+    _lstRagdollTemplate = app::TransformExtension::GetAllChildrenRecursive(instance->transform());
+    _lstRagdoll = app::TransformExtension::GetAllChildrenRecursive(transform());
+    for (engine::Transform* trans : _lstRagdoll) {
+        const std::string& name = trans->name();
+        if (!IsBoneName(name)) continue;
+        engine::Transform* templateTrans = FindByName(_lstRagdollTemplate, name);
+        if (!templateTrans) {
+            engine::Log::Error("RagdollGenerator: ", name, " not found");
+            continue;
+        }
+        if (!AddRigidbody(trans, templateTrans)) continue;
+        if (!AddCollider(trans, templateTrans)) continue;
+        AddCharacterJoint(trans, templateTrans);
+    }
+}
+
+bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {
+    auto* origin = templateTrans->GetComponent<engine::Rigidbody>();
+    if (!origin) {
+        engine::Log::Error("RagdollGenerator: ", trans->name(), " is without rigidbody");
+        return false;
+    }
+    CopyRigidbody(*origin, *trans->gameObject()->AddComponent<engine::Rigidbody>());
+    return true;
+}
+
+bool RagdollGenerator::AddCollider(engine::Transform* trans, engine::Transform* templateTrans) {
+    auto* origin = templateTrans->GetComponent<engine::Collider>();
+    if (!origin) {
+        engine::Log::Error("RagdollGenerator: ", trans->name(), " is without collider");
+        return false;
+    }
+    engine::GameObject* g = trans->gameObject();
+    if (auto* box = dynamic_cast<const engine::BoxCollider*>(origin)) {
+        CopyBoxCollider(*box, *g->AddComponent<engine::BoxCollider>());
+    } else if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(origin)) {
+        CopySphereCollider(*sphere, *g->AddComponent<engine::SphereCollider>());
+    } else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(origin)) {
+        CopyCapsuleCollider(*capsule, *g->AddComponent<engine::CapsuleCollider>());
+    } else {
+        engine::Log::Error("RagdollGenerator: ", origin->typeName(), " collider is not supported");
+    }
+    return true;
+}
+
+void RagdollGenerator::AddCharacterJoint(engine::Transform* trans, engine::Transform* templateTrans) {
+    auto* origin = templateTrans->GetComponent<engine::CharacterJoint>();
+    if (!origin) return;
+    // A joint without its partner would pin the bone to the world, so it is left out.
+    engine::Rigidbody* partnerTemplate = origin->connectedBody();
+    if (!partnerTemplate) {
+        engine::Log::Error("RagdollGenerator: ", trans->name(), " joint has no connected body");
+        return;
+    }
+    const std::string& partnerName = partnerTemplate->name();
+    engine::Transform* partner = FindByName(_lstRagdoll, partnerName);
+    engine::Rigidbody* partnerBody = partner ? partner->GetComponent<engine::Rigidbody>() : nullptr;
+    if (!partnerBody) {
+        engine::Log::Error("RagdollGenerator: ", partnerName, " not found");
+        return;
+    }
+    auto* joint = trans->gameObject()->AddComponent<engine::CharacterJoint>();
+    joint->setConnectedBody(partnerBody);
+    CopyCharacterJoint(*origin, *joint);
+}
+
+void RagdollGenerator::CopyRigidbody(const engine::Rigidbody& origin, engine::Rigidbody& target) {
+    target.setMass(origin.mass());
+    target.setDrag(origin.drag());
+    target.setAngularDrag(origin.angularDrag());
+    target.setAutomaticCenterOfMass(origin.automaticCenterOfMass());
+    target.setAutomaticInertiaTensor(origin.automaticInertiaTensor());
+    target.setUseGravity(origin.useGravity());
+    target.setInterpolation(origin.interpolation());
+    target.setCollisionDetectionMode(origin.collisionDetectionMode());
+    target.setConstraints(origin.constraints());
+    target.setIncludeLayers(origin.includeLayers());
+    target.setExcludeLayers(origin.excludeLayers());
+}
+
+void RagdollGenerator::CopyBoxCollider(const engine::BoxCollider& origin, engine::BoxCollider& target) {
+    CopyColliderBase(origin, target);
+    target.setCenter(origin.center());
+    target.setSize(origin.size());
+}
+
+void RagdollGenerator::CopySphereCollider(const engine::SphereCollider& origin, engine::SphereCollider& target) {
+    CopyColliderBase(origin, target);
+    target.setCenter(origin.center());
+    target.setRadius(origin.radius());
+}
+
+void RagdollGenerator::CopyCapsuleCollider(const engine::CapsuleCollider& origin, engine::CapsuleCollider& target) {
+    CopyColliderBase(origin, target);
+    target.setCenter(origin.center());
+    target.setRadius(origin.radius());
+    target.setHeight(origin.height());
+    target.setDirection(origin.direction());
+}
+
+void RagdollGenerator::CopyCharacterJoint(const engine::CharacterJoint& origin, engine::CharacterJoint& target) {
+    target.setAnchor(origin.anchor());
+    target.setAxis(origin.axis());
+    target.setAutoConfigureConnectedAnchor(origin.autoConfigureConnectedAnchor());
+    target.setConnectedAnchor(origin.connectedAnchor());
+    target.setSwingAxis(origin.swingAxis());
+    target.setTwistLimitSpring(origin.twistLimitSpring());
+    target.setLowTwistLimit(origin.lowTwistLimit());
+    target.setHighTwistLimit(origin.highTwistLimit());
+    target.setSwingLimitSpring(origin.swingLimitSpring());
+    target.setSwing1Limit(origin.swing1Limit());
+    target.setSwing2Limit(origin.swing2Limit());
+    target.setEnableProjection(origin.enableProjection());
+    target.setProjectionDistance(origin.projectionDistance());
+    target.setProjectionAngle(origin.projectionAngle());
+    target.setBreakForce(origin.breakForce());
+    target.setBreakTorque(origin.breakTorque());
+    target.setEnableCollision(origin.enableCollision());
+    target.setEnablePreprocessing(origin.enablePreprocessing());
+    target.setMassScale(origin.massScale());
+    target.setConnectedMassScale(origin.connectedMassScale());
+}
+
+}  // namespace Game

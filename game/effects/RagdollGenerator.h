@@ -1,0 +1,76 @@
+#pragma once
+// Turns a character into a physics ragdoll: gives its eleven named bones rigid bodies, colliders and
+// character joints copied from a ragdoll template of the same skeleton. The template is instantiated
+// once per process (kept out of sight) and shared by every character that uses it.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class Rigidbody;
+class BoxCollider;
+class SphereCollider;
+class CapsuleCollider;
+class CharacterJoint;
+}  // namespace engine
+
+namespace Game {
+
+class RagdollGenerator : public engine::Component {
+    ENGINE_COMPONENT(RagdollGenerator)
+public:
+    static constexpr const char* PELVIS = "Bip001 Pelvis";
+    static constexpr const char* LEFT_HIPS = "Bip001 L Thigh";
+    static constexpr const char* LEFT_KNEE = "Bip001 L Calf";
+    static constexpr const char* RIGHT_HIPS = "Bip001 R Thigh";
+    static constexpr const char* RIGHT_KNEE = "Bip001 R Calf";
+    static constexpr const char* LEFT_ARM = "Bip001 L UpperArm";
+    static constexpr const char* LEFT_FOREARM = "Bip001 L Forearm";
+    static constexpr const char* RIGHT_ARM = "Bip001 R UpperArm";
+    static constexpr const char* RIGHT_FOREARM = "Bip001 R Forearm";
+    static constexpr const char* MIDDLE_SPINE = "Bip001 Spine1";
+    static constexpr const char* HEAD = "Bip001 Head";
+
+    static const std::array<std::string, 11>& BoneNames() { return _lstBoneName; }
+
+    // Meant to run once, when the character dies.
+    void GenerateRagdoll();
+
+    // Each step logs an error and returns false when the template bone lacks what it copies.
+    bool AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans);
+    bool AddCollider(engine::Transform* trans, engine::Transform* templateTrans);
+    void AddCharacterJoint(engine::Transform* trans, engine::Transform* templateTrans);
+
+    static void CopyRigidbody(const engine::Rigidbody& origin, engine::Rigidbody& target);
+    static void CopyBoxCollider(const engine::BoxCollider& origin, engine::BoxCollider& target);
+    static void CopySphereCollider(const engine::SphereCollider& origin, engine::SphereCollider& target);
+    static void CopyCapsuleCollider(const engine::CapsuleCollider& origin, engine::CapsuleCollider& target);
+    static void CopyCharacterJoint(const engine::CharacterJoint& origin, engine::CharacterJoint& target);
+
+    // The shared live instance of a ragdoll template, made on first use; null without a template.
+    static engine::GameObject* TemplateInstance(const std::shared_ptr<engine::Prefab>& ragdollTemplate);
+
+    void Serialize(engine::Archive& a) override;
+
+private:
+    static bool IsBoneName(const std::string& name);
+    static engine::Transform* FindByName(const std::vector<engine::Transform*>& list, const std::string& name);
+
+    std::shared_ptr<engine::Prefab> _ragdollTemplate;
+    std::vector<engine::Transform*> _lstRagdoll;
+
+    static inline std::map<std::shared_ptr<engine::Prefab>, engine::Ref<engine::GameObject>>
+        _dicRagdollTemplateInstance;
+    static inline std::vector<engine::Transform*> _lstRagdollTemplate;
+    static inline const std::array<std::string, 11> _lstBoneName = {
+        PELVIS, LEFT_HIPS, LEFT_KNEE, RIGHT_HIPS, RIGHT_KNEE, LEFT_ARM,
+        LEFT_FOREARM, RIGHT_ARM, RIGHT_FOREARM, MIDDLE_SPINE, HEAD};
+};
+
+}  // namespace Game

@@ -1,0 +1,166 @@
+#include "game/effects/RagdollGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/motion/TransformExtension.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/effects/EffectsWorld.h"
+
+using engine::Vector3;
+using Game::RagdollGenerator;
+
+namespace {
+
+class RagdollGeneratorTest : public gametest::EffectsWorld {
+protected:
+    engine::GameObject* Ragdoll(const std::string& character) {
+        engine::GameObject* g = Spawn("Prefabs/Characters/" + character);
+        g->GetComponent<RagdollGenerator>()->GenerateRagdoll();
+        return g;
+    }
+    static engine::GameObject* Bone(engine::GameObject* root, const std::string& name) {
+        engine::Transform* t = app::TransformExtension::FindChildRecursive(root->transform(), name);
+        return t ? t->gameObject() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(RagdollGeneratorTest, EveryBoneGetsTheTemplatesBodyColliderAndJoint) {
+    gametest::LogLines errors;
+    engine::GameObject* g = Ragdoll("Full");
+    EXPECT_TRUE(errors.lines.empty());
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        engine::GameObject* bone = Bone(g, name);
+        ASSERT_TRUE(bone) << name;
+        EXPECT_EQ(bone->GetComponents<engine::Rigidbody>().size(), 1u) << name;
+        EXPECT_EQ(bone->GetComponents<engine::Collider>().size(), 1u) << name;
+    }
+
+    auto* body = Bone(g, "Bip001 Spine1")->GetComponent<engine::Rigidbody>();
+    EXPECT_FLOAT_EQ(body->mass(), 2.0f);  // the template's masses differ per bone
+    EXPECT_FLOAT_EQ(body->drag(), 0.25f);
+    EXPECT_FLOAT_EQ(body->angularDrag(), 0.75f);
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation::Interpolate);
+    EXPECT_EQ(body->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
+    EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezeRotationX);
+    EXPECT_FALSE(body->automaticCenterOfMass());
+    EXPECT_FALSE(body->automaticInertiaTensor());
+    EXPECT_EQ(body->includeLayers(), 4);
+    EXPECT_EQ(body->excludeLayers(), 8);
+
+    auto* box = Bone(g, "Bip001 Spine1")->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->center(), Vector3(0, 0.4f, 0));
+    EXPECT_EQ(box->size(), Vector3(1.1f, 0.9f, 0.6f));
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(box->layerOverridePriority(), 2);
+    auto* sphere = Bone(g, "Bip001 Head")->GetComponent<engine::SphereCollider>();
+    ASSERT_TRUE(sphere);
+    EXPECT_FLOAT_EQ(sphere->radius(), 0.55f);
+    EXPECT_TRUE(sphere->providesContacts());
+    EXPECT_EQ(sphere->includeLayers(), 2);
+    EXPECT_EQ(sphere->excludeLayers(), 1);
+    auto* capsule = Bone(g, "Bip001 L Calf")->GetComponent<engine::CapsuleCollider>();
+    ASSERT_TRUE(capsule);
+    EXPECT_EQ(capsule->center(), Vector3(0, -0.3f, 0));
+    EXPECT_FLOAT_EQ(capsule->radius(), 0.2f);
+    EXPECT_FLOAT_EQ(capsule->height(), 0.8f);
+    EXPECT_EQ(capsule->direction(), 2);
+
+    auto* joint = Bone(g, "Bip001 L Calf")->GetComponent<engine::CharacterJoint>();
+    ASSERT_TRUE(joint);
+    EXPECT_EQ(joint->connectedBody(), Bone(g, "Bip001 L Thigh")->GetComponent<engine::Rigidbody>());
+    EXPECT_EQ(joint->anchor(), Vector3(0, 0.1f, 0));
+    EXPECT_FALSE(joint->autoConfigureConnectedAnchor());
+    EXPECT_EQ(joint->connectedAnchor(), Vector3(0.1f, 0.2f, 0.3f));
+    EXPECT_FLOAT_EQ(joint->lowTwistLimit().limit, -25.0f);
+    EXPECT_FLOAT_EQ(joint->highTwistLimit().limit, 33.0f);
+    EXPECT_FLOAT_EQ(joint->swing1Limit().limit, 21.0f);
+    EXPECT_FLOAT_EQ(joint->swing2Limit().limit, 22.0f);
+    EXPECT_FLOAT_EQ(joint->twistLimitSpring().spring, 5.0f);
+    EXPECT_FLOAT_EQ(joint->swingLimitSpring().damper, 2.0f);
+    EXPECT_TRUE(joint->enableProjection());
+    EXPECT_FLOAT_EQ(joint->projectionDistance(), 0.3f);
+    EXPECT_FLOAT_EQ(joint->projectionAngle(), 40.0f);
+    EXPECT_FLOAT_EQ(joint->breakForce(), 5000.0f);
+    EXPECT_FLOAT_EQ(joint->breakTorque(), 6000.0f);
+    EXPECT_TRUE(joint->enableCollision());
+    EXPECT_FALSE(joint->enablePreprocessing());
+    EXPECT_FLOAT_EQ(joint->massScale(), 1.5f);
+    EXPECT_FLOAT_EQ(joint->connectedMassScale(), 0.5f);
+
+    // The root of the chain has no joint; a name outside the eleven is left alone.
+    EXPECT_FALSE(Bone(g, "Bip001 Pelvis")->GetComponent<engine::CharacterJoint>());
+    EXPECT_TRUE(Bone(g, "Bip001 Extra")->components().size() == 1);  // its transform only
+}
+
+TEST_F(RagdollGeneratorTest, MissingBonesOfTheCharacterAreSkippedSilently) {
+    gametest::LogLines errors;
+    engine::GameObject* g = Ragdoll("Legless");
+    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_TRUE(Bone(g, "Bip001 Spine1")->GetComponent<engine::Rigidbody>());
+    EXPECT_FALSE(Bone(g, "Bip001 L Calf"));
+}
+
+TEST_F(RagdollGeneratorTest, TemplateFaultsAreLoggedAndTheAffectedBoneSkipped) {
+    gametest::LogLines errors;
+    engine::GameObject* g = Ragdoll("Faulty");
+    const struct {
+        const char* bone;
+        const char* line;
+        bool body, collider, joint;
+    } cases[] = {
+        {"Bip001 Head", "RagdollGenerator: Bip001 Head not found", false, false, false},
+        {"Bip001 L Calf", "RagdollGenerator: Bip001 L Calf is without rigidbody", false, false, false},
+        {"Bip001 R Calf", "RagdollGenerator: Bip001 R Calf is without collider", true, false, false},
+        // An unsupported collider adds none; the joint still follows.
+        {"Bip001 L Forearm", "RagdollGenerator: MeshCollider collider is not supported", true, false, true},
+        // The joint's partner is missing from the character: the joint is left out.
+        {"Bip001 R Forearm", "RagdollGenerator: Bip001 R Clavicle not found", true, true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(errors.Has(c.line)) << c.line;
+        engine::GameObject* bone = Bone(g, c.bone);
+        EXPECT_EQ(bone->GetComponent<engine::Rigidbody>() != nullptr, c.body) << c.bone;
+        EXPECT_EQ(bone->GetComponent<engine::Collider>() != nullptr, c.collider) << c.bone;
+        EXPECT_EQ(bone->GetComponent<engine::CharacterJoint>() != nullptr, c.joint) << c.bone;
+    }
+    EXPECT_EQ(errors.lines.size(), std::size(cases));
+    // The rest of the body is complete.
+    EXPECT_TRUE(Bone(g, "Bip001 Spine1")->GetComponent<engine::CharacterJoint>());
+}
+
+TEST_F(RagdollGeneratorTest, OneHiddenTemplateInstanceServesEveryCharacterAndOutlivesTheScene) {
+    engine::GameObject* a = Ragdoll("Full");
+    auto prefab = engine::Resources::Load<engine::Prefab>("Prefabs/Ragdoll/TestRagdoll");
+    engine::Ref<engine::GameObject> instance(RagdollGenerator::TemplateInstance(prefab));
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(instance->activeInHierarchy());
+    Ragdoll("Legless");
+    EXPECT_EQ(RagdollGenerator::TemplateInstance(prefab), instance.get());
+    (void)a;
+    UseLevel("Game");
+    Frame();
+    EXPECT_TRUE(instance);
+    EXPECT_EQ(RagdollGenerator::TemplateInstance(prefab), instance.get());
+}
+
+TEST_F(RagdollGeneratorTest, TheRagdollFallsAsOneBody) {
+    engine::GameObject* g = Ragdoll("Full");
+    for (auto* body : g->GetComponentsInChildren<engine::Rigidbody>()) body->setUseGravity(true);
+    engine::Transform* pelvis = Bone(g, "Bip001 Pelvis")->transform();
+    engine::Transform* calf = Bone(g, "Bip001 L Calf")->transform();
+    const float apart = Vector3::Distance(pelvis->position(), calf->position());
+    Run(0.5f);
+    EXPECT_LT(pelvis->position().y, 1.6f - 0.5f);  // falling
+    EXPECT_NEAR(Vector3::Distance(pelvis->position(), calf->position()), apart, 0.35f);  // held by the joints
+}
