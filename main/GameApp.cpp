@@ -116,8 +116,10 @@ int GameApp::Run() {
             code = 4;
         }
     }
-    engine::PlayerPrefs::Close();
     WriteReport(frames, wall);
+    // Tear the scene down with its hooks while every service still exists, then flush the saves.
+    engine::Runtime::inst().Shutdown();
+    engine::PlayerPrefs::Close();
     return code;
 }
 

@@ -17,6 +17,14 @@ Runtime& Runtime::inst() {
 Runtime::Runtime()
     : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
+namespace {
+// Set once the process-wide runtime is being destroyed: destructors that ask for destroys then are
+// ignored (their objects go with the runtime's store). Outside the object, so it outlives it.
+bool g_tearingDown = false;
+}  // namespace
+
+Runtime::~Runtime() { g_tearingDown = true; }
+
 int Runtime::AddSystem(Phase phase, int order, std::function<void()> fn) {
     int id = nextSystemId_++;
     SystemEntry e{id, phase, order, std::move(fn)};
@@ -203,7 +211,7 @@ void Runtime::Tick(float unscaledDelta, float realtime) {
 }
 
 void Runtime::Destroy(Object* obj, float delay) {
-    if (!obj || !obj->IsAlive()) return;
+    if (g_tearingDown || !obj || !obj->IsAlive()) return;
     if (auto* g = dynamic_cast<GameObject*>(obj)) g->destroyPending_ = true;
     destroyQueue_.push_back(PendingDestroy{Ref<Object>(obj), Time::time() + delay});
 }
@@ -226,7 +234,7 @@ void Runtime::ProcessDestroys() {
 }
 
 void Runtime::DestroyImmediate(Object* obj) {
-    if (!obj || !obj->IsAlive()) return;
+    if (g_tearingDown || !obj || !obj->IsAlive()) return;
     if (auto* g = dynamic_cast<GameObject*>(obj)) {
         DestroyObjectNow(g);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {

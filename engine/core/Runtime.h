@@ -58,6 +58,7 @@ private:
     friend class GameObject;
     friend class Component;
     Runtime();
+    ~Runtime();
     void OnComponentAttached(Component* c);
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);

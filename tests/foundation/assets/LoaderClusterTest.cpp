@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -73,7 +74,11 @@ TEST_F(LoaderClusterTest, AtMostTwoRequestsRunAtOnce) {
     EXPECT_EQ(server.Hits("/slow/c"), 0);
     server.Release();
     ASSERT_TRUE(PumpUntil([&] { return heard.size() == 3; }));
-    EXPECT_EQ(heard[2].who, "c");
+    // Once released, the three may finish in any order; c only ever started after a slot came free.
+    std::vector<std::string> who;
+    for (auto& h : heard) who.push_back(h.who);
+    std::sort(who.begin(), who.end());
+    EXPECT_EQ(who, (std::vector<std::string>{"a", "b", "c"}));
     for (auto& h : heard) EXPECT_EQ(Text(h.bytes), "body of " + h.who);
     EXPECT_EQ(c.activeCount(), 0u);
 }
