@@ -279,7 +279,7 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
     const double step = static_cast<double>(s.pitch) * clip.frequency() / outputRate_;
     const float gl = gain * std::min(1.0f, 1.0f - s.pan);
     const float gr = gain * std::min(1.0f, 1.0f + s.pan);
-    const bool audible = gl > 0.0f || gr > 0.0f;
+    const bool audible = out && (gl > 0.0f || gr > 0.0f);
     double pos = v.position;
     for (int done = 0; done < frames;) {
         if (pos >= end) {
@@ -304,6 +304,12 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
 
 void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<size_t>(std::max(frames, 0)), 0.0f);
+    Run(out, frames);
+}
+
+void AudioMixer::Advance(int frames) { Run(nullptr, frames); }
+
+void AudioMixer::Run(float* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard lock(mutex_);
     std::array<float, kMaxGroups> groupGain;
@@ -325,7 +331,7 @@ void AudioMixer::Mix(float* out, int frames) {
         v.position = 0;
         if (oneShot) v.kind = Kind::Free;
     }
-    limited_ += limiter_.Process(out, frames);
+    if (out) limited_ += limiter_.Process(out, frames);
 }
 
 int64_t AudioMixer::limitedSampleCount() const {

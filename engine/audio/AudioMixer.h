@@ -90,6 +90,8 @@ public:
 
     // Device thread: renders `frames` interleaved stereo frames into `out` (overwritten).
     void Mix(float* out, int frames);
+    // Moves playback on by `frames` as Mix would, without producing sound (the null device).
+    void Advance(int frames);
     // Samples that would have left the limiter's ceiling had it not turned the mix down.
     int64_t limitedSampleCount() const;
     // Main thread, once a frame: lets go of the clips of one-shots that have ended.
@@ -114,6 +116,8 @@ private:
         float volume = 1.0f;
     };
 
+    // Mixes into `out`, or only advances the voices when `out` is null.
+    void Run(float* out, int frames);
     Slot* Find(Voice v);
     const Slot* Find(Voice v) const;
     int FreeSlot() const;

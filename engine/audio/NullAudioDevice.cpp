@@ -15,8 +15,9 @@ void NullAudioDevice::Advance(double seconds) {
         owed_ += seconds * rate_;
         const double whole = std::floor(owed_);
         owed_ -= whole;
+        // Nobody listens: voices move on exactly as a device would take them, without rendering.
         for (auto left = static_cast<int64_t>(whole); left > 0; left -= kBlock)
-            mixer_.Mix(scratch_.data(), static_cast<int>(std::min<int64_t>(left, kBlock)));
+            mixer_.Advance(static_cast<int>(std::min<int64_t>(left, kBlock)));
     }
     mixer_.ReleaseFinished();
 }

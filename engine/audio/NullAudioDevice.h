@@ -22,7 +22,6 @@ private:
     AudioMixer& mixer_;
     int rate_;
     double owed_ = 0;  // the part of a frame not yet mixed
-    std::array<float, 2 * kBlock> scratch_{};
 };
 
 }  // namespace engine

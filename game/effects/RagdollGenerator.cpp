@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "foundation/time/TimeManager.h"
 
 namespace Game {
 
@@ -32,7 +33,12 @@ void CopyColliderBase(const engine::Collider& origin, engine::Collider& target) 
 
 }  // namespace
 
-void RagdollGenerator::Serialize(engine::Archive& a) { a("_ragdollTemplate", _ragdollTemplate); }
+void RagdollGenerator::Serialize(engine::Archive& a) {
+    a("_ragdollTemplate", _ragdollTemplate);
+    a("_ragdollLifetime", _ragdollLifetime);
+}
+
+void RagdollGenerator::EndRagdoll() { gameObject()->SetActive(false); }
 
 bool RagdollGenerator::IsBoneName(const std::string& name) {
     return std::find(_lstBoneName.begin(), _lstBoneName.end(), name) != _lstBoneName.end();
@@ -77,6 +83,9 @@ void RagdollGenerator::GenerateRagdoll() {
         if (!AddCollider(trans, templateTrans)) continue;
         AddCharacterJoint(trans, templateTrans);
     }
+    if (_ragdollLifetime > 0.0f)
+        foundation::TimeManager::Add(_ragdollLifetime, foundation::Action(this, &RagdollGenerator::EndRagdoll), false,
+                                     this);
 }
 
 bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {

@@ -63,6 +63,10 @@ private:
     static engine::Transform* FindByName(const std::vector<engine::Transform*>& list, const std::string& name);
 
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
+    // Seconds a ragdoll stays in the world before the character is switched off (0: for ever). Bodies
+    // that keep falling past the camera only cost simulation.
+    float _ragdollLifetime = 4.0f;
+    void EndRagdoll();
     std::vector<engine::Transform*> _lstRagdoll;
 
     static inline std::map<std::shared_ptr<engine::Prefab>, engine::Ref<engine::GameObject>>

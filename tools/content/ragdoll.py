@@ -43,7 +43,9 @@ BODY = {
 
 def bone_components(bone):
     mass, (collider, shape), limits = BODY[bone]
-    comps = [kit.comp("Rigidbody", mass=mass, drag=0.05, angularDrag=0.3, useGravity=True),
+    # Ragdolls are for show: excluding every layer spares the world their contacts, which cost more
+    # than all the rest of a level's physics.
+    comps = [kit.comp("Rigidbody", mass=mass, drag=0.05, angularDrag=0.3, useGravity=True, excludeLayers=-1),
              kit.comp(collider, **shape)]
     if limits:
         low, high, swing1, swing2 = limits
