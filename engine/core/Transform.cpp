@@ -10,6 +10,7 @@ namespace engine {
 
 void Transform::MarkDirty() {
     ++changeVersion_;
+    inverseValid_ = false;
     // A dirty transform's descendants are already dirty: world values are only cleaned top-down.
     if (dirty_) return;
     dirty_ = true;
@@ -82,11 +83,14 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    // Exact for rotation and non-zero scale without a full inverse (and without allocating).
-    Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
-    local = Quaternion::Inverse(localRotation_) * (local - localPosition_);
-    Vector3 s = localScale_;
-    return {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
+    // The world matrix's inverse is kept until the placement changes: children placed in world space
+    // every frame under a still parent cost one multiplication.
+    UpdateWorld();
+    if (!inverseValid_) {
+        worldInverse_ = world_.inverse();
+        inverseValid_ = true;
+    }
+    return worldInverse_.MultiplyPoint3x4(p);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {

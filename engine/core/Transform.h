@@ -94,6 +94,8 @@ private:
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldPosition_;
+    mutable Matrix4x4 worldInverse_;
+    mutable bool inverseValid_ = false;
     uint32_t changeVersion_ = 0;
 };
 
