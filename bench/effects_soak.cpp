@@ -5,6 +5,8 @@
 // figures after level 20 should equal those after level 1.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotRun.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -59,17 +61,8 @@ struct Sample {
 };
 
 void BM_TwentyLevelSoak(benchmark::State& state) {
-    engine::Log::SetPrintLevel(engine::LogLevel::None);
-    auto prefs = std::filesystem::temp_directory_path() / "wreckcrew_soak_prefs.sqlite";
-    std::filesystem::remove(prefs);
-    engine::PlayerPrefs::OpenAt(prefs);
-    std::string error;
-    if (!cfg::ConfigManager::Validate(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Game::AutoPlay::Enable(true);
-    engine::Random::InitState(1);
+    auto prefs = bench::StartBotRun(state, "wreckcrew_soak_prefs.sqlite");
+    if (prefs.empty()) return;
     const float dt = 1.0f / 60.0f;
     std::vector<Sample> samples;  // samples[k]: after level k + 1 ended and the next one began
     for (auto _ : state) {

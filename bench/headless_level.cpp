@@ -2,6 +2,8 @@
 // makes. One iteration plays the scene "Game" from its start to its end (won or lost).
 #include <benchmark/benchmark.h>
 
+#include "bench/BotRun.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -37,17 +39,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 void BM_HeadlessLevelWithBot(benchmark::State& state) {
-    engine::Log::SetPrintLevel(engine::LogLevel::None);
-    auto prefs = std::filesystem::temp_directory_path() / "wreckcrew_bench_prefs.sqlite";
-    std::filesystem::remove(prefs);
-    engine::PlayerPrefs::OpenAt(prefs);
-    std::string error;
-    if (!cfg::ConfigManager::Validate(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Game::AutoPlay::Enable(true);
-    engine::Random::InitState(1);
+    auto prefs = bench::StartBotRun(state, "wreckcrew_bench_prefs.sqlite");
+    if (prefs.empty()) return;
     const float dt = 1.0f / 60.0f;
     double simulated = 0, wall = 0;
     long long frames = 0, quietFrames = 0, quietFramesAllocating = 0, quietAllocations = 0;

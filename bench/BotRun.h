@@ -1,0 +1,33 @@
+#pragma once
+// Shared by the benchmarks that play the game headless with the bot: quiet logs, preferences in a
+// scratch file, the level table checked, the bot on and a fixed seed.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "game/config/ConfigManager.h"
+#include "game/flow/AutoPlay.h"
+
+namespace bench {
+
+// Returns the scratch preferences file, or an empty path (with the benchmark skipped) on a bad table.
+inline std::filesystem::path StartBotRun(benchmark::State& state, const char* prefsName) {
+    engine::Log::SetPrintLevel(engine::LogLevel::None);
+    auto prefs = std::filesystem::temp_directory_path() / prefsName;
+    std::filesystem::remove(prefs);
+    engine::PlayerPrefs::OpenAt(prefs);
+    std::string error;
+    if (!cfg::ConfigManager::Validate(error)) {
+        state.SkipWithError(error.c_str());
+        return {};
+    }
+    Game::AutoPlay::Enable(true);
+    engine::Random::InitState(1);
+    return prefs;
+}
+
+}  // namespace bench
