@@ -19,7 +19,7 @@ using engine::Vector2;
 using RowKind = PanelLayout::RowKind;
 
 constexpr KeyCode kKeys[] = {KeyCode::F2,   KeyCode::Up,    KeyCode::Down,
-                             KeyCode::Left, KeyCode::Right, KeyCode::Return};
+                             KeyCode::PageUp, KeyCode::PageDown, KeyCode::Return};
 constexpr float kTextSize = 12;
 constexpr Color kPanel{0.03f, 0.04f, 0.06f, 0.78f};
 constexpr Color kHighlight{0.25f, 0.45f, 0.9f, 0.5f};
@@ -74,8 +74,8 @@ void DevOverlay::Update(float unscaledDelta) {
     Refresh();
     if (Input::GetKeyDown(KeyCode::Down)) MoveSelection(1);
     if (Input::GetKeyDown(KeyCode::Up)) MoveSelection(-1);
-    if (Input::GetKeyDown(KeyCode::Right)) ScrollPages(1);
-    if (Input::GetKeyDown(KeyCode::Left)) ScrollPages(-1);
+    if (Input::GetKeyDown(KeyCode::PageDown)) ScrollPages(1);
+    if (Input::GetKeyDown(KeyCode::PageUp)) ScrollPages(-1);
     if (Input::GetKeyDown(KeyCode::Return)) ActivateSelection();
     // The window reports a mouse press as finger 0 too; take the touches when there are any.
     if (touched) {
@@ -182,7 +182,7 @@ void DevOverlay::RowText(int row, Color& color) {
             else if (total == 0)
                 std::snprintf(format_.data(), format_.size(), "tree: empty");
             else
-                std::snprintf(format_.data(), format_.size(), "tree %d-%d of %d (F2 hides, Left/Right pages)",
+                std::snprintf(format_.data(), format_.size(), "tree %d-%d of %d (F2 hides, PageUp/PageDown)",
                               scroll_ + 1, scroll_ + layout_.visibleTreeRows(), total);
             text_.assign(format_.data());
             break;

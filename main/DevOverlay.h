@@ -2,7 +2,7 @@
 // The development overlay of `--dev` runs, in the top-left corner over the game: frame time and fps,
 // live object and component counts, the active scene's name, the switches of the level's development
 // components and the scene's object tree. F1 shows and hides it, F2 the tree (so does a click on the
-// tree's heading); Up/Down move the selection, Left/Right scroll the tree a page, Return or a click
+// tree's heading); Up/Down move the selection, PageUp/PageDown scroll the tree a page, Return or a click
 // flips a switch.
 #include <array>
 #include <string>

@@ -43,6 +43,10 @@ KeyCode ToKeyCode(SDL_Keycode k) {
             return KeyCode::Left;
         case SDLK_RIGHT:
             return KeyCode::Right;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
         default:
             return KeyCode::None;
     }

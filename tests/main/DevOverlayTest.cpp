@@ -201,13 +201,13 @@ TEST_F(DevOverlayTest, SelectionAndPagesKeepTheTreeInView) {
     EXPECT_EQ(overlay.scroll(), 5);
     EXPECT_NE(overlay.layout().TreeRow(overlay.selection()), -1);
 
-    Press(KeyCode::Right);
+    Press(KeyCode::PageDown);
     EXPECT_EQ(overlay.scroll(), 5 + page);
     EXPECT_EQ(overlay.selection(), 2 * page + 4);
-    for (int i = 0; i < 10; ++i) Press(KeyCode::Right);
+    for (int i = 0; i < 10; ++i) Press(KeyCode::PageDown);
     EXPECT_EQ(overlay.scroll(), 100 - page);
     EXPECT_EQ(overlay.selection(), 99);
-    for (int i = 0; i < 10; ++i) Press(KeyCode::Left);
+    for (int i = 0; i < 10; ++i) Press(KeyCode::PageUp);
     EXPECT_EQ(overlay.scroll(), 0);
     EXPECT_EQ(overlay.selection(), 0);
 
