@@ -33,16 +33,22 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::setLocalPosition(Vector3 p) {
+    // An unchanged value is no move (animation keys often hold a pose).
+    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z) return;
     localPosition_ = p;
     dirty_ = false;  // force the descent so that every descendant is marked
     MarkDirty();
 }
 void Transform::setLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
+    q = q.normalized();
+    if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
+        return;
+    localRotation_ = q;
     dirty_ = false;
     MarkDirty();
 }
 void Transform::setLocalScale(Vector3 s) {
+    if (s.x == localScale_.x && s.y == localScale_.y && s.z == localScale_.z) return;
     localScale_ = s;
     dirty_ = false;
     MarkDirty();
