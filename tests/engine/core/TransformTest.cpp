@@ -79,3 +79,15 @@ TEST_F(TransformFixture, LookAtFacesTheTarget) {
     t->LookAt(Vector3{0, 10, 10});
     ExpectNear(t->forward(), Vector3{0, 1, 1}.normalized());
 }
+
+TEST_F(TransformFixture, InverseFollowsAParentThatMovesAfterUse) {
+    Transform* p = GameObject::Create("p")->transform();
+    Transform* c = GameObject::Create("c", p)->transform();
+    c->setPosition({1, 2, 3});
+    ExpectNear(c->localPosition(), {1, 2, 3});
+    p->setPosition({10, 0, 0});
+    p->setLocalRotation(Quaternion::Euler(0, 90, 0));
+    c->setPosition({1, 2, 3});  // world placement again under the moved parent
+    ExpectNear(c->position(), {1, 2, 3});
+    ExpectNear(p->InverseTransformPoint({11, 0, 0}), {0, 0, 1});  // its +Z now points along world +X
+}
