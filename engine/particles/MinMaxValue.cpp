@@ -1,24 +1,13 @@
 #include "engine/particles/MinMaxValue.h"
 
 #include "engine/core/Archive.h"
+#include "engine/core/ColorJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace engine {
 
 namespace {
-bool ReadColor(const nlohmann::json& j, Color& out) {
-    if (j.is_string()) return Color::TryParseHtml(j.get<std::string>().c_str(), out);
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    float f[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        f[i] = j[i].get<float>();
-    }
-    out = Color(f[0], f[1], f[2], f[3]);
-    return true;
-}
-
 nlohmann::json WriteColor(Color c) {
     return {c.r, c.g, c.b, c.a};
 }

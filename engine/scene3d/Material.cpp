@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ColorJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
@@ -26,17 +27,6 @@ void Set(std::vector<std::pair<std::string, V>>& list, std::string_view name, V 
     list.emplace_back(std::string(name), value);
 }
 
-bool ReadColor(const nlohmann::json& j, Color& out) {
-    if (j.is_string()) return Color::TryParseHtml(j.get<std::string>().c_str(), out);
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    float f[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        f[i] = j[i].get<float>();
-    }
-    out = Color(f[0], f[1], f[2], f[3]);
-    return true;
-}
 }  // namespace
 
 Material::Material(std::string name) : Asset(std::move(name)) {}
