@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/OsWindow.h"
 #include "engine/render/OffscreenGLContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Renderer3D.h"
@@ -30,10 +30,10 @@ bool FramePresenter::InitRenderers(std::string* error) {
 
 std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int height, std::string* error) {
     std::unique_ptr<FramePresenter> p(new FramePresenter());
-    engine::WindowOptions wo;
+    engine::OsWindowOptions wo;
     wo.width = width;
     wo.height = height;
-    p->window_ = engine::Window::Create(wo, error);
+    p->window_ = engine::OsWindow::Create(wo, error);
     if (!p->window_) return nullptr;
     p->context_ = &p->window_->context();
     p->window_->onFocusChanged = [](bool focused) { engine::Application::SetFocused(focused); };

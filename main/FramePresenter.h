@@ -8,7 +8,7 @@
 #include "engine/render/RenderScene.h"
 
 namespace engine {
-class Window;
+class OsWindow;
 class GLContext;
 class OffscreenGLContext;
 class Renderer3D;
@@ -40,7 +40,7 @@ private:
     FramePresenter() = default;
     bool InitRenderers(std::string* error);
 
-    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::OsWindow> window_;
     std::unique_ptr<engine::OffscreenGLContext> offscreen_;
     engine::GLContext* context_ = nullptr;
     std::unique_ptr<engine::Renderer3D> renderer3d_;

@@ -18,7 +18,7 @@
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "game/config/ConfigManager.h"
-#include "engine/ui/Stage.h"
+#include "engine/gui/Stage.h"
 #include "game/flow/AutoPlay.h"
 
 namespace wreckcrew {
@@ -124,10 +124,10 @@ int GameApp::Run() {
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
-    auto& stage = engine::ui::Stage::inst();
+    auto& stage = engine::gui::Stage::inst();
     stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
-        engine::ui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+        engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
     std::shared_ptr<DevOverlay> dev;
     if (o_.dev) {
@@ -137,7 +137,7 @@ void GameApp::InstallUi(FramePresenter* presenter) {
                                           [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
     }
     auto draw = [dev](engine::DrawList2D& list, float w, float h) {
-        auto& st = engine::ui::Stage::inst();
+        auto& st = engine::gui::Stage::inst();
         if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
         st.Draw(list);
         if (dev) dev->Draw(list, w, h);

@@ -9,9 +9,11 @@ PACKAGES=(
   libbullet-dev
   nlohmann-json3-dev libpugixml-dev
   libssl-dev libsqlite3-dev libcurl4-openssl-dev
-  libfreetype-dev libharfbuzz-dev libstb-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libstb-dev libpng-dev libjpeg62-turbo-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-  sox xvfb xauth
+  sox xvfb xauth xdotool x11-apps imagemagick
+  clang libclang-rt-14-dev python3-matplotlib
 )
 
 missing=()

@@ -1,0 +1,40 @@
+#pragma once
+// An image of a package (or any texture region), tinted by a colour, optionally nine-sliced and
+// partly filled.
+#include <optional>
+
+#include "engine/gui/GObject.h"
+#include "engine/gui/ImageFill.h"
+#include "engine/gui/NTexture.h"
+
+namespace engine::gui {
+
+class GImage : public GObject {
+public:
+    const NTexture& texture() const { return texture_; }
+    void SetTexture(NTexture t) { texture_ = std::move(t); }
+    const std::optional<Rect>& scale9Grid() const { return scale9_; }
+    void SetScale9Grid(std::optional<Rect> grid) { scale9_ = grid; }
+    Color color() const override { return color_; }
+    void SetColor(Color c) override { color_ = c; }
+
+    FillMethod fillMethod() const { return fill_.method; }
+    void SetFillMethod(FillMethod m) { fill_.method = m; }
+    FillOrigin fillOrigin() const { return fill_.origin; }
+    void SetFillOrigin(FillOrigin o) { fill_.origin = o; }
+    bool fillClockwise() const { return fill_.clockwise; }
+    void SetFillClockwise(bool on) { fill_.clockwise = on; }
+    float fillAmount() const { return fill_.amount; }
+    void SetFillAmount(float a) { fill_.amount = Mathf::Clamp01(a); }
+
+protected:
+    void DrawContent(const DrawContext& context) override;
+
+private:
+    NTexture texture_;
+    std::optional<Rect> scale9_;
+    Color color_ = Color::white();
+    ImageFill fill_;
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,26 @@
+#include "engine/gui/GTween.h"
+
+#include "engine/gui/GTweenManager.h"
+
+namespace engine::gui {
+
+std::shared_ptr<GTweener> GTween::Start(GTweenValue start, GTweenValue end, float duration) {
+    auto t = std::make_shared<GTweener>(start, end, duration);
+    GTweenManager::inst().Add(t);
+    return t;
+}
+
+std::shared_ptr<GTweener> GTween::To(float start, float end, float duration) {
+    return Start(GTweenValue(start), GTweenValue(end), duration);
+}
+std::shared_ptr<GTweener> GTween::To(Vector2 start, Vector2 end, float duration) {
+    return Start(GTweenValue(start), GTweenValue(end), duration);
+}
+bool GTween::IsTweening(const GObject* target, TweenPropType prop) {
+    return GTweenManager::inst().Find(target, prop) != nullptr;
+}
+void GTween::Kill(const GObject* target, bool complete, TweenPropType prop) {
+    GTweenManager::inst().Kill(target, complete, prop);
+}
+
+}  // namespace engine::gui

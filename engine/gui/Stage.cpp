@@ -1,0 +1,209 @@
+#include "engine/gui/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/gui/GRoot.h"
+#include "engine/gui/Timers.h"
+#include "engine/gui/GTweenManager.h"
+#include "engine/gui/UBBParser.h"
+#include "engine/gui/UIConfig.h"
+
+namespace engine::gui {
+
+Stage& Stage::inst() {
+    static Stage stage;
+    return stage;
+}
+
+Stage::Stage() {
+    // Created first, so that they outlive the root's objects, which remove their timers when they go.
+    Timers::inst();
+    GTweenManager::inst();
+    root_ = std::make_shared<GRoot>();
+    static_cast<GObject&>(*root_).SetOnStage(true);
+    ApplyScale();
+}
+
+void Stage::Reset() {
+    Stage& s = inst();
+    s.touches_.clear();
+    s.root_->Dispose();
+    Timers::inst().Clear();
+    GTweenManager::inst().Clear();
+    UIConfig::inst() = UIConfig{};
+    UBBParser::SetDefault(nullptr);
+    s.onStageResized.Clear();
+    s.design_ = {720, 1280};
+    s.window_ = {720, 1280};
+    s.unscaledTime_ = 0;
+    s.lastPosition_ = {};
+    s.root_ = std::make_shared<GRoot>();
+    static_cast<GObject&>(*s.root_).SetOnStage(true);
+    s.ApplyScale();
+}
+
+void Stage::SetDesignResolution(float width, float height) {
+    if (width <= 0 || height <= 0) return;
+    design_ = {width, height};
+    ApplyScale();
+}
+
+void Stage::SetWindowSize(float width, float height) {
+    if (width <= 0 || height <= 0) return;
+    window_ = {width, height};
+    ApplyScale();
+    EventContext ctx;
+    ctx.sender = ctx.initiator = root_.get();
+    onStageResized.Call(ctx);
+}
+
+void Stage::ApplyScale() {
+    scale_ = std::min(window_.x / design_.x, window_.y / design_.y);
+    root_->SetScale(scale_, scale_);
+    // Whole units, rounding up so that the root covers the window.
+    root_->SetSize(std::ceil(window_.x / scale_ - 1e-3f), std::ceil(window_.y / scale_ - 1e-3f));
+}
+
+void Stage::Update(float scaledDelta, float unscaledDelta) {
+    unscaledTime_ += unscaledDelta;
+    ReadInput();
+    Timers::inst().Update(scaledDelta, unscaledDelta);
+    GTweenManager::inst().Update(scaledDelta, unscaledDelta);
+}
+
+void Stage::ReadInput() {
+    for (const Touch& t : Input::touches()) {
+        const Vector2 p{t.position.x, window_.y - t.position.y};
+        switch (t.phase) {
+            case TouchPhase::Began: TouchBegin(t.fingerId, p); break;
+            case TouchPhase::Moved: TouchMove(t.fingerId, p); break;
+            case TouchPhase::Ended: TouchEnd(t.fingerId, p); break;
+            case TouchPhase::Canceled: TouchEnd(t.fingerId, p, true); break;
+            case TouchPhase::Stationary: break;
+        }
+    }
+}
+
+void Stage::Draw(DrawList2D& list) {
+    DrawContext ctx;
+    ctx.list = &list;
+    root_->Draw(ctx);
+}
+
+Stage::TouchState* Stage::Find(int touchId) {
+    for (TouchState& t : touches_)
+        if (t.id == touchId) return &t;
+    return nullptr;
+}
+
+Vector2 Stage::touchPosition(int touchId) const {
+    for (const TouchState& t : touches_)
+        if (t.id == touchId) return t.position;
+    return lastPosition_;
+}
+
+void Stage::CancelClick(int touchId) {
+    if (TouchState* t = Find(touchId)) t->clickCanceled = true;
+}
+
+GObject* Stage::HitTest(Vector2 position) const {
+    GObject* hit = root_->HitTest(root_->LocalTransform().Inverse().Apply(position));
+    return hit ? hit : root_.get();
+}
+
+std::vector<std::shared_ptr<GObject>> Stage::ChainFrom(GObject* target) const {
+    std::vector<std::shared_ptr<GObject>> chain;
+    for (GObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
+    return chain;
+}
+
+void Stage::Bubble(TouchEventType type, const std::vector<std::shared_ptr<GObject>>& chain, GObject* initiator,
+                   TouchState& touch, std::vector<GObject*>* reached) {
+    EventContext ctx;
+    ctx.initiator = initiator;
+    ctx.inputEvent = {touch.position, touch.id};
+    for (const auto& o : chain) {
+        if (o->isDisposed()) continue;
+        ctx.captureRequested_ = false;
+        o->DispatchTouch(type, ctx);
+        if (reached) reached->push_back(o.get());
+        if (ctx.captureRequested_) {
+            const bool known = std::any_of(touch.captures.begin(), touch.captures.end(),
+                                           [&](const auto& w) { return w.lock() == o; });
+            if (!known) touch.captures.push_back(o);
+        }
+        if (ctx.stopped_) break;
+    }
+}
+
+void Stage::TouchBegin(int touchId, Vector2 position) {
+    if (Find(touchId)) return;
+    lastPosition_ = position;
+    touches_.push_back({touchId, position, {}, {}, false});
+    TouchState& touch = touches_.back();
+    GObject* target = HitTest(position);
+    if (target->IsGrayedInHierarchy()) return;
+    const auto chain = ChainFrom(target);
+    for (const auto& o : chain) touch.downChain.push_back(o);
+    Bubble(TouchEventType::Begin, chain, target, touch, nullptr);
+}
+
+void Stage::TouchMove(int touchId, Vector2 position) {
+    TouchState* touch = Find(touchId);
+    if (!touch) return;
+    touch->position = lastPosition_ = position;
+    EventContext ctx;
+    ctx.inputEvent = {position, touchId};
+    const auto captures = touch->captures;
+    for (const auto& w : captures) {
+        auto o = w.lock();
+        if (!o || o->isDisposed()) continue;
+        ctx.initiator = o.get();
+        o->DispatchTouch(TouchEventType::Move, ctx);
+    }
+}
+
+void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
+    TouchState* touch = Find(touchId);
+    if (!touch) {
+        // Began and ended within one frame of the input: a tap.
+        if (canceled) return;
+        TouchBegin(touchId, position);
+        touch = Find(touchId);
+    }
+    touch->position = lastPosition_ = position;
+    GObject* hit = HitTest(position);
+    std::vector<std::shared_ptr<GObject>> chain;
+    if (!hit->IsGrayedInHierarchy()) chain = ChainFrom(hit);
+    std::vector<GObject*> reached;
+    Bubble(TouchEventType::End, chain, hit, *touch, &reached);
+    EventContext ctx;
+    ctx.initiator = hit;
+    ctx.inputEvent = {position, touchId};
+    const auto captures = touch->captures;
+    for (const auto& w : captures) {
+        auto o = w.lock();
+        if (!o || o->isDisposed() || std::find(reached.begin(), reached.end(), o.get()) != reached.end()) continue;
+        o->DispatchTouch(TouchEventType::End, ctx);
+    }
+    std::shared_ptr<GObject> clickTarget;
+    if (!canceled && !touch->clickCanceled) {
+        for (const auto& o : chain) {
+            const bool wasDown = std::any_of(touch->downChain.begin(), touch->downChain.end(),
+                                             [&](const auto& w) { return w.lock() == o; });
+            if (wasDown) {
+                clickTarget = o;
+                break;
+            }
+        }
+    }
+    touches_.remove_if([touchId](const TouchState& t) { return t.id == touchId; });
+    if (clickTarget && !clickTarget->isDisposed()) {
+        TouchState clickTouch{touchId, position, {}, {}, false};
+        Bubble(TouchEventType::Click, ChainFrom(clickTarget.get()), clickTarget.get(), clickTouch, nullptr);
+    }
+}
+
+}  // namespace engine::gui

@@ -1,0 +1,42 @@
+#pragma once
+// The toolkit's timers: per-frame callbacks, one-shot and repeating timers, on the scaled frame time
+// or, when asked, on real time. The stage advances them once per frame. A timer fires at most once
+// per frame; timers added while the timers run start in the next frame.
+#include <cstdint>
+#include <functional>
+#include <map>
+
+namespace engine::gui {
+
+using TimerId = uint32_t;
+
+class Timers {
+public:
+    static Timers& inst();
+
+    // Fires `callback` every `interval` seconds, `repeat` times (0: until removed).
+    TimerId Add(float interval, int repeat, std::function<void()> callback, bool realTime = false);
+    // Calls `callback` with the frame's delta every frame until removed.
+    TimerId AddUpdate(std::function<void(float delta)> callback, bool realTime = false);
+    // Once, in the next frame.
+    TimerId CallLater(std::function<void()> callback) { return Add(0, 1, std::move(callback)); }
+    // False when no such timer is running (ids are never reused, so a stale id is harmless).
+    bool Remove(TimerId id);
+    bool Exists(TimerId id) const { return timers_.count(id) > 0; }
+
+    void Update(float scaledDelta, float unscaledDelta);
+    void Clear() { timers_.clear(); }
+
+private:
+    struct Timer {
+        float interval = 0, elapsed = 0;
+        int remaining = 0;  // 0: for ever
+        bool realTime = false;
+        std::function<void()> fire;
+        std::function<void(float)> update;
+    };
+    std::map<TimerId, Timer> timers_;  // by id: the order they were added
+    TimerId lastId_ = 0;
+};
+
+}  // namespace engine::gui

@@ -1,0 +1,324 @@
+#include "engine/platform/OsWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/WindowGLContext.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // Android's back button, as phones report it
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        default:
+            return KeyCode::None;
+    }
+}
+
+// SDL numbers buttons left 1, middle 2, right 3; the game reads left 0, right 1, middle 2.
+int ToMouseButton(uint8_t b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+// A yellow hard hat on an orange rounded square, 4×4 supersampled.
+void SetIcon(SDL_Window* window) {
+    constexpr int N = 32;
+    std::array<uint8_t, N * N * 4> px{};
+    struct Rgb {
+        float r, g, b;
+    };
+    auto sample = [](float x, float y, Rgb& out) -> bool {
+        auto roundedBox = [](float px, float py, float cx, float cy, float hx, float hy, float r) {
+            float dx = std::max(std::fabs(px - cx) - hx + r, 0.0f),
+                  dy = std::max(std::fabs(py - cy) - hy + r, 0.0f);
+            return dx * dx + dy * dy <= r * r;
+        };
+        if (!roundedBox(x, y, 16, 16, 16, 16, 7)) return false;
+        out = {1.0f, 0.52f, 0.12f};
+        const float domeR = 10.5f, cx = 16, cy = 21;
+        float d = std::hypot(x - cx, y - cy);
+        bool dome = y <= cy && d <= domeR;
+        bool brim = roundedBox(x, y, 16, 22.5f, 13.5f, 2.2f, 2.0f);
+        if (dome || brim) {
+            out = {1.0f, 0.84f, 0.15f};
+            if (dome && std::fabs(x - cx) < 1.6f && y > cy - domeR + 1.5f)
+                out = {0.93f, 0.70f, 0.08f};  // ridge
+            if (dome && d > domeR - 3.2f && d < domeR - 1.6f && x < cx - 2 && y < cy - 3)
+                out = {1, 0.96f, 0.7f};
+            if (brim && y > 23.2f) out = {0.88f, 0.64f, 0.06f};  // brim underside
+        } else if (std::fabs(d - domeR) < 1.2f && y <= cy) {
+            out = {0.55f, 0.25f, 0.05f};  // outline against the orange
+        }
+        return true;
+    };
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            float r = 0, g = 0, b = 0, cover = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    Rgb c{};
+                    if (!sample(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4, c)) continue;
+                    r += c.r, g += c.g, b += c.b, cover += 1;
+                }
+            uint8_t* p = &px[static_cast<size_t>(y * N + x) * 4];
+            if (cover > 0) {
+                p[0] = static_cast<uint8_t>(r / cover * 255 + 0.5f);
+                p[1] = static_cast<uint8_t>(g / cover * 255 + 0.5f);
+                p[2] = static_cast<uint8_t>(b / cover * 255 + 0.5f);
+            }
+            p[3] = static_cast<uint8_t>(cover / 16 * 255 + 0.5f);
+        }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), N, N, 32, N * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+}
+
+// SDL video and its GL library stay up for the rest of the process once a window was made: taking them
+// down terminates the EGL or GLX display, on which Mesa leaks its driver's allocations.
+bool HoldVideo(std::string& why) {
+    static bool held = false;
+    if (held) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no display for a window: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        why = std::string("no OpenGL library for a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    held = true;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<OsWindow> OsWindow::Create(const OsWindowOptions& options, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (options.width < 1 || options.height < 1) return fail("window size must be positive");
+    // Touch and mouse are fed separately; SDL's synthetic copies of one as the other would double them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    std::string why;
+    if (!HoldVideo(why)) return fail(why);
+    std::unique_ptr<OsWindow> w(new OsWindow());
+    WindowGLContext::RequestAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) return fail(std::string("window could not be created: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(w->window_, 90, 160);
+    SetIcon(w->window_);
+    w->context_ = WindowGLContext::Create(w->window_, options.vsync, &why);
+    if (!w->context_) return fail(why);
+    Log::Info("OsWindow ", options.width, "x", options.height, ": ", w->context_->description());
+    return w;
+}
+
+OsWindow::~OsWindow() {
+    context_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+GLContext& OsWindow::context() {
+    return *context_;
+}
+
+void OsWindow::Present() {
+    context_->Present();
+}
+
+int OsWindow::width() const {
+    int w = 0;
+    SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int OsWindow::height() const {
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+int OsWindow::drawableWidth() const {
+    return context_->target().width;
+}
+
+int OsWindow::drawableHeight() const {
+    return context_->target().height;
+}
+
+void OsWindow::PollEvents() {
+    Input::BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+Vector2 OsWindow::ToInput(float x, float y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    RenderTarget t = context_->target();
+    float sx = ww > 0 ? static_cast<float>(t.width) / ww : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(t.height) / wh : 1.0f;
+    return {x * sx, std::max(static_cast<float>(t.height) - 1.0f - y * sy, 0.0f)};
+}
+
+int OsWindow::InputFinger(int64_t sdlFinger, bool assign) {
+    for (auto& [sdl, id] : fingers_)
+        if (sdl == sdlFinger) return id;
+    if (!assign) return -1;
+    // The lowest id that neither the mouse nor another finger holds.
+    auto taken = [&](int id) {
+        return (id == 0 && mouseTouch_) ||
+               std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; });
+    };
+    int id = 0;
+    while (taken(id)) ++id;
+    fingers_.emplace_back(sdlFinger, id);
+    return id;
+}
+
+void OsWindow::ReleaseFinger(int64_t sdlFinger) {
+    std::erase_if(fingers_, [&](const auto& f) { return f.first == sdlFinger; });
+}
+
+void OsWindow::CancelPointers() {
+    if (mouseTouch_) Input::TouchEvent(0, mouse_, TouchPhase::Canceled);
+    mouseTouch_ = false;
+    for (int b = 0; b < 3; ++b) Input::SetMouseButton(b, false);
+    for (const Touch& t : Input::touches())
+        if (std::any_of(fingers_.begin(), fingers_.end(),
+                        [&](const auto& f) { return f.second == t.fingerId; }))
+            Input::TouchEvent(t.fingerId, t.position, TouchPhase::Canceled);
+    fingers_.clear();
+}
+
+void OsWindow::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    // A button held while the focus leaves never reports its release.
+    if (!focused) CancelPointers();
+    if (onFocusChanged) onFocusChanged(focused);
+}
+
+void OsWindow::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quitRequested_ = true;
+            if (onQuit) onQuit();
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetFocused(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetFocused(true);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
+                RenderTarget t = context_->target();
+                onResize(t.width, t.height);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0) Input::SetKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouse_ = ToInput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Input::SetMousePosition(mouse_);
+            if (mouseTouch_) Input::TouchEvent(0, mouse_, TouchPhase::Moved);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            int b = ToMouseButton(e.button.button);
+            mouse_ = ToInput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            Input::SetMousePosition(mouse_);
+            Input::SetMouseButton(b, down);
+            if (b != 0) break;
+            // The mouse is finger 0 unless a real finger already holds that id.
+            if (down && !mouseTouch_ &&
+                std::none_of(fingers_.begin(), fingers_.end(), [](const auto& f) { return f.second == 0; })) {
+                mouseTouch_ = true;
+                Input::TouchEvent(0, mouse_, TouchPhase::Began);
+            } else if (!down && mouseTouch_) {
+                mouseTouch_ = false;
+                Input::TouchEvent(0, mouse_, TouchPhase::Ended);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            RenderTarget t = context_->target();
+            Vector2 pos{e.tfinger.x * t.width, (1.0f - e.tfinger.y) * t.height};
+            int id = InputFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+            Input::TouchEvent(id, pos, phase);
+            if (phase == TouchPhase::Ended) ReleaseFinger(e.tfinger.fingerId);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

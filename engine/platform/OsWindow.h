@@ -1,0 +1,73 @@
+#pragma once
+// The game's desktop window (SDL2): portrait, resizable, high-DPI aware, with an OpenGL 3.3 core context.
+// It feeds engine::Input from the window's events and reports quit, resize and focus through callbacks.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/GLContext.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class WindowGLContext;
+
+struct OsWindowOptions {
+    int width = 540, height = 960;  // in screen coordinates; the drawable may have more pixels
+    std::string title = "Wreck Crew";
+    bool vsync = true;
+    bool hidden = false;
+};
+
+class OsWindow {
+public:
+    // Null with *error when there is no display or no GL 3.3 context for it.
+    static std::unique_ptr<OsWindow> Create(const OsWindowOptions& options = {}, std::string* error = nullptr);
+    ~OsWindow();
+    OsWindow(const OsWindow&) = delete;
+    OsWindow& operator=(const OsWindow&) = delete;
+
+    // Starts the input frame (Input::BeginFrame), then feeds every waiting event into Input and the
+    // callbacks. Input positions are drawable pixels with the origin at the bottom left; the left mouse
+    // button is also touch finger 0.
+    void PollEvents();
+    void Present();
+    GLContext& context();
+
+    int width() const;  // screen coordinates
+    int height() const;
+    int drawableWidth() const;  // pixels
+    int drawableHeight() const;
+    bool focused() const { return focused_; }
+    bool quitRequested() const { return quitRequested_; }
+
+    std::function<void()> onQuit;
+    std::function<void(int drawableWidth, int drawableHeight)> onResize;
+    // False when the window loses focus or the app goes to the background: the game's pause.
+    std::function<void(bool focused)> onFocusChanged;
+
+private:
+    OsWindow() = default;
+    void Handle(const SDL_Event& e);
+    void SetFocused(bool focused);
+    void CancelPointers();
+    // Window coordinates (origin top left) to Input pixels (origin bottom left).
+    Vector2 ToInput(float x, float y) const;
+    int InputFinger(int64_t sdlFinger, bool assign);
+    void ReleaseFinger(int64_t sdlFinger);
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<WindowGLContext> context_;
+    bool focused_ = true, quitRequested_ = false;
+    bool mouseTouch_ = false;  // finger 0 is held by the left mouse button
+    Vector2 mouse_;
+    std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger → Input finger id
+};
+
+}  // namespace engine

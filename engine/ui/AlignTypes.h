@@ -1,8 +1,0 @@
-#pragma once
-// Horizontal and vertical placement of content (text, a loader's image) inside an object.
-namespace engine::ui {
-
-enum class AlignType { Left, Center, Right };
-enum class VertAlignType { Top, Middle, Bottom };
-
-}  // namespace engine::ui

@@ -1,7 +1,0 @@
-#pragma once
-// The object property a tween drives.
-namespace engine::ui {
-
-enum class TweenPropType { None, X, Y, Position, Width, Height, Size, ScaleX, ScaleY, Scale, Rotation, Alpha };
-
-}  // namespace engine::ui

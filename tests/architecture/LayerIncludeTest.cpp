@@ -1,0 +1,93 @@
+// Every quoted include of the sources points at the same layer or one below it. The include root is
+// shared by all layers, so nothing but this test stops a header from reaching upwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folder prefix → layer, lowest first; the same table stands in docs/ARCHITECTURE.md.
+const std::vector<std::pair<std::string, int>>& LayerTable() {
+    static const std::vector<std::pair<std::string, int>> table = {
+        {"engine/", 1},      {"foundation/", 2},  {"app/data/", 3},     {"app/motion/", 3},
+        {"sdk/", 4},         {"ui/framework/", 5}, {"ui/localisation/", 5}, {"ads/", 6},
+        {"store/", 6},       {"app/startup/", 6}, {"app/screen/", 6},   {"game/", 7},
+        {"ui/screens/", 8},  {"main/", 9},
+    };
+    return table;
+}
+
+std::optional<int> LayerOf(const std::string& path) {
+    for (const auto& [prefix, layer] : LayerTable()) {
+        if (path.rfind(prefix, 0) == 0) return layer;
+    }
+    return std::nullopt;
+}
+
+struct Violation {
+    std::string file;
+    int line;
+    std::string include;
+};
+
+std::vector<std::string> SourceFiles(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& top : {"engine", "foundation", "app", "sdk", "ui", "ads", "store", "game", "main"}) {
+        const fs::path dir = root / top;
+        if (!fs::exists(dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const auto ext = entry.path().extension();
+            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp" || ext == ".inl")) {
+                files.push_back(fs::relative(entry.path(), root).generic_string());
+            }
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(LayerInclude, NoSourceIncludesAHigherLayerOrAnUnknownFolder) {
+    const fs::path root = WRECKCREW_SOURCE_DIR;
+    const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<Violation> violations;
+    size_t includes = 0;
+    for (const auto& file : SourceFiles(root)) {
+        const auto own = LayerOf(file);
+        if (!own) {
+            violations.push_back({file, 0, "(the file's folder is in no layer)"});
+            continue;
+        }
+        std::ifstream in(root / file);
+        std::string text;
+        int lineNo = 0;
+        while (std::getline(in, text)) {
+            ++lineNo;
+            std::smatch m;
+            if (!std::regex_search(text, m, quoted)) continue;
+            ++includes;
+            const std::string target = m[1].str();
+            const auto theirs = LayerOf(target);
+            if (!theirs || *theirs > *own) violations.push_back({file, lineNo, target});
+        }
+    }
+    EXPECT_GT(includes, 0u) << "no includes found under " << root;
+    for (const auto& v : violations) {
+        ADD_FAILURE() << v.file << ":" << v.line << " includes \"" << v.include << "\"";
+    }
+}
+
+TEST(LayerInclude, TheTableRanksAHigherLayerAboveALowerOne) {
+    EXPECT_LT(*LayerOf("engine/core/Log.h"), *LayerOf("foundation/core/SingletonBase.h"));
+    EXPECT_LT(*LayerOf("ui/framework/WindowManager.h"), *LayerOf("game/flow/GameManager.h"));
+    EXPECT_LT(*LayerOf("game/flow/GameManager.h"), *LayerOf("ui/screens/GameMainWindow.h"));
+    EXPECT_FALSE(LayerOf("ui/GameMainWindow.h").has_value());
+}
