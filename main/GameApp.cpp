@@ -9,12 +9,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "main/AppServices.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "game/config/ConfigManager.h"
@@ -75,6 +75,7 @@ int GameApp::Run() {
     InstallUi(presenter.get());
     engine::Random::InitState(o_.seed);
     engine::AudioSystem::inst().Open(o_.headless);
+    AppServices::Start(o_);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
@@ -117,9 +118,9 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then end the services.
     engine::Runtime::inst().Shutdown();
-    engine::PlayerPrefs::Close();
+    AppServices::Shutdown();
     return code;
 }
 
