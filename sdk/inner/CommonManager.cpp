@@ -47,6 +47,8 @@ void CommonManager::Init() {
         wrote = true;
     }
     if (wrote) PlayerPrefs::Save();
+    engine::Log::Info(_is1stInstall ? "SDK: first launch" : "SDK: installed earlier", ", at UTC second ", _utcInstall,
+                      ", country \"", _installCountry, "\"");
 }
 
 uint32_t CommonManager::GetUtcSecond() const { return app::InternalTimeUtil::UtcSecond(); }
