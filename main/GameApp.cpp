@@ -1,5 +1,7 @@
 #include "main/GameApp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
