@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResourceDecodeThread.h"
+#include "engine/core/Resources.h"
 #include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -77,6 +79,8 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
+    engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
 
     std::string dataError;
@@ -93,6 +97,7 @@ int GameApp::Run() {
     engine::AudioSystem::inst().Open(o_.headless);
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
+    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
 
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
