@@ -239,7 +239,7 @@ def skyline(w=1024, h=320):
     x = -10
     while x < w:  # far row
         bw, bh = rnd.randint(60, 120), rnd.randint(120, 250)
-        c.fill(rrect(x, h - bh, x + bw, h + 4, 3), "#9CC8EC")
+        c.fill(rrect(x, h - bh, x + bw, h + 4, 3), "#78AADA")
         x += bw + rnd.randint(-8, 10)
     x = -20
     while x < w:  # near row, with lit windows
@@ -269,6 +269,12 @@ def hanging_ball(w=160, h=470):
     c.fill(circle(m, 396, 72), "#101218")
     c.fill(circle(m, 396, 67), radial(m - 24, 370, 100, "#8A90A0", "#1A1C22"))
     c.fill(ellipse(m - 26, 368, 18, 11), solid("#FFFFFF", 0.45))
+    return c
+
+
+def sky_fade():
+    c = Canvas(4, 128)
+    c.fill(rrect(0, 0, 4, 128), linear((0, 0), (0, 128), "#3E8EDE", "#8CC6F0"))
     return c
 
 
@@ -331,6 +337,7 @@ IMAGES = {
     "pl_skyline.png": skyline,
     "pl_ball.png": hanging_ball,
     "pl_cloud.png": cloud,
+    "pl_sky_fade.png": sky_fade,
     "pl_dot.png": dot,
     "pl_white.png": white,
     "gr_tip.png": tip_bg,

@@ -276,6 +276,7 @@ def preload():
         image_item("im03", "imgCloud", "pl_cloud.png"),
         image_item("im04", "imgDot", "pl_dot.png"),
         image_item("im05", "imgWhite", "pl_white.png"),
+        image_item("im06", "imgSkyFade", "pl_sky_fade.png"),
     ]
     street = [{"types": ["width", "bottom-bottom"]}]
     low = [{"types": ["center-center", "bottom-bottom"]}]
@@ -283,6 +284,7 @@ def preload():
         child("graph", "gpTop", size=(W, 600), shape="rect", fillColor="#3E8EDE", relations=[{"types": ["width"]}]),
         child("graph", "gpMiddle", (0, 600), (W, 500), shape="rect", fillColor="#8CC6F0",
               relations=[{"types": ["width", "height"]}]),
+        child("image", "imgSkyFade", (0, 440), (W, 320), src="im06", relations=[{"types": ["width"]}]),
         anchored("image", "imgCloudA", (150, 250), (220, 110), src="im03", alpha=0.95,
                  relations=[{"types": ["left-left", "middle-middle"]}]),
         anchored("image", "imgCloudB", (560, 700), (176, 88), src="im03", alpha=0.8,
@@ -290,9 +292,9 @@ def preload():
         anchored("image", "imgSkyline", (360, 1100), (1024, 320), pivot=(0.5, 1), src="im01", relations=low),
         child("graph", "gpBottom", (0, 1100), (W, 180), shape="rect", fillColor="#3B4250", relations=street),
         child("graph", "gpKerb", (0, 1100), (W, 12), shape="rect", fillColor="#A8B0BC", relations=street),
-        anchored("image", "imgWreckingBall", (590, -40), (160, 470), pivot=(0.5, 0), src="im02",
+        anchored("image", "imgWreckingBall", (560, -40), (160, 470), pivot=(0.5, 0), src="im02",
                  relations=[{"types": ["right-right", "top-top"]}]),
-        label("lblTitle", (330, 470), (620, 300), "Wreck Crew", 104, outline=6, pivot=(0.5, 0.5), ubb=True,
+        label("lblTitle", (360, 530), (620, 300), "Wreck Crew", 104, outline=6, pivot=(0.5, 0.5), ubb=True,
               autoSize="none", singleLine=False, relations=CENTRED),
         label("txtLoading", (360, 1180), (560, 56), "Loading…", 38, outline=3, pivot=(0.5, 0.5), relations=low),
     ] + [anchored("image", "imgDot%d" % (i + 1), (318 + 42 * i, 1236), (22, 22), src="im04", relations=low)

@@ -1,18 +1,21 @@
 // The game's frames, filled the way the screens fill them, on phone and tablet screens: everything
-// that must be seen lies on the screen and the HUD's parts keep clear of each other. With a GL
-// context the frames are also drawn and kept as PNGs (in WRECKCREW_UI_SHOTS when it names a
-// folder, otherwise in the test temp folder).
+// that must be seen lies on the screen and the HUD's parts keep clear of each other, in every
+// language. With a GL context the HUD is drawn to check its colours; WRECKCREW_UI_SHOTS=<folder>
+// keeps every frame as a PNG there, to look at.
 #include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "GameUiFixture.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/GGraph.h"
 #include "engine/gui/GImage.h"
 #include "engine/gui/GLoader.h"
+#include "engine/gui/GTextField.h"
 #include "engine/gui/Transition.h"
+#include "engine/gui/UIConfig.h"
 #include "engine/render/OffscreenGLContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screenshot.h"
@@ -83,7 +86,11 @@ protected:
                 EXPECT_FALSE(Overlap(rects[i].second, rects[j].second)) << rects[i].first << " / " << rects[j].first;
     }
 
-    void Shoot(const Screen& s, const std::string& name) {
+    // Draws the stage when there is GL and the picture is wanted (to check pixels, or kept).
+    void Shoot(const Screen& s, const std::string& name, bool checkPixels = false) {
+        last_.reset();
+        const char* dir = std::getenv("WRECKCREW_UI_SHOTS");
+        if (!dir && !checkPixels) return;
         std::string error;
         auto context = OffscreenGLContext::Create(s.width, s.height, &error);
         if (!context) return;  // no GL here: the layout checks still ran
@@ -97,8 +104,8 @@ protected:
         renderer->Render(list, context->target(), stage().windowSize());
         last_ = Screenshot::Capture(context->target());
         ASSERT_NE(last_, nullptr);
-        const char* dir = std::getenv("WRECKCREW_UI_SHOTS");
-        const std::string path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name + "_" + s.tag + ".png";
+        if (!dir) return;
+        const std::string path = std::string(dir) + "/" + name + "_" + s.tag + ".png";
         EXPECT_TRUE(Screenshot::WritePng(*last_, path, &error)) << error;
     }
 
@@ -156,7 +163,11 @@ TEST_F(GameScreensLayoutTest, TheHudStaysOnScreenAndClearOfItself) {
                             "btnBuyWorker_3"});
         ExpectApart(*f, {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1", "btnBuyWorker_2",
                          "btnBuyWorker_3"});
-        Shoot(s, "GameMainFrame");
+        // The buttons keep to the bottom edge and the coins to the top, however tall the screen.
+        for (const char* n : {"btnBuyWorker_1", "btnBuyWorker_2", "btnBuyWorker_3"})
+            EXPECT_NEAR(stage().root()->height() - RootBounds(*f->GetChild(n)).yMax(), 32, 1) << n;
+        EXPECT_NEAR(RootBounds(*f->GetChild("comCoinCount")).y, 42, 1);
+        Shoot(s, "GameMainFrame", true);
         if (!last_) continue;
         // The face of an affordable button is yellow; the one too dear is grey.
         const Color up = PixelAt(*f->GetChild("btnBuyWorker_1"), {12, 90});
@@ -219,6 +230,43 @@ TEST_F(GameScreensLayoutTest, PreloadAndBannerFitEveryScreen) {
         EXPECT_NEAR(banner.height, 70, 0.5f);
         EXPECT_NEAR(banner.width, stage().root()->width(), 0.5f);
         EXPECT_FALSE(root->opaque());
+    }
+}
+
+// Every text field under an object, with the path that names it.
+void CollectTexts(const GObject& o, const std::string& path, std::vector<std::pair<std::string, const GTextField*>>& out) {
+    if (auto t = dynamic_cast<const GTextField*>(&o)) out.push_back({path, t});
+    if (auto c = dynamic_cast<const GComponent*>(&o))
+        for (const auto& child : c->children()) CollectTexts(*child, path + "/" + child->name(), out);
+}
+
+TEST_F(GameScreensLayoutTest, EveryLanguageFitsItsFields) {
+    const char* codes[] = {"en_US", "zh_CN", "zh_TW", "pt", "ru", "ja", "es", "ko", "id", "de",
+                           "ms", "th", "vi", "ar", "it", "fr", "tr", "uk", "pl", "nl"};
+    const std::set<std::string> shots = {"en_US", "zh_CN", "th", "ru", "de", "ar"};
+    const Screen& phone = kScreens[1];
+    for (const char* code : codes) {
+        const std::string file = std::string("Langue/") + code + "_ui.xml";
+        ASSERT_TRUE(UIPackage::SetStringsSource(ReadAsset(file), file));
+        UIConfig::inst().defaultFont = std::string(code) == "th" ? "th" : "impact";  // as the localisation picks
+        for (const char* frameName : {"PreloadFrame", "LevelFinishFrame", "LevelFailFrame"}) {
+            SCOPED_TRACE(std::string(code) + " " + frameName);
+            Stage::Reset();
+            auto f = Show(phone, frameName, std::string(frameName) == "PreloadFrame" ? [](GComponent&) {} : FillResult);
+            ASSERT_NE(f, nullptr);
+            std::vector<std::pair<std::string, const GTextField*>> texts;
+            CollectTexts(*f, frameName, texts);
+            for (const auto& [path, t] : texts) {
+                if (t->text().empty()) continue;
+                EXPECT_LE(t->textWidth(), t->width() + 0.5f) << path << ": " << t->text();
+                EXPECT_LE(t->textHeight(), t->height() + 0.5f) << path << ": " << t->text();
+                if (t->layout().width() > 0) {  // no heavy shrinking: it would be unreadable
+                    EXPECT_GE(t->textWidth() / t->layout().width(), 0.7f) << path << ": " << t->text();
+                }
+            }
+            if (shots.count(code) && std::string(frameName) != "LevelFailFrame")
+                Shoot(phone, std::string(frameName) + "_" + code);
+        }
     }
 }
 
