@@ -89,6 +89,7 @@ TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
     EXPECT_EQ(sessions, 2u);
     Result tail = RunGame("events --tail 1 --data-dir " + data);
     EXPECT_EQ(std::count(tail.out.begin(), tail.out.end(), '\n'), 1);
-    EXPECT_NE(tail.out.find("session_start"), std::string::npos);
+    EXPECT_EQ(events.out.substr(events.out.size() - tail.out.size()), tail.out);
+    EXPECT_NE(events.out.find("analytics  game_start game_stage=1"), std::string::npos) << events.out;
     std::filesystem::remove_all(data);
 }

@@ -217,3 +217,23 @@ TEST_F(RevenueTest, AppSetIdIsSentOnceKnownAndRemembered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalyticsTest, LevelStartAndEndBecomeGameEventsOnceTheEntryPointIsSetUp) {
+    foundation::LevelEvents::LEVEL_BEGIN(1);  // before Init: nobody listens yet
+    AnalysticsUtil::Init();
+    AnalysticsUtil::Init();
+    FirebaseReady();
+    foundation::LevelEvents::LEVEL_BEGIN(3);
+    foundation::LevelEvents::LEVEL_END(foundation::LevelResult{3, "lost", 2, 10, 12.5f});
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["event"], "game_start");
+    EXPECT_EQ(ParamsOf(sent[0]), R"([{"name":"game_stage","type":"int","value":3}])");
+    EXPECT_EQ(sent[1]["event"], "game_end");
+    EXPECT_EQ(ParamsOf(sent[1]), R"([{"name":"game_stage","type":"int","value":3},{"name":"game_time","type":"double","value":12.5},)"
+                                 R"({"name":"fail","type":"int","value":1},{"name":"net_state","type":"int","value":2}])");
+}
+
+}  // namespace
