@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's answers to the device calls of PlatformBridge: country and language from the process
 // locale (or --country), OS version from os-release, OS build from uname, the version code of the
-// build, no advertising id and no screen cut-out.
+// build, the local network as the connection, no advertising id and no screen cut-out.
 #include <string>
 
 namespace engine {
