@@ -1,5 +1,7 @@
 #include "main/GameApp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResourceDecodeThread.h"
+#include "engine/core/Resources.h"
 #include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +26,7 @@
 #include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
 #include "ui/framework/WinTool.h"
+#include "engine/render/GLDialect.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 
@@ -62,6 +67,7 @@ int GameApp::Run() {
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
 
+    if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
         std::string why;
@@ -76,6 +82,8 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
+    engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
 
     std::string dataError;
@@ -92,6 +100,7 @@ int GameApp::Run() {
     engine::AudioSystem::inst().Open(o_.headless);
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
+    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
 
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 

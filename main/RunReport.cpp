@@ -1,5 +1,7 @@
 #include "main/RunReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "ui/framework/WindowManager.h"
 
