@@ -2,6 +2,11 @@
 #include <sstream>
 
 #include "WindowTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Screen.h"
 #include "foundation/assets/AssetBundle.h"
 #include "ui/framework/UIABandleProxy.h"
 
@@ -151,6 +156,39 @@ TEST_F(UIToolTest, TheProxyNamesBundlesAfterTheirPackages) {
     const Case cases[] = {{"gamemain", "GameMain"}, {"preload", "Preload"}, {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(proxy.AbName2PackName(c.bundle), c.package) << c.bundle;
     EXPECT_FALSE(proxy.UseBandleMode("GameMain"));
+}
+
+TEST_F(UIToolTest, WorldPointsMapToUIPointsAndBack) {
+    using engine::Vector2;
+    using engine::Vector3;
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(UITool::WorldPosToUIGlobalPos({0, 0, 10}), Vector3());  // no main camera
+    engine::GameObject* g = engine::GameObject::Create("Camera");
+    g->setTag("MainCamera");
+    engine::Camera* cam = g->AddComponent<engine::Camera>();
+
+    const Vector3 ahead = UITool::WorldPosToUIGlobalPos({0, 0, 10});
+    EXPECT_NEAR(ahead.x, 360, 1e-3f);
+    EXPECT_NEAR(ahead.y, 640, 1e-3f);
+    EXPECT_NEAR(ahead.z, 10, 1e-3f);
+    const Vector3 up = UITool::WorldPosToUIGlobalPos({0, 1, 10});
+    EXPECT_LT(up.y, 640);  // up in the world is up on the screen: smaller UI y
+    const Vector3 behind = UITool::WorldPosToUIGlobalPos({1, 1, -10});
+    const Vector3 screen = cam->WorldToScreenPoint({1, 1, -10});
+    EXPECT_LT(behind.z, 0);
+    EXPECT_NEAR(behind.x, -screen.x, 1e-3f);  // mirrored
+    EXPECT_NEAR(behind.y, 1280 + screen.y, 1e-3f);
+
+    const Vector3 back = UITool::UIGlobalPosToWorldPos({up.x, up.y}, 10);
+    EXPECT_LT(Vector3::Distance(back, {0, 1, 10}), 1e-3f);
+    auto panel = std::make_shared<GComponent>();
+    panel->SetXY(100, 200);
+    engine::gui::GRoot::inst().AddChild(panel);
+    const Vector2 local = UITool::WorldPosToUILocalPos(*panel, {0, 1, 10});
+    EXPECT_NEAR(local.x, up.x - 100, 1e-3f);
+    EXPECT_NEAR(local.y, up.y - 200, 1e-3f);
+    EXPECT_LT(Vector3::Distance(UITool::UILocalPosToWorldPos(*panel, local, 10), {0, 1, 10}), 1e-3f);
+    engine::Runtime::inst().Shutdown();
 }
 
 }  // namespace
