@@ -20,6 +20,7 @@
 #include "game/config/ConfigManager.h"
 #include "engine/gui/Stage.h"
 #include "game/flow/AutoPlay.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -72,6 +73,7 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    ui::LangueTool::SetLangueOverride(o_.lang);
     InstallUi(presenter.get());
     engine::Random::InitState(o_.seed);
     engine::AudioSystem::inst().Open(o_.headless);
