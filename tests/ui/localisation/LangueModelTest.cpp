@@ -92,7 +92,14 @@ TEST_F(LangueModelTest, UiTextBecomesTheToolkitsStringSource) {
     model().langueCode = "xx";
     model().LoadUIText();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "un find langue ui text @xx"));
-    EXPECT_NE(engine::gui::TranslationSource::inst().Find("itbhc66yj07r3-title"), nullptr);
+    // A file that is not well-formed XML: one line naming it and the place, the strings stay.
+    model().langueCode = "broken";
+    model().LoadUIText();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UI strings Langue/broken_ui: line 3: not valid XML"));
+    EXPECT_EQ(log.lines.size(), 3u);  // the loader's line and ours for the missing one, one for the broken one
+    title = engine::gui::TranslationSource::inst().Find("itbhc66yj07r3-title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(*title, "مرحبا");
 }
 
 TEST_F(LangueModelTest, InitFollowsTheDeviceAndPicksTheFont) {
