@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -245,29 +246,37 @@ private:
         Append(std::move(a));
     }
 
-    // A word wider than the line: broken between characters (clusters), at least one per line.
+    // A word wider than the line: broken between characters (clusters) in reading order, at least one per
+    // line; each piece keeps its glyphs in the order shaping gave them (visual, in a right-to-left run).
     void Split(Atom a) {
         const float trailingSpaces = a.advance - a.ink;
+        std::vector<size_t> order(a.glyphs.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t l, size_t r) { return a.glyphs[l].cluster < a.glyphs[r].cluster; });
         size_t g = 0;
-        while (g < a.glyphs.size()) {
+        while (g < order.size()) {
             Atom piece = a;
             piece.glyphs.clear();
             piece.advance = 0;
-            if (g > 0) piece.begin = a.glyphs[g].cluster;
-            while (g < a.glyphs.size()) {
+            if (g > 0) piece.begin = a.glyphs[order[g]].cluster;
+            std::vector<size_t> taken;
+            while (g < order.size()) {
+                const uint32_t cluster = a.glyphs[order[g]].cluster;
                 size_t e = g;
                 float w = 0;
-                while (e < a.glyphs.size() && a.glyphs[e].cluster == a.glyphs[g].cluster) w += a.glyphs[e++].advance;
-                if (!piece.glyphs.empty() && line_.x + piece.advance + w > o_.maxWidth) break;
-                piece.glyphs.insert(piece.glyphs.end(), a.glyphs.begin() + static_cast<long>(g),
-                                    a.glyphs.begin() + static_cast<long>(e));
+                while (e < order.size() && a.glyphs[order[e]].cluster == cluster) w += a.glyphs[order[e++]].advance;
+                if (!taken.empty() && line_.x + piece.advance + w > o_.maxWidth) break;
+                taken.insert(taken.end(), order.begin() + static_cast<long>(g), order.begin() + static_cast<long>(e));
                 piece.advance += w;
                 g = e;
             }
-            piece.ink = g < a.glyphs.size() ? piece.advance : std::max(0.0f, piece.advance - trailingSpaces);
-            if (g < a.glyphs.size()) piece.end = piece.inkEnd = std::max<size_t>(a.glyphs[g].cluster, piece.begin);
+            std::sort(taken.begin(), taken.end());
+            for (size_t i : taken) piece.glyphs.push_back(a.glyphs[i]);
+            piece.ink = g < order.size() ? piece.advance : std::max(0.0f, piece.advance - trailingSpaces);
+            if (g < order.size()) piece.end = piece.inkEnd = a.glyphs[order[g]].cluster;
             Append(std::move(piece));
-            if (g < a.glyphs.size()) EndLine();
+            if (g < order.size()) EndLine();
         }
     }
 

@@ -112,6 +112,24 @@ TEST_F(TextScriptsTest, ArabicIsJoinedAndReadsRightToLeftAroundLatinAndDigits) {
     EXPECT_NEAR(minX, 300 - aligned.lines()[0].width, 0.5f);
 }
 
+TEST_F(TextScriptsTest, AnArabicWordTooLongForTheLineBreaksInReadingOrder) {
+    const std::string word = "كتاباتهم";  // eight letters, two bytes each
+    LayoutOptions narrow;
+    narrow.wordWrap = true;
+    narrow.maxWidth = 30;
+    const TextLayout t = Lay(word, "", narrow);
+    ASSERT_GE(t.lines().size(), 2u);
+    const FontFace& face = *t.glyphs()[0].face.face;
+    const float firstLine = t.lines().front().baseline, lastLine = t.lines().back().baseline;
+    auto lineOf = [&](uint32_t glyph) {
+        for (const PlacedGlyph& g : t.glyphs())
+            if (g.glyph == glyph) return g.pos.y;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 0)), firstLine);   // the first letter starts the text
+    EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 14)), lastLine);   // the last letter ends it
+}
+
 TEST_F(TextScriptsTest, LeftToRightParagraphsKeepArabicWordsInPlace) {
     const TextLayout t = Lay("abc كتاب");
     float latinMax = 0, arabicMin = 1e9f;
