@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
 #include <climits>
 #include <numeric>
 
@@ -10,8 +11,10 @@
 namespace engine::text {
 
 BidiText::BidiText(std::string_view text) : charOf_(text.size() + 1, 0), byteLevels_(text.size(), 0) {
-    // FriBidi counts in ints; a text too long for that stays left to right.
+    // FriBidi counts in ints; a text too long for that stays left to right. So does one without a character
+    // from U+0590 up (UTF-8 lead bytes from 0xD6), where right-to-left scripts and bidi controls start.
     if (text.size() > static_cast<size_t>(INT_MAX / 4)) return;
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; })) return;
     std::vector<FriBidiChar> chars;
     std::vector<size_t> byteOf;
     for (size_t i = 0; i < text.size();) {
@@ -54,17 +57,21 @@ BidiText::BidiText(std::string_view text) : charOf_(text.size() + 1, 0), byteLev
 }
 
 std::vector<int> BidiText::VisualPlaces(size_t begin, size_t end) const {
+    end = std::min(end, charOf_.size() - 1);
+    begin = std::min(begin, end);
     std::vector<int> places(end > begin ? end - begin : 0, 0);
-    if (places.empty()) return places;
+    if (!mixed_) {
+        std::iota(places.begin(), places.end(), 0);
+        return places;
+    }
     const size_t first = charOf_[begin], last = charOf_[end];
     const auto len = static_cast<FriBidiStrIndex>(last - first);
     std::vector<FriBidiLevel> levels(levels_.begin() + static_cast<long>(first),
                                      levels_.begin() + static_cast<long>(last));
     std::vector<FriBidiStrIndex> map(static_cast<size_t>(len));
     std::iota(map.begin(), map.end(), 0);
-    if (mixed_ && len > 0 &&
-        fribidi_reorder_line(0, types_.data() + first, len, 0,
-                             directions_[first], levels.data(), nullptr, map.data()) == 0)
+    if (len > 0 &&
+        fribidi_reorder_line(0, types_.data() + first, len, 0, directions_[first], levels.data(), nullptr, map.data()) == 0)
         std::iota(map.begin(), map.end(), 0);
     std::vector<int> charPlace(static_cast<size_t>(len));
     for (size_t v = 0; v < map.size(); ++v) charPlace[static_cast<size_t>(map[v])] = static_cast<int>(v);
