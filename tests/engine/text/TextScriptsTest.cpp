@@ -158,6 +158,15 @@ TEST_F(TextScriptsTest, MixedScriptsFallBackWithoutAMissingGlyph) {
     EXPECT_EQ(MissingGlyphs::count(), 0u);
 }
 
+TEST_F(TextScriptsTest, TheHeavyDisplayFaceTakesBoldFallbacks) {
+    for (const char* text : {"ทำลาย", "كتاب", "拆楼", "한국어"}) {
+        const TextLayout t = Lay(text, "impact");
+        ASSERT_FALSE(t.glyphs().empty()) << text;
+        EXPECT_NE(t.glyphs()[0].face.face->description().find("Bold"), std::string::npos)
+            << text << ": " << t.glyphs()[0].face.face->description();
+    }
+}
+
 TEST_F(TextScriptsTest, HanCharactersTakeTheRegionalFormsAsked) {
     struct Case {
         HanForms forms;
