@@ -130,6 +130,28 @@ TEST_F(TextScriptsTest, AnArabicWordTooLongForTheLineBreaksInReadingOrder) {
     EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 14)), lastLine);   // the last letter ends it
 }
 
+TEST_F(TextScriptsTest, AnInlineImageInArabicTextStandsBetweenItsWords) {
+    TextSpan first, box, second;
+    first.text = "كتاب ";
+    box.kind = TextSpan::Kind::Box;
+    box.boxSize = {16, 16};
+    box.tag = 7;
+    second.text = " قلم";
+    LayoutOptions o;
+    o.base = first.format;
+    const TextLayout t = TextLayout::Build({first, box, second}, o);
+    ASSERT_EQ(t.boxes().size(), 1u);
+    const Rect image = t.boxes()[0].rect;
+    int right = 0, left = 0;
+    for (const PlacedGlyph& g : t.glyphs()) {
+        if (!IsArabicFace(g.face)) continue;
+        (g.pos.x >= image.xMax() ? right : left) += 1;
+        EXPECT_TRUE(g.pos.x >= image.xMax() || g.pos.x < image.x) << g.pos.x;
+    }
+    EXPECT_EQ(right, 4);  // the first word, read first, on the right
+    EXPECT_EQ(left, 3);
+}
+
 TEST_F(TextScriptsTest, LeftToRightParagraphsKeepArabicWordsInPlace) {
     const TextLayout t = Lay("abc كتاب");
     float latinMax = 0, arabicMin = 1e9f;
