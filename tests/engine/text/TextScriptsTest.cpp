@@ -178,6 +178,11 @@ TEST_F(TextScriptsTest, MixedScriptsFallBackWithoutAMissingGlyph) {
     MissingGlyphs::Reset();
     Lay("a\u200Fb\u200D\n");  // marks and joiners draw nothing: nothing is missing
     EXPECT_EQ(MissingGlyphs::count(), 0u);
+    // A tab is a space and other controls are dropped, so none of them draws a box.
+    const TextLayout controls = Lay("a\tb\x01" "c\x7F");
+    ASSERT_EQ(controls.glyphs().size(), 4u);
+    for (const PlacedGlyph& g : controls.glyphs()) EXPECT_NE(g.glyph, 0u);
+    EXPECT_EQ(MissingGlyphs::count(), 0u);
 }
 
 TEST_F(TextScriptsTest, TheHeavyDisplayFaceTakesBoldFallbacks) {
