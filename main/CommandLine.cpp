@@ -27,7 +27,7 @@ bool ParseDouble(const std::string& s, double& out) {
 const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
            "                 [--scene NAME] [--data-dir DIR] [--lang CODE] [--country CC] [--window WxH]\n"
-           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--log-level LEVEL]\n"
+           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
            "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n";
 }
 
@@ -75,6 +75,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--gles") o.gles = true;
         else if (a == "--frames") {
             long long n;
             if (!value(a, v)) return false;

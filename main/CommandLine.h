@@ -22,6 +22,8 @@ struct Options {
     std::string screenshot;
     std::string report;
     bool dev = false;
+    // Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3 (what a phone offers).
+    bool gles = false;
     std::string logLevel = "info";
 
     // `wreckcrew prefs list|get KEY|clear`

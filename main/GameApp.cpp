@@ -25,6 +25,7 @@
 #include "main/RunReport.h"
 #include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
+#include "engine/render/GLDialect.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "ui/localisation/LangueTool.h"
@@ -66,6 +67,7 @@ int GameApp::Run() {
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
 
+    if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
         std::string why;
