@@ -29,6 +29,7 @@
 #include "engine/render/GLDialect.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -82,6 +83,7 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    ui::LangueTool::SetLangueOverride(o_.lang);
     // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
     engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
