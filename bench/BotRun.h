@@ -10,7 +10,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
-#include "game/flow/AutoPlay.h"
+#include "main/bot/AutoPlay.h"
 
 namespace bench {
 

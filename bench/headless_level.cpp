@@ -14,12 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunReport.h"
+#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/config/ConfigManager.h"
-#include "game/flow/AutoPlay.h"
+#include "main/bot/AutoPlay.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};

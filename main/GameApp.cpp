@@ -1,5 +1,7 @@
 #include "main/GameApp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,15 +13,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunReport.h"
+#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "foundation/net/WebRequestPump.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
-#include "game/config/ConfigManager.h"
+#include "main/RunReport.h"
+#include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
-#include "game/flow/AutoPlay.h"
+#include "game/config/ConfigManager.h"
+#include "main/bot/AutoPlay.h"
 
 namespace wreckcrew {
 namespace {
@@ -36,13 +41,13 @@ bool GameApp::ShouldStop(long long frames) const {
     if (engine::Application::quitRequested()) return true;
     if (o_.frames && frames >= *o_.frames) return true;
     if (o_.seconds && engine::Time::time() >= *o_.seconds - 1e-6) return true;
-    if (o_.levels && engine::RunReport::inst().endedLevels() >= *o_.levels) return true;
+    if (o_.levels && RunReport::inst().endedLevels() >= *o_.levels) return true;
     return false;
 }
 
 void GameApp::WriteReport(long long frames, double wallSeconds) const {
     if (o_.report.empty()) return;
-    std::string text = engine::RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
+    std::string text = RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
     if (o_.report == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
@@ -72,19 +77,30 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
-    InstallUi(presenter.get());
     engine::Random::InitState(o_.seed);
-    engine::AudioSystem::inst().Open(o_.headless);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
         std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
         return 3;
     }
-    if (o_.autoplay || o_.levels) Game::AutoPlay::Enable(o_.autoplay);
+    RunReport::inst().Listen();
+    InstallUi(presenter.get());
+
+    // Started in this order, stopped in the reverse one on every way out; the preferences are
+    // flushed after the last of them.
+    ServiceStack services;
+    engine::AudioSystem::inst().Open(o_.headless);
+    services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
+    services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
+
+    if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
+        engine::Runtime::inst().Shutdown();
+        services.StopAll();
+        engine::PlayerPrefs::Close();
         return 3;
     }
 
@@ -117,8 +133,10 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services and
+    // flush the saves.
     engine::Runtime::inst().Shutdown();
+    services.StopAll();
     engine::PlayerPrefs::Close();
     return code;
 }

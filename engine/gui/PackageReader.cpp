@@ -1,5 +1,7 @@
 #include "engine/gui/PackageReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>

@@ -2,11 +2,11 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
-#include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
 #include "game/platform/WorkPlatform.h"
@@ -94,7 +94,7 @@ void GameManager::BeginLevel() {
     _levelEnded = false;
     _levelStartDestroyCount = _curLevelDestoyRoomCount;
     _levelStartTime = engine::Time::time();
-    engine::RunReport::inst().BeginLevel(LevelCount);
+    foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
 
 void GameManager::StoreLayerRecordAndHammer() {
@@ -103,14 +103,14 @@ void GameManager::StoreLayerRecordAndHammer() {
     if (!IsShowHammer && _curLevelDestoyRoomCount >= Level().UnlockHammerLayer) IsShowHammer = true;
 }
 
-void GameManager::EndLevelReport(const char* outcome) {
-    engine::RunReport& report = engine::RunReport::inst();
-    if (engine::RunReport::Level* l = report.currentLevel()) {
-        l->roomsDestroyed = _curLevelDestoyRoomCount - _levelStartDestroyCount;
-        l->coins = Coin;
-        l->seconds = engine::Time::time() - _levelStartTime;
-    }
-    report.EndLevel(outcome);
+void GameManager::RaiseLevelEnd(const char* outcome) {
+    foundation::LevelResult result;
+    result.level = LevelCount;
+    result.outcome = outcome;
+    result.roomsDestroyed = _curLevelDestoyRoomCount - _levelStartDestroyCount;
+    result.coins = Coin;
+    result.seconds = engine::Time::time() - _levelStartTime;
+    foundation::LevelEvents::LEVEL_END(result);
 }
 
 void GameManager::GameSucceed() {
@@ -123,7 +123,7 @@ void GameManager::GameSucceed() {
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
     if (WorkPlatform* platform = WorkPlatform::inst()) platform->StopMove();
-    EndLevelReport("won");
+    RaiseLevelEnd("won");
     WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
     WindowManager::inst().Open(WindowId::LEVEL_FINISH);
     LevelCount += 1;
@@ -135,7 +135,7 @@ void GameManager::GameFail() {
     PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
-    EndLevelReport("lost");
+    RaiseLevelEnd("lost");
     WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
     WindowManager::inst().Open(WindowId::LEVEL_FAIL);
 }

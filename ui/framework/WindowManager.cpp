@@ -1,7 +1,6 @@
 #include "ui/framework/WindowManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RunReport.h"
 
 namespace ui {
 
@@ -15,7 +14,6 @@ void WindowManager::Open(WindowId windowId, std::function<void()> onOpened, std:
     _opened.insert(windowId);
     _hidden.erase(windowId);
     _movedOut.erase(windowId);
-    engine::RunReport::inst().WindowOpened(ToString(windowId));
     if (onOpened) onOpened();
     // A copy: a listener may add or remove listeners.
     auto listeners = _listeners;

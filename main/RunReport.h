@@ -1,11 +1,14 @@
 #pragma once
 // What a run did, for `--report`: frames, time, per-level outcomes, windows opened, logged problems.
+// It learns of levels from the level events and of windows from the window manager's open listener.
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-namespace engine {
+#include "foundation/core/LevelEvents.h"
+
+namespace wreckcrew {
 
 class RunReport {
 public:
@@ -19,10 +22,13 @@ public:
 
     static RunReport& inst();
 
+    // Subscribes to the level events and the window opens; once per process.
+    void Listen();
+
     // A level starts: a new entry that stays "running" until it ends.
     void BeginLevel(int level);
     Level* currentLevel();
-    void EndLevel(const std::string& outcome);
+    void EndLevel(const foundation::LevelResult& result);
     void WindowOpened(const std::string& windowId);
     const std::vector<Level>& levels() const { return levels_; }
     const std::vector<std::string>& windows() const { return windows_; }
@@ -33,6 +39,7 @@ public:
 private:
     std::vector<Level> levels_;
     std::vector<std::string> windows_;
+    bool listening_ = false;
 };
 
-}  // namespace engine
+}  // namespace wreckcrew

@@ -11,9 +11,11 @@ class LevelData;
 }
 
 namespace Game {
-
 class GameManager;
 class WorkPlatform;
+}  // namespace Game
+
+namespace wreckcrew {
 
 class AutoPlayBot {
 public:
@@ -31,12 +33,12 @@ public:
 
     // The worker to buy now, or none: a hammer when shown, else a bomb worker while a stand is free, else a
     // drill worker; the first of these the coins reach.
-    static std::optional<EnumWorkerType> ChooseWorker(const cfg::LevelData& level, const GameManager& gm,
-                                                      const WorkPlatform& platform);
+    static std::optional<Game::EnumWorkerType> ChooseWorker(const cfg::LevelData& level, const Game::GameManager& gm,
+                                                            const Game::WorkPlatform& platform);
 
 private:
     int _systemId = 0;
     float _nextDecision = 0;
 };
 
-}  // namespace Game
+}  // namespace wreckcrew

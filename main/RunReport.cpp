@@ -1,12 +1,26 @@
-#include "engine/core/RunReport.h"
+#include "main/RunReport.h"
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "ui/framework/WindowManager.h"
 
-namespace engine {
+namespace wreckcrew {
+
+using engine::Log;
 
 RunReport& RunReport::inst() {
     static RunReport r;
     return r;
+}
+
+void RunReport::Listen() {
+    if (listening_) return;
+    listening_ = true;
+    foundation::LevelEvents::LEVEL_BEGIN += [this](int level) { BeginLevel(level); };
+    foundation::LevelEvents::LEVEL_END += [this](const foundation::LevelResult& r) { EndLevel(r); };
+    ui::WindowManager::inst().AddOpenListener(
+        [this](ui::WindowId id, const std::vector<std::any>& /*values*/) { WindowOpened(ui::ToString(id)); });
 }
 
 void RunReport::BeginLevel(int level) {
@@ -20,8 +34,13 @@ RunReport::Level* RunReport::currentLevel() {
     return &levels_.back();
 }
 
-void RunReport::EndLevel(const std::string& outcome) {
-    if (Level* l = currentLevel()) l->outcome = outcome;
+void RunReport::EndLevel(const foundation::LevelResult& result) {
+    Level* l = currentLevel();
+    if (!l) return;
+    l->outcome = result.outcome;
+    l->roomsDestroyed = result.roomsDestroyed;
+    l->coins = result.coins;
+    l->seconds = result.seconds;
 }
 
 void RunReport::WindowOpened(const std::string& windowId) { windows_.push_back(windowId); }
@@ -52,4 +71,4 @@ nlohmann::json RunReport::ToJson(long long frames, double simSeconds, double wal
     return j;
 }
 
-}  // namespace engine
+}  // namespace wreckcrew

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "../platform/PlatformWorld.h"
-#include "engine/core/RunReport.h"
+#include "game/platform/PlatformWorld.h"
+#include "main/RunReport.h"
 #include "engine/core/SceneManager.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
-#include "game/flow/AutoPlay.h"
-#include "game/flow/AutoPlayBot.h"
+#include "main/bot/AutoPlay.h"
+#include "main/bot/AutoPlayBot.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelAdvancer.h"
+#include "main/bot/LevelAdvancer.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
 
-using Game::AutoPlayBot;
+using wreckcrew::AutoPlayBot;
 using Game::EnumWorkerType;
 using Game::GameManager;
 using ui::WindowId;
@@ -90,15 +90,16 @@ TEST_F(AutoPlayTest, TheBotDecidesAFewTimesASecond) {
 }
 
 TEST_F(AutoPlayTest, AfterALossTheNextFramePressesReplay) {
+    wreckcrew::RunReport::inst().Listen();
     StartLevel();
-    Game::AutoPlay::Enable(false);
-    EXPECT_TRUE(Game::AutoPlay::advancing());
-    EXPECT_FALSE(Game::AutoPlay::buying());
+    wreckcrew::AutoPlay::Enable(false);
+    EXPECT_TRUE(wreckcrew::AutoPlay::advancing());
+    EXPECT_FALSE(wreckcrew::AutoPlay::buying());
     const uint64_t first = building->instanceId();
     GameManager::inst().Coin = 3;
     platform->Die();
     RunFor(1.2f);
-    const std::vector<std::string>& windows = engine::RunReport::inst().windows();
+    const std::vector<std::string>& windows = wreckcrew::RunReport::inst().windows();
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "GAME_MAIN");
     EXPECT_EQ(windows[windows.size() - 2], "LEVEL_FAIL");
@@ -108,6 +109,6 @@ TEST_F(AutoPlayTest, AfterALossTheNextFramePressesReplay) {
     ASSERT_TRUE(Game::Building::inst());
     EXPECT_NE(Game::Building::inst()->instanceId(), first);
     EXPECT_TRUE(WindowManager::inst().IsOpened(WindowId::GAME_MAIN));
-    EXPECT_EQ(engine::RunReport::inst().levels().size(), 2u);
-    EXPECT_EQ(engine::RunReport::inst().levels()[0].outcome, "lost");
+    EXPECT_EQ(wreckcrew::RunReport::inst().levels().size(), 2u);
+    EXPECT_EQ(wreckcrew::RunReport::inst().levels()[0].outcome, "lost");
 }

@@ -1,11 +1,11 @@
-#include "game/flow/LevelAdvancer.h"
+#include "main/bot/LevelAdvancer.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "game/flow/GameManager.h"
 #include "ui/framework/WindowManager.h"
 
-namespace Game {
+namespace wreckcrew {
 
 using ui::WindowId;
 using ui::WindowManager;
@@ -36,8 +36,8 @@ void LevelAdvancer::Step() {
     _pending.reset();
     WindowManager::inst().Close(WindowId::GAME_MAIN, false);
     WindowManager::inst().Close(result, false);
-    GameManager::inst().Init();
+    Game::GameManager::inst().Init();
     engine::SceneManager::LoadScene(LEVEL_SCENE);
 }
 
-}  // namespace Game
+}  // namespace wreckcrew

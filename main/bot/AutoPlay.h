@@ -2,7 +2,7 @@
 // The entry point of `--autoplay` and `--levels`: once enabled, every level moves on to the next one (or
 // the replay) the way the result windows' buttons do; with `buy`, a bot also plays each level. Stays on
 // for the process.
-namespace Game {
+namespace wreckcrew {
 
 class AutoPlay {
 public:
@@ -11,4 +11,4 @@ public:
     static bool buying();
 };
 
-}  // namespace Game
+}  // namespace wreckcrew

@@ -1,4 +1,4 @@
-#include "game/flow/AutoPlayBot.h"
+#include "main/bot/AutoPlayBot.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -8,7 +8,13 @@
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 
-namespace Game {
+namespace wreckcrew {
+
+using Game::Building;
+using Game::EnumWorkerType;
+using Game::GameManager;
+using Game::IronBall;
+using Game::WorkPlatform;
 
 namespace {
 // Position of each buy button's commodity in the level's list.
@@ -66,4 +72,4 @@ void AutoPlayBot::Decide() {
         gm.ReleaseIronBall();
 }
 
-}  // namespace Game
+}  // namespace wreckcrew

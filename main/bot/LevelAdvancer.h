@@ -7,7 +7,7 @@
 
 #include "ui/framework/WindowId.h"
 
-namespace Game {
+namespace wreckcrew {
 
 class LevelAdvancer {
 public:
@@ -28,4 +28,4 @@ private:
     std::optional<ui::WindowId> _pending;
 };
 
-}  // namespace Game
+}  // namespace wreckcrew

@@ -1,9 +1,9 @@
-#include "game/flow/AutoPlay.h"
+#include "main/bot/AutoPlay.h"
 
-#include "game/flow/AutoPlayBot.h"
-#include "game/flow/LevelAdvancer.h"
+#include "main/bot/AutoPlayBot.h"
+#include "main/bot/LevelAdvancer.h"
 
-namespace Game {
+namespace wreckcrew {
 
 namespace {
 LevelAdvancer& Advancer() {
@@ -28,4 +28,4 @@ bool AutoPlay::buying() {
     return Bot().installed();
 }
 
-}  // namespace Game
+}  // namespace wreckcrew
