@@ -22,9 +22,14 @@ struct AdCfgText {
         cfg["groups"].push_back({{"code", code}, {"policy", 1}, {"cooldown", cooldown}, {"units", briefs}});
         return *this;
     }
-    AdCfgText& Scene(const std::string& code, const std::vector<std::string>& groups, int ignorePurchase = 0) {
+    // A daily limit above 0 makes the first group daily-limited in this scene.
+    AdCfgText& Scene(const std::string& code, const std::vector<std::string>& groups, int ignorePurchase = 0,
+                     int firstDailyLimit = 0) {
         nlohmann::json briefs = nlohmann::json::array();
-        for (const auto& g : groups) briefs.push_back({{"group", g}, {"policy", 1}});
+        for (const auto& g : groups) {
+            const bool daily = briefs.empty() && firstDailyLimit > 0;
+            briefs.push_back({{"group", g}, {"policy", daily ? 2 : 1}, {"weight", daily ? firstDailyLimit : 0}});
+        }
         cfg["scenes"].push_back({{"code", code}, {"groups", briefs}, {"ignorePurchase", ignorePurchase}});
         return *this;
     }
