@@ -26,8 +26,9 @@ void AdAgent::Awake() {
     _isHegemony = true;
     SingletonMonoBase::Awake();
     if (inst() != this) return;
-    ThirdSdk::ThirdEvent::inst().AddListener(ThirdSdk::TET_THIRD_SDK_INIT_COMPLETE,
-                                             ThirdSdk::ThirdEventListener(this, &AdAgent::OnThirdInitComplete));
+    // Raised by the SDK layer's game-side start-up on TET_THIRD_SDK_INIT_COMPLETE, before it releases the
+    // analytics events cached until then.
+    foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE += foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
 }
 
 void AdAgent::Update() {
@@ -36,17 +37,16 @@ void AdAgent::Update() {
 
 void AdAgent::OnDestroy() {
     if (inst() == this) {
-        auto& bus = ThirdSdk::ThirdEvent::inst();
-        bus.RemoveListener(ThirdSdk::TET_THIRD_SDK_INIT_COMPLETE,
-                           ThirdSdk::ThirdEventListener(this, &AdAgent::OnThirdInitComplete));
-        bus.RemoveListener(ThirdSdk::TET_AD_INIT_COMPLETE, ThirdSdk::ThirdEventListener(this, &AdAgent::OnAdInitComplete));
+        foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE -= foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
+        ThirdSdk::ThirdEvent::inst().RemoveListener(ThirdSdk::TET_AD_INIT_COMPLETE,
+                                                    ThirdSdk::ThirdEventListener(this, &AdAgent::OnAdInitComplete));
         foundation::MsgType::NO_AD_UPDATE -= foundation::DelegateDef::calleeVoid(this, &AdAgent::OnNoAdUpdate);
         if (_ticker) engine::gui::Timers::inst().Remove(_ticker);
     }
     SingletonMonoBase::OnDestroy();
 }
 
-void AdAgent::OnThirdInitComplete(std::any) {
+void AdAgent::OnThirdInitComplete() {
     InitAd();
     AppStart();
 }

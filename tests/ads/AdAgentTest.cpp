@@ -17,6 +17,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "foundation/core/MsgType.h"
 #include "foundation/support/TempDir.h"
 #include "sdk/ThirdEvent.h"
 #include "store/IAPCenter.h"
@@ -52,8 +53,9 @@ protected:
         engine::Runtime::inst().Tick(1.0f / 60.0f, 0.0f);
         TestStore::Drain();
     }
+    // What the SDK layer's start-up does on TET_THIRD_SDK_INIT_COMPLETE.
     void SdkComplete() {
-        ThirdSdk::ThirdEvent::inst().SendEvent(ThirdSdk::TET_THIRD_SDK_INIT_COMPLETE, true);
+        foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE();
         Frame();
     }
 
