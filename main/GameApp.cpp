@@ -11,13 +11,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "foundation/net/WebRequestPump.h"
+#include "main/AppServices.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
@@ -78,6 +78,7 @@ int GameApp::Run() {
     }
     engine::Application::setHeadless(o_.headless);
     engine::Random::InitState(o_.seed);
+    AppServices::Start(o_);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
@@ -100,7 +101,7 @@ int GameApp::Run() {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         engine::Runtime::inst().Shutdown();
         services.StopAll();
-        engine::PlayerPrefs::Close();
+        AppServices::Shutdown();
         return 3;
     }
 
@@ -133,11 +134,11 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then stop the services and
-    // flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services, end
+    // the SDK worker and flush the saves.
     engine::Runtime::inst().Shutdown();
     services.StopAll();
-    engine::PlayerPrefs::Close();
+    AppServices::Shutdown();
     return code;
 }
 
