@@ -2,6 +2,7 @@
 
 #include "ads/ADSceneBase.h"
 #include "ads/ADTrader.h"
+#include "ads/ADUnitBase.h"
 #include "ads/ADUtil.h"
 #include "ads/AdCamera.h"
 #include "ads/AdLabor.h"
@@ -75,7 +76,10 @@ void AdAgent::DeployCfg() {
         engine::Log::Error(CFG_PATH, ": missing; the game runs without ads");
         text = "{}";
     }
-    ADTrader::inst().Deploy(*text, CFG_PATH, ThirdSdk::ThirdSDK::inst().GetCurFixedCountryCode());
+    ADTrader& trader = ADTrader::inst();
+    trader.Deploy(*text, CFG_PATH, ThirdSdk::ThirdSDK::inst().GetCurFixedCountryCode());
+    engine::Log::Info("ads: ", CFG_PATH, " deployed with ", trader.cfgAd().scenes.size(), " scenes, ",
+                      trader.cfgAd().groups.size(), " groups, ", ADUnitBase::allUnits().size(), " units");
 }
 
 void AdAgent::AppStart() {
