@@ -103,8 +103,11 @@ void AdAgent::OnNoAdUpdate() {
 void AdAgent::DropPurchaseLimitedAds() {
     ADUtil::Clear4Purchase();
     const ADSceneBase* banner = ADSceneBase::FetchScene(AdSceneName::SCN_BANNER);
-    if ((!banner || ADUtil::LimitByPurchase(banner->info())) && AdLabor::calleeHolderHide)
-        ADUtil::RunOnMain(AdLabor::calleeHolderHide);
+    if ((!banner || ADUtil::LimitByPurchase(banner->info())) && AdLabor::calleeHolderHide) {
+        ADUtil::RunOnMain([] {
+            if (AdLabor::calleeHolderHide) AdLabor::calleeHolderHide();
+        });
+    }
 }
 
 void AdAgent::CloseAllBanner() {
