@@ -88,3 +88,19 @@ TEST_F(AdReqCenterTest, TheLimitGrowsWhenEverySlotIsStuckAndShrinksBackWithFeedb
     EXPECT_EQ(centre.maxCnt(), 5);
     EXPECT_EQ(centre.curLoadingCnt(), 5);
 }
+
+TEST_F(AdReqCenterTest, ReleasedUnitsGiveTheirSlotsBack) {
+    RequestAll();
+    ASSERT_EQ(centre.curLoadingCnt(), 6);
+    net.unit("u7").DisposeRawUnit();  // released while waiting: never started
+    net.unit("u2").DisposeRawUnit();  // released while loading: its load reports back
+    net.At(2);
+    EXPECT_EQ(net.unit("u7").loadCalls, 0);
+    EXPECT_TRUE(centre.pending().empty());
+    EXPECT_EQ(centre.curLoadingCnt(), 5);
+    // A late answer for the released load changes nothing.
+    net.unit("u2").OnLoaded();
+    net.At(3);
+    EXPECT_EQ(centre.curLoadingCnt(), 5);
+    EXPECT_FALSE(net.unit("u2").isAvaiable());
+}
