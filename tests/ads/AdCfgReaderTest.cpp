@@ -51,6 +51,7 @@ TEST(AdCfgReaderTest, ARefusedTextGivesOneErrorNamingThePlaceAndNoScenes) {
         {R"({"scenes":[{"code":"a","interval":1.5}]})", "scenes[0].interval"},
         {R"({"units":[{"code":"u","reqcd":"30"}]})", "units[0].reqcd"},
         {R"({"groups":{"code":"g"}})", "groups"},
+        {R"({"unitStandLoadSec":1e300})", "unitStandLoadSec"},
         {R"({"scenes":[{"code":"a"}], )", "not valid JSON"},
     };
     for (const Case& c : cases) {
