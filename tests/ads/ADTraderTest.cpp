@@ -6,6 +6,7 @@
 #include "ads/ADTrader.h"
 #include "ads/ADUtil.h"
 #include "ads/AdMonitor.h"
+#include "ads/INativeWrapper.h"
 #include "ads/support/AdCfgText.h"
 #include "ads/support/TestAdNetwork.h"
 
@@ -48,6 +49,10 @@ TEST_F(ADTraderTest, AnUnconfiguredSceneRunsNoCallbackAndAnEmptyOneOnlyTheVideoC
     ADTrader::Show("scn_nowhere", ADExternalHandleDef::calleeBool2Void([this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(ADTrader::IsAvaiable("scn_nowhere"));
+    ADTrader::ShowNative("scn_nowhere", ADExternalHandleDef::calleeFetchNative2Show(
+                                            [this](std::shared_ptr<INativeWrapper> w) { calls.push_back(w ? "native" : "none"); }));
+    EXPECT_EQ(calls, std::vector<std::string>{"none"});
+    calls.clear();
 
     // Configured, nothing loaded: the close action is dropped unrun, the video close runs with false.
     ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeVoid2Void([this] { calls.push_back("close"); }));
