@@ -27,9 +27,11 @@
 #include "main/ServiceStack.h"
 #include "sdk/ThirdSDK.h"
 #include "engine/gui/Stage.h"
+#include "ui/framework/WinTool.h"
 #include "engine/render/GLDialect.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -83,6 +85,7 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    ui::LangueTool::SetLangueOverride(o_.lang);
     // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
     engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
@@ -154,6 +157,8 @@ int GameApp::Run() {
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
+    // As the start-up scene does, for runs that begin in another scene.
+    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
     stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/PlayerPrefs.h"
@@ -47,21 +48,20 @@ TEST_F(InstallTest, AnInstallTimeThatIsNoNumberStartsAgainWithAWarning) {
 TEST_F(InstallTest, FixedCountryFallsBackToTheSystemLanguage) {
     struct Case {
         const char* javaCountry;  // nullptr: the call throws
-        const char* languageTag;
+        const char* locale;  // the desktop's, which gives the system language
         const char* fixed;
     };
-    for (const Case& c : {Case{"", "pt-PT", "BR"}, Case{nullptr, "pt-PT", "BR"}, Case{"", "zh-CN", "CN"}, Case{"", "zh-Hans", "CN"},
-                          Case{"", "zh-TW", "TW"}, Case{"", "zh-Hant-HK", "TW"}, Case{"", "ko-KR", "KR"}, Case{"", "ru", "RU"},
-                          Case{"", "en-US", ""}, Case{"JP", "pt-PT", "JP"}}) {
+    for (const Case& c : {Case{"", "pt_PT.UTF-8", "BR"}, Case{nullptr, "pt_PT", "BR"}, Case{"", "zh_CN", "CN"}, Case{"", "zh", "CN"},
+                          Case{"", "zh-Hans", "CN"}, Case{"", "zh_TW", "TW"}, Case{"", "zh-Hant-HK", "TW"}, Case{"", "ko_KR", "KR"},
+                          Case{"", "ru", "RU"}, Case{"", "en_US", ""}, Case{"JP", "pt_PT", "JP"}}) {
         const char* country = c.javaCountry;
         PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode", [country](auto&) -> PlatformBridge::Value {
             if (!country) throw std::runtime_error("no activity");
             return std::string(country);
         });
-        const std::string tag = c.languageTag;
-        PlatformBridge::inst().Register("java.util.Locale", "toLanguageTag", [tag](auto&) -> PlatformBridge::Value { return tag; });
-        EXPECT_EQ(ThirdSDK::inst().GetCurFixedCountryCode(), c.fixed) << c.languageTag;
-        EXPECT_EQ(ThirdSDK::inst().GetCurCountryCode(), country ? country : "") << c.languageTag;
+        setenv("LANGUAGE", c.locale, 1);
+        EXPECT_EQ(ThirdSDK::inst().GetCurFixedCountryCode(), c.fixed) << c.locale;
+        EXPECT_EQ(ThirdSDK::inst().GetCurCountryCode(), country ? country : "") << c.locale;
     }
 }
 

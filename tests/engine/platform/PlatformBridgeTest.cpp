@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/PlatformBridge.h"
 
 using engine::DesktopBridgeHandlers;
@@ -29,6 +31,8 @@ TEST(PlatformBridge, MissingThrowingOrWronglyTypedHandlersAnswerTheCallersFallba
 }
 
 TEST(PlatformBridge, DesktopAnswersCountryFromTheCommandLineOverTheLocale) {
+    setenv("LANGUAGE", "pt_BR.UTF-8", 1);
+    EXPECT_EQ(PlatformBridge::inst().CallStatic<std::string>("cn.zefnook.LocaleHelper", "countryCode", ""), "BR");
     DesktopBridgeHandlers::SetCountry("NZ");
     EXPECT_EQ(PlatformBridge::inst().CallStatic<std::string>("cn.zefnook.LocaleHelper", "countryCode", ""), "NZ");
     DesktopBridgeHandlers::SetCountry("");
@@ -41,11 +45,11 @@ TEST(PlatformBridge, DesktopAnswersCountryFromTheCommandLineOverTheLocale) {
 TEST(PlatformBridge, LocaleAndOsReleaseParsing) {
     struct Case {
         const char* locale;
-        const char* tag;
+        const char* region;
     };
-    for (const Case& c : {Case{"pt_BR.UTF-8", "pt-BR"}, Case{"de_DE@euro", "de-DE"}, Case{"C.UTF-8", "en"}, Case{"POSIX", "en"},
-                          Case{"", "en"}, Case{"fr", "fr"}})
-        EXPECT_EQ(DesktopBridgeHandlers::LanguageTagOf(c.locale), c.tag) << c.locale;
+    for (const Case& c : {Case{"pt_BR.UTF-8", "BR"}, Case{"de_DE@euro", "DE"}, Case{"zh-Hant-HK", "HK"}, Case{"es-419", ""},
+                          Case{"fr", ""}, Case{"", ""}})
+        EXPECT_EQ(engine::DeviceLocale::Region(c.locale), c.region) << c.locale;
     EXPECT_EQ(DesktopBridgeHandlers::VersionIdOf("NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n"), "12");
     EXPECT_EQ(DesktopBridgeHandlers::VersionIdOf("VERSION_ID=22.04\n"), "22.04");
     EXPECT_EQ(DesktopBridgeHandlers::VersionIdOf("NAME=Arch\n"), "");
