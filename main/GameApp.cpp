@@ -26,6 +26,7 @@
 #include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
 #include "engine/render/GLDialect.h"
+#include "engine/video/VideoDecoder.h"
 #include "ui/framework/WinTool.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
@@ -101,6 +102,7 @@ int GameApp::Run() {
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
     services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
+    services.Started("the video decoders", [] { engine::VideoDecoder::StopAll(); });
 
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
