@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -61,6 +62,7 @@ class VideoDecoder::Session {
 public:
     explicit Session(const std::atomic<bool>& stop) : stop_(stop) {}
     ~Session() {
+        av_freep(&scratch[0]);
         sws_freeContext(sws);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -120,10 +122,22 @@ public:
         sws = sws_getCachedContext(sws, w, h, static_cast<AVPixelFormat>(frame->format), out.width, out.height,
                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws) return false;
-        out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
-        uint8_t* dst[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
-        const int dstStride[4] = {out.width * 4, 0, 0, 0};
-        return sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride) == out.height;
+        // The converter writes whole SIMD blocks, past the end of a row: it gets an aligned, padded
+        // picture, whose rows are then packed tight.
+        if (scratchW != out.width || scratchH != out.height) {
+            av_freep(&scratch[0]);
+            scratchW = scratchH = 0;
+            if (av_image_alloc(scratch, scratchStride, out.width, out.height, AV_PIX_FMT_RGBA, 64) < 0) return false;
+            scratchW = out.width;
+            scratchH = out.height;
+        }
+        if (sws_scale(sws, frame->data, frame->linesize, 0, h, scratch, scratchStride) != out.height) return false;
+        const size_t row = static_cast<size_t>(out.width) * 4;
+        out.rgba.resize(row * static_cast<size_t>(out.height));
+        for (int y = 0; y < out.height; ++y)
+            std::memcpy(out.rgba.data() + row * static_cast<size_t>(y),
+                        scratch[0] + static_cast<ptrdiff_t>(scratchStride[0]) * y, row);
+        return true;
     }
 
     bool Rewind() {
@@ -135,6 +149,9 @@ public:
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* sws = nullptr;
+    uint8_t* scratch[4] = {};
+    int scratchStride[4] = {};
+    int scratchW = 0, scratchH = 0;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
     int stream = -1;

@@ -20,6 +20,7 @@ struct ClipSpec {
 
 // Empty on success, else why it failed.
 inline std::string WriteIndexedClip(const std::string& path, const ClipSpec& spec) {
+    av_log_set_level(AV_LOG_ERROR);  // the encoders' statistics would fill the console
     const AVCodec* codec = avcodec_find_encoder_by_name(spec.encoder);
     if (!codec) return std::string("no encoder ") + spec.encoder;
     AVFormatContext* fmt = nullptr;

@@ -51,6 +51,48 @@ TEST_F(VideoDecoderTest, DecodesEveryPictureInOrderAtItsTimeFittedInsideTheBox) 
     EXPECT_EQ(ReadIndex(narrow[0].rgba.data(), 32, 24), 0);
 }
 
+TEST_F(VideoDecoderTest, DecodesHighProfileVideoLikeAPhonesClip) {
+    testing_support::ClipSpec spec;
+    spec.encoder = "libx264";
+    spec.width = 540;
+    spec.height = 960;
+    spec.frames = 4;
+    if (!avcodec_find_encoder_by_name(spec.encoder)) GTEST_SKIP() << "no H.264 encoder here";
+    VideoDecoder d;
+    d.Start(Clip("h264.mp4", spec), 270, 480, false);
+    const auto frames = Drain(d);
+    ASSERT_EQ(frames.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadIndex(frames[i].rgba.data(), 270, 480), i);
+}
+
+struct SizeCase {
+    int width, height, boxW, boxH, outW, outH;
+};
+
+TEST_F(VideoDecoderTest, FitsPicturesOfAnySizeIntoAnyBox) {
+    const SizeCase cases[] = {
+        {540, 960, 540, 960, 540, 960},  // the phone's portrait size
+        {66, 50, 33, 77, 33, 25},        // widths that are no multiple of the codec's blocks
+        {66, 50, 1000, 10, 13, 10},
+        {48, 64, 1, 1, 1, 1},
+    };
+    for (const SizeCase& c : cases) {
+        testing_support::ClipSpec spec;
+        spec.width = c.width;
+        spec.height = c.height;
+        spec.frames = 2;
+        VideoDecoder d;
+        d.Start(Clip("size.mp4", spec), c.boxW, c.boxH, false);
+        const auto frames = Drain(d);
+        ASSERT_EQ(frames.size(), 2u) << c.width << "x" << c.height;
+        EXPECT_EQ(frames[1].width, c.outW) << c.width << "x" << c.height;
+        EXPECT_EQ(frames[1].height, c.outH) << c.width << "x" << c.height;
+        if (c.outW >= 16) {
+            EXPECT_EQ(ReadIndex(frames[1].rgba.data(), c.outW, c.outH), 1);
+        }
+    }
+}
+
 TEST_F(VideoDecoderTest, LoopsOnWithARisingClockUntilStopped) {
     const std::string clip = Clip("count.mp4");
     VideoDecoder d;
