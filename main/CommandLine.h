@@ -30,6 +30,10 @@ struct Options {
     bool prefsCommand = false;
     std::string prefsVerb;
     std::string prefsKey;
+
+    // `wreckcrew events [--tail N]`
+    bool eventsCommand = false;
+    std::optional<long long> eventsTail;
 };
 
 // Parses argv; on a bad command line returns false with a one-line message in `error`.

@@ -11,7 +11,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
@@ -20,16 +19,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "foundation/net/WebRequestPump.h"
+#include "main/AppServices.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
+#include "ui/framework/WinTool.h"
 #include "engine/render/GLDialect.h"
 #include "engine/video/VideoDecoder.h"
-#include "ui/framework/WinTool.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -83,9 +84,11 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    ui::LangueTool::SetLangueOverride(o_.lang);
     // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
     engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
+    AppServices::Start(o_);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
@@ -110,7 +113,7 @@ int GameApp::Run() {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         engine::Runtime::inst().Shutdown();
         services.StopAll();
-        engine::PlayerPrefs::Close();
+        AppServices::Shutdown();
         return 3;
     }
 
@@ -143,11 +146,11 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then stop the services and
-    // flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services, end
+    // the SDK worker and flush the saves.
     engine::Runtime::inst().Shutdown();
     services.StopAll();
-    engine::PlayerPrefs::Close();
+    AppServices::Shutdown();
     return code;
 }
 

@@ -1,6 +1,9 @@
 #include "WindowTestSupport.h"
 #include "engine/core/Input.h"
 #include "engine/gui/GGraph.h"
+#include "engine/audio/components/AudioSource.h"
+#include "foundation/audio/AudioTestSupport.h"
+#include "foundation/audio/SoundTool.h"
 
 namespace ui::test {
 namespace {
@@ -244,6 +247,25 @@ TEST_F(WindowExtendTest, OpenAndCloseHooksRunWithTheNotifications) {
     WindowExtend::calleeWindowOpen = nullptr;
     WindowExtend::calleeWindowClose = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"onOpened", "open", "close", "open", "close"}));
+}
+
+TEST_F(WindowExtendTest, WindowsThatAskPlayTheSharedOpenAndCloseClips) {
+    testing_support::AudioWorld audio;
+    RegisterDialog(WindowId::ASK);
+    RegisterDialog(WindowId::CONFIRM);
+    WindowExtend::openAudio = testing_support::AudioWorld::Clip(1, "open");
+    WindowExtend::closeAudio = testing_support::AudioWorld::Clip(1, "close");
+    engine::AudioSource* sfx = foundation::SoundTool::inst().sfxSource();
+    WindowManager::Open(WindowId::ASK);  // playAudio off
+    WindowManager::Close(WindowId::ASK);
+    EXPECT_EQ(sfx->oneShotCount(), 0);
+    DialogWindow::configure = [](DialogWindow& w) { w.playAudio = true; };
+    WindowManager::Open(WindowId::CONFIRM);
+    EXPECT_EQ(sfx->oneShotCount(), 1);
+    WindowManager::Close(WindowId::CONFIRM);
+    EXPECT_EQ(sfx->oneShotCount(), 2);
+    WindowExtend::openAudio = nullptr;
+    WindowExtend::closeAudio = nullptr;
 }
 
 TEST_F(WindowExtendTest, TheStandardPopSetsTheSharedDurations) {

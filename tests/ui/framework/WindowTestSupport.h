@@ -63,9 +63,14 @@ public:
         if (adapt) _ignoreAdapt = false;
     }
     static inline bool adapt = false;
+    static inline std::function<void(PageWindow&)> initHook;
     std::vector<bool> occlusion;
 
 protected:
+    void OnInit() override {
+        OcclusionFullWinExtend::OnInit();
+        if (initHook) initHook(*this);
+    }
     void OnUpdateOcclus(bool show) override {
         occlusion.push_back(show);
         SetVisible(show);
