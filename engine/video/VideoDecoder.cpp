@@ -17,13 +17,14 @@ extern "C" {
 namespace engine {
 namespace {
 
+// Never destroyed: a decoder held by a static (the UI stage's objects) may end after other statics.
 std::mutex& LiveMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<VideoDecoder*>& Live() {
-    static std::vector<VideoDecoder*> live;
-    return live;
+    static auto* live = new std::vector<VideoDecoder*>;
+    return *live;
 }
 
 std::string AvError(int code) {
