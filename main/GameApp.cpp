@@ -29,6 +29,7 @@
 #include "engine/gui/Stage.h"
 #include "ui/framework/WinTool.h"
 #include "engine/render/GLDialect.h"
+#include "engine/video/VideoDecoder.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "ui/localisation/LangueTool.h"
@@ -105,6 +106,7 @@ int GameApp::Run() {
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
     services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
+    services.Started("the video decoders", [] { engine::VideoDecoder::StopAll(); });
     // The start-up scene starts the SDK worker; stopping it first writes its analytics log.
     services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
     if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
