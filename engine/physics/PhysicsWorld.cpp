@@ -302,9 +302,26 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
 
 void PhysicsWorld::DropStandalone(Collider* c) {
     if (!c->object_) return;
+    if (!c->isTrigger_) WakeBodiesTouching(c->object_.get());
     world_->removeCollisionObject(c->object_.get());
     std::erase(standalone_, c);
     c->object_.reset();
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject* o) {
+    // Bullet leaves a body asleep when what it rests on goes away; it would float there.
+    btVector3 mn, mx;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+    const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+    mn -= margin;
+    mx += margin;
+    for (Rigidbody* rb : bodies_) {
+        btRigidBody* b = rb->body_.get();
+        if (!rb->inWorld_ || rb->isKinematic_ || b->isActive()) continue;
+        btVector3 bmn, bmx;
+        b->getAabb(bmn, bmx);
+        if (TestAabbAgainstAabb2(mn, mx, bmn, bmx)) b->activate(true);
+    }
 }
 
 // ---- Joints ----------------------------------------------------------------------------------------

@@ -89,6 +89,9 @@ private:
     void Relink(Collider* c, std::vector<Rigidbody*>* rebuild);
     void BuildStandalone(Collider* c);
     void DropStandalone(Collider* c);
+    // Wakes the sleeping bodies within reach of a static object that is about to leave the world.
+    void WakeBodiesTouching(const btCollisionObject* o);
+    static constexpr float kWakeMargin = 0.05f;
     void RebuildAll(std::vector<Rigidbody*>& bodies);
     void DetachJoints(const Rigidbody* rb);
     void AttachJoints();

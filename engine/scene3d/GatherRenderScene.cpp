@@ -56,7 +56,7 @@ void GatherRenderScene(RenderScene& scene) {
 
     for (const ParticleSystem* ps : ParticleSystem::active())
         for (const Particle& p : ps->particles())
-            scene.particles.push_back(RenderParticle{ps->WorldPosition(p), p.startSize, p.startColor});
+            scene.particles.push_back(RenderParticle{ps->WorldPosition(p), ps->CurrentSize(p), ps->CurrentColor(p)});
 }
 
 }  // namespace engine

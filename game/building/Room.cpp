@@ -15,6 +15,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/building/Building.h"
+#include "game/building/PieceFlight.h"
 #include "game/building/RoomDestroyer.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
@@ -53,10 +54,15 @@ void Room::Awake() {
         for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>())
             _lstPiece.emplace_back(r->transform());
     }
+    if (Transform* slabs = transform()->Find(SLABS_NAME)) _slabs = engine::Ref<engine::GameObject>(slabs->gameObject());
     _curHp = hp;
     _boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
-    app::PositionShaker* shaker = GetComponent<app::PositionShaker>();
-    if (!shaker) shaker = gameObject()->AddComponent<app::PositionShaker>();
+    // The pieces shake, not the room: its trigger volume and slabs stay put, so that bodies resting on
+    // the slabs can sleep and the volume is not turned into a mover by every hit.
+    engine::GameObject* shaken = _piecePivot ? _piecePivot->gameObject() : gameObject();
+    app::PositionShaker* shaker = shaken->GetComponent<app::PositionShaker>();
+    if (!shaker) shaker = GetComponent<app::PositionShaker>();
+    if (!shaker) shaker = shaken->AddComponent<app::PositionShaker>();
     _positionShaker = engine::Ref<app::PositionShaker>(shaker);
 }
 
@@ -107,6 +113,8 @@ void Room::Die() {
     gm.AddCoin(coin);
     gm.AddIronBallEnergy(energy);
     if (_boxCollider) _boxCollider->setEnabled(false);
+    // What rests on this storey falls to the one below.
+    if (_slabs) _slabs->SetActive(false);
     ShakeCamera();
     if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::RoomExplosion, 3.0f, nullptr);
     if (Building* building = Building::inst()) building->OnRoomBreak(this);
@@ -115,26 +123,37 @@ void Room::Die() {
 
 void Room::Explode() {
     const Vector3 origin = transform()->position();
-    std::vector<Vector3> velocity(_lstPiece.size()), spin(_lstPiece.size());
+    std::vector<PieceFlight> flights(_lstPiece.size());
     for (size_t i = 0; i < _lstPiece.size(); ++i) {
         if (!_lstPiece[i]) continue;
         Vector3 d = (_lstPiece[i]->position() - origin).normalized();
-        velocity[i] = d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        Vector3 velocity = d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
         float wx = engine::Random::Range(-1.0f, 1.0f);
         float wy = engine::Random::Range(-1.0f, 1.0f);
         float wz = engine::Random::Range(-1.0f, 1.0f);
-        spin[i] = Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        Vector3 spin = Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        flights[i] = PieceFlight(velocity, spin);
     }
+    // The storeys below (from the ground to this room's floor, a little wider than the walls' faces).
+    const Building* building = Building::inst();
+    const engine::Bounds room = GetBounds();
+    const float groundY = building ? building->transform()->position().y : room.min().y - kNoGroundDepth;
+    engine::Bounds below;
+    below.SetMinMax(Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
+                    Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
     engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion,
-                          [this, velocity, spin](float s) mutable {
+                          [this, flights = std::move(flights), below, groundY](float s) mutable {
                               const float dt = engine::Time::deltaTime();
-                              for (size_t i = 0; i < _lstPiece.size() && i < velocity.size(); ++i) {
+                              for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
                                   Transform* p = _lstPiece[i].get();
                                   if (!p) continue;
-                                  p->setPosition(p->position() + velocity[i] * dt);
-                                  p->Rotate(spin[i] * dt);
-                                  p->setLocalScale(Vector3(s, s, s));
-                                  velocity[i] += Vector3(0, -60.0f, 0) * dt;
+                                  Vector3 position = p->position();
+                                  flights[i].Step(position, dt, below, groundY);
+                                  Transform* parent = p->parent();
+                                  p->SetLocalPositionRotationAndScale(
+                                      parent ? parent->InverseTransformPoint(position) : position,
+                                      p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt)),
+                                      Vector3(s, s, s));
                               }
                           })
         .SetTarget(this)

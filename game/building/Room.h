@@ -28,6 +28,8 @@ class Room : public engine::Component, public ICanBeHit, public ICanDie {
     ENGINE_COMPONENT(Room)
 public:
     static constexpr const char* PIECE_PIVOT_NAME = "PiecePivot";
+    // The child holding the solid floor and ceiling that falling bodies rest on.
+    static constexpr const char* SLABS_NAME = "Slabs";
     // The damage a room deals to the platform that touches it.
     static constexpr int kContactDamage = 2147483647;
 
@@ -73,8 +75,14 @@ protected:
 private:
     void Dent(int value, engine::Vector3 pos);
 
+    // How far beyond the walls' faces a flying piece is kept (pieces are not points).
+    static constexpr float kPieceMargin = 0.4f;
+    // Without a building, pieces fall this far below the room before they stop.
+    static constexpr float kNoGroundDepth = 1000.0f;
+
     int32_t _curHp = 0;
     bool _isDie = false;
+    engine::Ref<engine::GameObject> _slabs;
     engine::Ref<engine::Transform> _piecePivot;
     engine::Ref<engine::BoxCollider> _boxCollider;
     engine::Ref<app::PositionShaker> _positionShaker;

@@ -107,15 +107,30 @@ def lights():
         kit.shape("BeaconR", "Sphere", (DECK_W / 2 - 0.35, DECK_T + 3.2, DECK_D / 2 - 0.35), (0.6, 0.6, 0.6), "#ff8a00")])
 
 
+def plume(count, rate, speed, lifetime, size, colours, rise, radius, grow, fade_to=0.0):
+    """A looping emitter of puffs that drift up, grow and fade out (world space, so they trail behind)."""
+    return kit.comp(
+        "ParticleSystem",
+        main={"duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": list(lifetime),
+              "startSpeed": list(speed), "startSize": list(size), "startColor": list(colours),
+              "gravityModifier": -rise, "simulationSpace": 1, "maxParticles": count},
+        emission={"enabled": True, "rateOverTime": rate, "bursts": []},
+        shape={"enabled": True, "shapeType": 0, "radius": radius},
+        sizeOverLifetime={"enabled": True, "endMultiplier": grow},
+        colorOverLifetime={"enabled": True, "endAlpha": fade_to})
+
+
 def wreck():
     """Smoke and flames over the destroyed platform."""
-    puffs = [((-6, 2.2, 1), 2.6, "#9a9a9a"), ((-3.5, 3.4, -1), 2.0, "#b3b3b3"), ((3, 2.6, 0.5), 2.8, "#8c8c8c"),
-             ((6, 3.6, -1.5), 1.8, "#a6a6a6")]
+    smoke = [kit.rgba("#5a5a5e", 0.85), kit.rgba("#9a9a9e", 0.7)]
+    fire = [kit.rgba("#ff5a14"), kit.rgba("#ffc020")]
     return kit.node("Wreck", active=False, children=[
-        kit.shape("Smoke%d" % k, "Sphere", pos, (d, d * 0.8, d), colour) for k, (pos, d, colour) in enumerate(puffs)] + [
-        kit.box("Flame1", (-4.5, 1.6, 0.5), (1.6, 1.2, 1.6), "#ff5a14", rot=(0, 20, 0)),
-        kit.box("Flame2", (4.0, 1.5, -0.5), (1.4, 1.0, 1.4), "#ffb020", rot=(0, 45, 0)),
-        kit.box("Flame3", (0.5, 1.4, 2.0), (1.0, 0.8, 1.0), "#ff7a1a", rot=(0, 10, 0))])
+        kit.node("Smoke%d" % k, pos, components=[plume(40, 9.0, (0.4, 1.2), (2.5, 4.0), (1.8, 3.0), smoke, 0.15,
+                                                      1.2, 2.8)])
+        for k, pos in enumerate(((-6, 2.0, 1), (3, 2.2, 0.5)))] + [
+        kit.node("Flames%d" % k, pos, components=[plume(24, 20.0, (0.3, 0.8), (0.35, 0.7), (0.8, 1.5), fire, 0.25,
+                                                       0.7, 0.3)])
+        for k, pos in enumerate(((-4.5, 1.4, 0.5), (4.0, 1.4, -0.5), (0.5, 1.3, 2.0)))])
 
 
 def iron_ball():
