@@ -23,6 +23,7 @@ struct Options {
     std::string report;
     bool dev = false;
     std::string logLevel = "info";
+    std::string botStrategy = "greedy";
 
     // `wreckcrew prefs list|get KEY|clear`
     bool prefsCommand = false;

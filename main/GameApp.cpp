@@ -20,6 +20,7 @@
 #include "game/config/ConfigManager.h"
 #include "engine/gui/Stage.h"
 #include "game/flow/AutoPlay.h"
+#include "game/flow/BotStrategy.h"
 
 namespace wreckcrew {
 namespace {
@@ -81,6 +82,7 @@ int GameApp::Run() {
         std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
         return 3;
     }
+    Game::BotStrategy::Set(*Game::BotStrategy::Parse(o_.botStrategy));
     if (o_.autoplay || o_.levels) Game::AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
