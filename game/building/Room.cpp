@@ -10,12 +10,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/building/Building.h"
 #include "game/building/PieceFlight.h"
+#include "game/effects/RagdollGenerator.h"
 #include "game/building/RoomDestroyer.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
@@ -54,11 +56,11 @@ void Room::Awake() {
         for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>())
             _lstPiece.emplace_back(r->transform());
     }
-    if (Transform* slabs = transform()->Find(SLABS_NAME)) _slabs = engine::Ref<engine::GameObject>(slabs->gameObject());
+    if (Transform* solid = transform()->Find(SOLID_NAME)) _solid = engine::Ref<engine::GameObject>(solid->gameObject());
     _curHp = hp;
     _boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
-    // The pieces shake, not the room: its trigger volume and slabs stay put, so that bodies resting on
-    // the slabs can sleep and the volume is not turned into a mover by every hit.
+    // The pieces shake, not the room: its trigger volume and solid block stay put, so that bodies resting
+    // on the block can sleep and the volume is not turned into a mover by every hit.
     engine::GameObject* shaken = _piecePivot ? _piecePivot->gameObject() : gameObject();
     app::PositionShaker* shaker = shaken->GetComponent<app::PositionShaker>();
     if (!shaker) shaker = GetComponent<app::PositionShaker>();
@@ -113,8 +115,9 @@ void Room::Die() {
     gm.AddCoin(coin);
     gm.AddIronBallEnergy(energy);
     if (_boxCollider) _boxCollider->setEnabled(false);
+    ThrowRagdollsOnTop();
     // What rests on this storey falls to the one below.
-    if (_slabs) _slabs->SetActive(false);
+    if (_solid) _solid->SetActive(false);
     ShakeCamera();
     if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::RoomExplosion, 3.0f, nullptr);
     if (Building* building = Building::inst()) building->OnRoomBreak(this);
@@ -163,6 +166,26 @@ void Room::Explode() {
                 piece.reset();
             }
         });
+}
+
+void Room::ThrowRagdollsOnTop() {
+    const engine::Bounds b = GetBounds();
+    const Vector3 top(b.center.x, b.max().y, b.center.z);
+    std::vector<RagdollGenerator*> thrown;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(top, b.extents.magnitude(), engine::Physics::AllLayers,
+                                                              engine::QueryTriggerInteraction::Ignore)) {
+        engine::Rigidbody* body = c->attachedRigidbody();
+        RagdollGenerator* ragdoll = body ? body->GetComponentInParent<RagdollGenerator>() : nullptr;
+        if (!ragdoll || !ragdoll->hasRagdoll() || std::find(thrown.begin(), thrown.end(), ragdoll) != thrown.end())
+            continue;
+        thrown.push_back(ragdoll);
+        const Vector3 p = ragdoll->RagdollPosition();
+        if (p.y < top.y - kOnTopTolerance) continue;  // inside the room: its own explosion throws it
+        // Off the edge, mostly towards the street in front.
+        Vector3 away(p.x - top.x, 0.0f, p.z - top.z - kThrowFrontBias);
+        away = away.sqrMagnitude() > 1e-6f ? away.normalized() : Vector3(0, 0, -1);
+        ragdoll->Throw(away * kThrowSpeed + Vector3(0, kThrowLift, 0));
+    }
 }
 
 void Room::SetCollider() {

@@ -86,19 +86,35 @@ void RagdollGenerator::GenerateRagdoll() {
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
 }
 
+engine::Vector3 RagdollGenerator::RagdollPosition() const {
+    for (const auto& body : _bodies)
+        if (body) return body->transform()->position();
+    return transform()->position();
+}
+
+void RagdollGenerator::Throw(engine::Vector3 velocityChange) {
+    _quietChecks = 0;
+    for (auto& body : _bodies)
+        if (body) body->AddForce(velocityChange, engine::ForceMode::VelocityChange);
+}
+
 void RagdollGenerator::Update() {
     if (_bodies.empty() || engine::Time::time() < _nextRestCheck) return;
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
-    bool asleep = true, still = true;
+    bool awake = true, still = true;
     for (size_t i = 0; i < _bodies.size(); ++i) {
         engine::Rigidbody* body = _bodies[i].get();
         if (!body) continue;
-        asleep = asleep && body->IsSleeping();
+        awake = awake && !body->IsSleeping();
         const engine::Vector3 p = body->transform()->position();
         still = still && (p - _lastPositions[i]).sqrMagnitude() <= kRestDistance * kRestDistance;
         _lastPositions[i] = p;
     }
-    if (asleep || !still) return;
+    // Two quiet looks in a row while awake: a ragdoll just woken (its support gone) has not moved yet
+    // at the first look.
+    _quietChecks = awake && still ? _quietChecks + 1 : 0;
+    if (_quietChecks < kQuietChecksToSleep) return;
+    _quietChecks = 0;
     for (auto& body : _bodies)
         if (body) body->Sleep();
 }

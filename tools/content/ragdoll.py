@@ -44,13 +44,13 @@ BODY = {
 
 def bone_components(bone):
     mass, (collider, shape), limits = BODY[bone]
-    # Ragdolls touch only the slabs of the rooms and the ground: they come to rest there and sleep,
+    # Ragdolls touch only the rooms' solid blocks and the ground: they come to rest there and sleep,
     # while contacts with each other and with everything else would cost more than all the rest of a
     # level's physics.
-    only_slabs = -1 ^ (1 << rooms.SLAB_LAYER)
+    only_solids = -1 ^ (1 << rooms.SOLID_LAYER)
     # A limp body keeps trembling at its joint limits; below the threshold it counts as resting.
     comps = [kit.comp("Rigidbody", mass=mass, drag=0.3, angularDrag=3.0, useGravity=True,
-                      excludeLayers=only_slabs, sleepThreshold=0.5, collisionDetectionMode=1),
+                      excludeLayers=only_solids, sleepThreshold=0.5),
              kit.comp(collider, **shape)]
     if limits:
         low, high, swing1, swing2 = limits

@@ -24,7 +24,6 @@ from kit import piece  # noqa: E402
 W, H, D = 24.0, 12.5, 14.0
 SLAB = 0.8
 WALL = 0.7
-ROOF = 2.0
 FRONT_Z = -D / 2
 BACK_Z = D / 2
 
@@ -36,9 +35,9 @@ ROOM_PREFABS = {
     4: "Prefabs/Rooms/PoliceRoom",
 }
 ROOM_CONFIG = "Configs/RoomConfigSO"
-# The layer of the solid slabs that ragdolls and loose parts land on (nothing else touches it).
-SLAB_LAYER = 8
-SLABS_NAME = "Slabs"
+# The layer of the solid blocks that ragdolls and loose parts land on (nothing else touches it).
+SOLID_LAYER = 8
+SOLID_NAME = "Solid"
 
 PALETTES = {
     0: {"wall": "#8d9096", "slab": "#62656b", "trim": "#b9bcc2", "back": "#777a80", "glass": "#8fb3c9"},
@@ -202,14 +201,11 @@ def gym_env():
     return out
 
 
-def slabs(heavy=False):
-    """The storey's floor and ceiling as solid boxes: bodies falling into the room come to rest on them."""
-    slab = SLAB * (1.5 if heavy else 1.0)
-    return kit.node(SLABS_NAME, layer=SLAB_LAYER, components=[
-        kit.comp("BoxCollider", center=[0, slab / 2, 0], size=[W, slab, D]),
-        # Thicker than the visible ceiling, so that a body falling fast does not pass through it in
-        # one step (it stays above a standing resident's head).
-        kit.comp("BoxCollider", center=[0, H - ROOF / 2, 0], size=[W, ROOF, D])])
+def solid():
+    """The storey as one solid block for falling bodies: they come to rest on its top. A block, not two
+    thin slabs, so that a body landing fast cannot end up inside a slab and be pushed out below it."""
+    return kit.node(SOLID_NAME, layer=SOLID_LAYER, components=[kit.comp("BoxCollider", center=[0, H / 2, 0],
+                                                                       size=[W, H, D])])
 
 
 def interiors(room_type):
@@ -235,7 +231,7 @@ def room(room_type):
     pivot_comps = []
     if _find_header("PositionShaker.h"):
         pivot_comps.append(kit.comp("PositionShaker", _defalutShakeDuraiotn=0.5, _defalutShakeStrength=0.5))
-    children = [kit.node("PiecePivot", components=pivot_comps, children=pp), slabs(heavy=room_type == 0)]
+    children = [kit.node("PiecePivot", components=pivot_comps, children=pp), solid()]
     if room_type == 4:
         kind = "EnemyRoom"
         fields.update(_enemyPrefab="Prefabs/Enemy/Police", _enemySpawnPos=kit.ref("EnemySpawnPos"), _enemyCount=3,

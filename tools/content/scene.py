@@ -62,7 +62,7 @@ def street():
     """The street in front of the building: pavement, kerb, road with its markings, the far pavement.
 
     The ground's top is y = 0 (the building's floor). The ground carries the solid box that bodies and
-    debris land on, on the rooms' slab layer so that ragdolls touch it.
+    debris land on, on the layer of the rooms' solid blocks so that ragdolls touch it.
     """
     front = rooms.FRONT_Z
     grass, paving, kerb, asphalt, mark = "#7fae5a", "#b9b3a8", "#8f8b84", "#4a4d52", "#f2f2ea"
@@ -76,7 +76,7 @@ def street():
         kit.box("KerbFar", (0, 0.12, road_near - road_w - 0.25), (400, 0.25, 0.5), kerb),
         kit.box("PavementFar", (0, 0.1, road_near - road_w - 0.5 - pave_w / 2), (400, 0.2, pave_w), paving),
     ] + [kit.box("Marking%d" % k, (-60 + k * 10.0, 0.03, road_mid), (5.0, 0.02, 0.4), mark) for k in range(13)]
-    ground = kit.node("Ground", (0, -0.5, 0), (400, 1, 400), layer=rooms.SLAB_LAYER,
+    ground = kit.node("Ground", (0, -0.5, 0), (400, 1, 400), layer=rooms.SOLID_LAYER,
                       components=[kit.mesh_renderer("Box", grass), kit.comp("BoxCollider")])
     return [ground, kit.node("Street", children=parts)]
 
