@@ -76,8 +76,11 @@ def street():
         kit.box("KerbFar", (0, 0.12, road_near - road_w - 0.25), (400, 0.25, 0.5), kerb),
         kit.box("PavementFar", (0, 0.1, road_near - road_w - 0.5 - pave_w / 2), (400, 0.2, pave_w), paving),
     ] + [kit.box("Marking%d" % k, (-60 + k * 10.0, 0.03, road_mid), (5.0, 0.02, 0.4), mark) for k in range(13)]
-    ground = kit.node("Ground", (0, -0.5, 0), (400, 1, 400), layer=rooms.SOLID_LAYER,
-                      components=[kit.mesh_renderer("Box", grass), kit.comp("BoxCollider")])
+    # The solid goes 20 deep: bodies falling from the top of the building reach 50 m/s and would pass
+    # through a thin one in one step.
+    ground = kit.node("Ground", (0, -0.5, 0), scale=(400, 1, 400), layer=rooms.SOLID_LAYER,
+                      components=[kit.mesh_renderer("Box", grass),
+                                  kit.comp("BoxCollider", center=[0, -9.5, 0], size=[1, 20, 1])])
     return [ground, kit.node("Street", children=parts)]
 
 
