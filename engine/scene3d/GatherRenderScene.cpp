@@ -1,6 +1,8 @@
 #include "engine/scene3d/GatherRenderScene.h"
 
 #include "engine/core/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
@@ -41,6 +43,9 @@ void GatherLight(RenderScene& scene) {
 }  // namespace
 
 void GatherRenderScene(RenderScene& scene) {
+    // Characters animated without being drawn get their bones now.
+    Animator::NoteFrameDrawn(Time::frameCount());
+    Animator::SyncAllPoses();
     scene.Clear();
     GatherCamera(scene);
     GatherLight(scene);

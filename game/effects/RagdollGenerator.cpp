@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/motion/TransformExtension.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,10 @@ void RagdollGenerator::GenerateRagdoll() {
         engine::Log::Error("RagdollGenerator: ", gameObject()->name(), " has no ragdoll template");
         return;
     }
+    // The bodies start from the pose the character shows.
+    engine::Animator* animator = GetComponentInChildren<engine::Animator>(true);
+    if (!animator) animator = GetComponentInParent<engine::Animator>(true);
+    if (animator) animator->SyncPose();
     _lstRagdollTemplate = app::TransformExtension::GetAllChildrenRecursive(instance->transform());
     _lstRagdoll = app::TransformExtension::GetAllChildrenRecursive(transform());
     for (engine::Transform* trans : _lstRagdoll) {
