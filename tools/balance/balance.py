@@ -16,7 +16,7 @@ An altered level table is given as an asset folder (`--assets DIR`) or as a tabl
 copied over the shipped Configs/tblevel.json in a scratch asset folder); `--compare-assets` or
 `--compare-table` adds a second table, and every plot then shows the two side by side.
 
-    tools/balance/balance.py --runs 25 --levels 2 --out docs/balance
+    tools/balance/balance.py --runs 13 --levels 4 --out docs/balance
 """
 import argparse
 import csv
@@ -80,6 +80,7 @@ def plots(rows, out):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    from matplotlib.ticker import MaxNLocator
 
     groups = sorted({(r["table"], r["strategy"]) for r in rows}, key=lambda g: (g[0], STRATEGIES.index(g[1])))
     tables = sorted({r["table"] for r in rows})
@@ -102,6 +103,7 @@ def plots(rows, out):
         xs, ys = per_level(g, lambda sel: sum(r["outcome"] == "won" for r in sel) / len(sel))
         ax.plot(xs, ys, style[g[0]], marker="o", color=colours[g[1]], label=name(g))
     ax.set(xlabel="level number", ylabel="win rate", title="Levels won", ylim=(-0.05, 1.05))
+    ax.xaxis.set_major_locator(MaxNLocator(integer=True))
     ax.legend(fontsize=8)
     fig.tight_layout()
     fig.savefig(os.path.join(out, "win_rate.png"), dpi=110)
@@ -111,6 +113,7 @@ def plots(rows, out):
         xs, ys = per_level(g, lambda sel: sum(r["seconds"] for r in sel) / len(sel))
         ax.plot(xs, ys, style[g[0]], marker="o", color=colours[g[1]], label=name(g))
     ax.set(xlabel="level number", ylabel="seconds (mean)", title="Time per level")
+    ax.xaxis.set_major_locator(MaxNLocator(integer=True))
     ax.legend(fontsize=8)
     fig.tight_layout()
     fig.savefig(os.path.join(out, "level_time.png"), dpi=110)

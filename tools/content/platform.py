@@ -29,6 +29,7 @@ BOMB = "Prefabs/Projectile/Bomb"
 STONE = "Prefabs/Projectile/Stone"
 
 DECK_W, DECK_D, DECK_T = 26.0, 16.0, 1.0
+BEAM_DEPTH = 0.9
 # Half-extents of the footprint (turned by 45 degrees: it reaches about 9.9 along x and z).
 FOOTPRINT = [7.0, 0.5, 7.0]
 STEEL = "#8c939b"
@@ -95,8 +96,8 @@ def railings():
 
 
 def under_structure():
-    return [kit.box("BeamL", (-7, -0.45, 0), (0.8, 0.9, DECK_D - 1), STEEL_DARK),
-            kit.box("BeamR", (7, -0.45, 0), (0.8, 0.9, DECK_D - 1), STEEL_DARK),
+    return [kit.box("BeamL", (-7, -BEAM_DEPTH / 2, 0), (0.8, BEAM_DEPTH, DECK_D - 1), STEEL_DARK),
+            kit.box("BeamR", (7, -BEAM_DEPTH / 2, 0), (0.8, BEAM_DEPTH, DECK_D - 1), STEEL_DARK),
             kit.box("Winch", (9.5, DECK_T + 1.0, 5.5), (3.0, 2.0, 2.4), WINCH),
             kit.shape("Drum", "Cylinder", (9.5, DECK_T + 2.4, 5.5), (1.4, 0.9, 1.4), HAZARD_BLACK, rot=(0, 0, 90))]
 
@@ -162,7 +163,9 @@ def platform():
                  _pieceParent=kit.ref("Pieces"), _explosionForceRange=[1.0, 3.0],
                  _lstObject2HideOnDie=[kit.ref("Lights")], _lstObject2ShowOnDie=[kit.ref("Wreck")]),
         kit.comp("Rigidbody", isKinematic=True, useGravity=False),
-        kit.comp("BoxCollider", center=[0, DECK_T / 2, 0], size=[DECK_W, DECK_T, DECK_D]),
+        # Down to the beams' undersides: the first part to reach a roof breaks the platform, so the deck
+        # never shows sunk into the room below.
+        kit.comp("BoxCollider", center=[0, (DECK_T - BEAM_DEPTH) / 2, 0], size=[DECK_W, DECK_T + BEAM_DEPTH, DECK_D]),
         kit.comp("HumanKillerTrigger"),
     ]
     root = kit.node("WorkPlatform", components=comps, children=[

@@ -1,7 +1,8 @@
 """The five room templates (one storey of an apartment block each) and the room table asset.
 
-Every room: a root with the room component, a trigger box over the whole storey and a position shaker;
-the child "PiecePivot" holds the breakable pieces (kit.piece: the renderer's own scale stays 1 so that
+Every room: a root with the room component and a trigger box over the whole storey; the child "Solid"
+(layer 8) is the storey as one solid block that falling bodies rest on;
+the child "PiecePivot" holds the breakable pieces and the position shaker (kit.piece: the renderer's own scale stays 1 so that
 dents and the fade-out read). The room's origin is the level of its floor; it is 12.5 high, 24 wide
 (x) and 14 deep (z); its front faces -z, towards the camera.
 
