@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "game/flow/BotStrategy.h"
+#include "main/bot/BotStrategy.h"
+#include "ui/localisation/LangueCode.h"
 
 namespace wreckcrew {
 namespace {
@@ -27,9 +28,10 @@ bool ParseDouble(const std::string& s, double& out) {
 const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
            "                 [--scene NAME] [--data-dir DIR] [--lang CODE] [--country CC] [--window WxH]\n"
-           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--log-level LEVEL]\n"
+           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
            "                 [--bot-strategy greedy|hammer|passive|random]\n"
-           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n";
+           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
+           "       wreckcrew events [--data-dir DIR] [--tail N]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -54,6 +56,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return false;
         }
     }
+    if (!args.empty() && args[0] == "events") {
+        o.eventsCommand = true;
+        i = 1;
+    }
     auto value = [&](const std::string& flag, std::string& out) {
         if (i + 1 >= args.size()) {
             error = flag + " needs a value";
@@ -69,13 +75,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.dataDir)) return false;
             continue;
         }
-        if (o.prefsCommand) {
-            error = "unknown option for prefs: " + a;
+        if (o.eventsCommand && a == "--tail") {
+            long long n;
+            if (!value(a, v)) return false;
+            if (!ParseNumber(v, n) || n < 0) return error = "--tail needs a whole number, got " + v, false;
+            o.eventsTail = n;
+            continue;
+        }
+        if (o.prefsCommand || o.eventsCommand) {
+            error = std::string("unknown option for ") + (o.prefsCommand ? "prefs: " : "events: ") + a;
             return false;
         }
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--gles") o.gles = true;
         else if (a == "--frames") {
             long long n;
             if (!value(a, v)) return false;
@@ -99,6 +113,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.scene)) return false;
         } else if (a == "--lang") {
             if (!value(a, o.lang)) return false;
+            if (!ui::LangueCode::IsLangue(o.lang)) {
+                std::string codes;
+                for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
+                return error = "--lang needs one of " + codes + ", got " + o.lang, false;
+            }
         } else if (a == "--country") {
             if (!value(a, o.country)) return false;
         } else if (a == "--window") {
@@ -114,8 +133,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.report)) return false;
         } else if (a == "--bot-strategy") {
             if (!value(a, o.botStrategy)) return false;
-            if (!Game::BotStrategy::Parse(o.botStrategy))
-                return error = std::string("--bot-strategy needs ") + Game::BotStrategy::Names() + ", got " +
+            if (!BotStrategy::Parse(o.botStrategy))
+                return error = std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " +
                                o.botStrategy,
                        false;
         } else if (a == "--log-level") {

@@ -1,5 +1,7 @@
 #include "main/GameApp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +13,26 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunReport.h"
+#include "engine/core/ResourceDecodeThread.h"
+#include "engine/core/Resources.h"
+#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DesktopBridgeHandlers.h"
+#include "foundation/net/WebRequestPump.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
-#include "game/config/ConfigManager.h"
+#include "main/RunReport.h"
+#include "main/ServiceStack.h"
+#include "sdk/ThirdSDK.h"
 #include "engine/gui/Stage.h"
-#include "game/flow/AutoPlay.h"
-#include "game/flow/BotStrategy.h"
+#include "ui/framework/WinTool.h"
+#include "engine/render/GLDialect.h"
+#include "game/config/ConfigManager.h"
+#include "main/bot/AutoPlay.h"
+#include "main/bot/BotStrategy.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -37,13 +49,13 @@ bool GameApp::ShouldStop(long long frames) const {
     if (engine::Application::quitRequested()) return true;
     if (o_.frames && frames >= *o_.frames) return true;
     if (o_.seconds && engine::Time::time() >= *o_.seconds - 1e-6) return true;
-    if (o_.levels && engine::RunReport::inst().endedLevels() >= *o_.levels) return true;
+    if (o_.levels && RunReport::inst().endedLevels() >= *o_.levels) return true;
     return false;
 }
 
 void GameApp::WriteReport(long long frames, double wallSeconds) const {
     if (o_.report.empty()) return;
-    std::string text = engine::RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
+    std::string text = RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
     if (o_.report == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
@@ -59,6 +71,7 @@ int GameApp::Run() {
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
 
+    if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
         std::string why;
@@ -73,20 +86,38 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
-    InstallUi(presenter.get());
+    ui::LangueTool::SetLangueOverride(o_.lang);
+    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
+    engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
-    engine::AudioSystem::inst().Open(o_.headless);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
         std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
         return 3;
     }
-    Game::BotStrategy::Set(*Game::BotStrategy::Parse(o_.botStrategy));
-    if (o_.autoplay || o_.levels) Game::AutoPlay::Enable(o_.autoplay);
+    RunReport::inst().Listen();
+    InstallUi(presenter.get());
+
+    // Started in this order, stopped in the reverse one on every way out; the preferences are
+    // flushed after the last of them.
+    ServiceStack services;
+    engine::AudioSystem::inst().Open(o_.headless);
+    services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
+    services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
+    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
+    // The start-up scene starts the SDK worker; stopping it first writes its analytics log.
+    services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
+    if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
+
+    BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
+    if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
+        engine::Runtime::inst().Shutdown();
+        services.StopAll();
+        engine::PlayerPrefs::Close();
         return 3;
     }
 
@@ -119,13 +150,17 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services and
+    // flush the saves.
     engine::Runtime::inst().Shutdown();
+    services.StopAll();
     engine::PlayerPrefs::Close();
     return code;
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
+    // As the start-up scene does, for runs that begin in another scene.
+    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
     stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {

@@ -1,5 +1,7 @@
 #include "engine/core/ColorJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 bool ReadColor(const nlohmann::json& j, Color& out) {

@@ -1,5 +1,7 @@
 #include "game/config/FieldReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
