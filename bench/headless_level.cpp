@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,17 +24,42 @@ namespace {
 std::atomic<long long> g_allocations{0};
 }
 
-void* operator new(std::size_t n) {
+// Counted at malloc itself (operator new, C code, Bullet's allocator and the libraries all end there):
+// glibc's own entry points do the work.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+
+void* malloc(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(n);
 }
-// Counting replaces the global allocator pair; malloc/free back it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+void* calloc(std::size_t n, std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void* memalign(std::size_t alignment, std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = __libc_memalign(alignment, n);
+    if (!p) return 12;  // ENOMEM
+    *out = p;
+    return 0;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, n);
+}
+}
 
 namespace {
 void BM_HeadlessLevelWithBot(benchmark::State& state) {
@@ -51,12 +75,14 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
         double levelStart = engine::Time::time();
         while (wreckcrew::RunReport::inst().endedLevels() == endedBefore && engine::Time::time() - levelStart < 600) {
             size_t objectsBefore = engine::Runtime::inst().liveObjectCount();
+            uint64_t createdBefore = engine::Runtime::inst().createdObjectCount();
             long long allocBefore = g_allocations.load(std::memory_order_relaxed);
             engine::Runtime::inst().Tick(dt, static_cast<float>(engine::Time::realtimeSinceStartup() + dt));
             long long allocs = g_allocations.load(std::memory_order_relaxed) - allocBefore;
             ++frames;
             // A frame in which nothing was created or destroyed is steady play.
-            if (engine::Runtime::inst().liveObjectCount() == objectsBefore && frames > 120) {
+            if (engine::Runtime::inst().liveObjectCount() == objectsBefore &&
+                engine::Runtime::inst().createdObjectCount() == createdBefore && frames > 120) {
                 ++quietFrames;
                 quietAllocations += allocs;
                 quietFramesAllocating += allocs > 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "main/bot/BotStrategy.h"
 #include "ui/localisation/LangueCode.h"
 
 namespace wreckcrew {
@@ -28,6 +29,7 @@ const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
            "                 [--scene NAME] [--data-dir DIR] [--lang CODE] [--country CC] [--window WxH]\n"
            "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
+           "                 [--bot-strategy greedy|hammer|passive|random]\n"
            "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
            "       wreckcrew events [--data-dir DIR] [--tail N]\n";
 }
@@ -129,6 +131,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.screenshot)) return false;
         } else if (a == "--report") {
             if (!value(a, o.report)) return false;
+        } else if (a == "--bot-strategy") {
+            if (!value(a, o.botStrategy)) return false;
+            if (!BotStrategy::Parse(o.botStrategy))
+                return error = std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " +
+                               o.botStrategy,
+                       false;
         } else if (a == "--log-level") {
             if (!value(a, o.logLevel)) return false;
             if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" && o.logLevel != "none")

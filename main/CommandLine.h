@@ -25,6 +25,7 @@ struct Options {
     // Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3 (what a phone offers).
     bool gles = false;
     std::string logLevel = "info";
+    std::string botStrategy = "greedy";
 
     // `wreckcrew prefs list|get KEY|clear`
     bool prefsCommand = false;

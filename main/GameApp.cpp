@@ -32,6 +32,7 @@
 #include "engine/video/VideoDecoder.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
+#include "main/bot/BotStrategy.h"
 #include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
@@ -111,6 +112,7 @@ int GameApp::Run() {
     services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
     if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
 
+    BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {

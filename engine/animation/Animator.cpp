@@ -57,6 +57,7 @@ void Animator::OnDisable() {
 void Animator::Serialize(Archive& a) {
     a("controller", controller_);
     a("speed", speed_);
+    a("cullingMode", cullingMode_);
     if (a.reading()) {
         setSpeed(speed_);
         setRuntimeAnimatorController(controller_);
@@ -66,6 +67,7 @@ void Animator::Serialize(Archive& a) {
 void Animator::setRuntimeAnimatorController(std::shared_ptr<AnimatorController> c) {
     controller_ = std::move(c);
     machine_.Reset(controller_.get());
+    poseKept_ = false;  // its clips belonged to the old controller
     pose_.Clear();
 }
 
@@ -124,6 +126,7 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
 }
 
 void Animator::Rebind() {
+    SyncPose();
     skeleton_.Clear();
     pose_.Clear();
     EnsureBound();
@@ -184,20 +187,43 @@ void Animator::FireEvents(AnimatorStateMachine::Playback p, unsigned generation)
     });
 }
 
+bool Animator::Culled() const {
+    // Drawn frames follow each other; a frame that follows none was not drawn before it.
+    return cullingMode_ == AnimatorCullingMode::CullUpdateTransforms && receivers_.empty() &&
+           _lastDrawnFrame < Time::frameCount() - 1;
+}
+
 void Animator::ApplyPose() {
     const AnimatorStateMachine::Playback& cur = machine_.current();
     const AnimatorState* to = machine_.StateOf(cur);
     if (!to) return;
-    const AnimationClip* toClip = to->motion.get();
-    const float toTime = toClip ? toClip->ClipTime(cur.time) : 0.0f;
-    if (!machine_.inTransition()) {
-        pose_.Apply(nullptr, 0.0f, toClip, toTime, 1.0f);
-        return;
+    PoseKey key;
+    key.to = to->motion.get();
+    key.toTime = key.to ? key.to->ClipTime(cur.time) : 0.0f;
+    if (machine_.inTransition()) {
+        const AnimatorStateMachine::Playback& prev = machine_.previous();
+        key.from = machine_.StateOf(prev)->motion.get();
+        key.fromTime = key.from ? key.from->ClipTime(prev.time) : 0.0f;
+        key.weight = machine_.fadeWeight();
     }
-    const AnimatorStateMachine::Playback& prev = machine_.previous();
-    const AnimationClip* fromClip = machine_.StateOf(prev)->motion.get();
-    pose_.Apply(fromClip, fromClip ? fromClip->ClipTime(prev.time) : 0.0f, toClip, toTime,
-                machine_.fadeWeight());
+    keptPose_ = key;
+    poseKept_ = true;
+    if (!Culled()) SyncPose();
+}
+
+void Animator::SyncPose() {
+    if (!poseKept_) return;
+    poseKept_ = false;
+    pose_.Apply(keptPose_.from, keptPose_.fromTime, keptPose_.to, keptPose_.toTime, keptPose_.weight);
+}
+
+void Animator::SyncAllPoses() {
+    for (Animator* a : Active()) a->SyncPose();
+}
+
+void Animator::setCullingMode(AnimatorCullingMode m) {
+    cullingMode_ = m;
+    if (m == AnimatorCullingMode::AlwaysAnimate) SyncPose();
 }
 
 void Animator::RunIK() {

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+// Numbers in templates: AlwaysAnimate 0, CullUpdateTransforms 1.
+enum class AnimatorCullingMode : uint8_t { AlwaysAnimate = 0, CullUpdateTransforms = 1 };
+
 class Animator : public Component {
     ENGINE_COMPONENT(Animator)
 public:
@@ -65,6 +68,18 @@ public:
     // One animation step of `dt` seconds (scaled by speed); the runtime calls it every frame.
     void Evaluate(float dt);
 
+    // CullUpdateTransforms: while no frame is drawn, the state still advances, events still fire and
+    // IK still runs (its pose is written), but the pose is only kept, not written to the bones. It is
+    // written when something needs it: SyncPose (before reading bones), and every animator before a
+    // frame is drawn (SyncAllPoses). What the game reads is the same as when always animating.
+    AnimatorCullingMode cullingMode() const { return cullingMode_; }
+    void setCullingMode(AnimatorCullingMode m);
+    // Writes a kept pose to the bones: the one the last step would have written.
+    void SyncPose();
+    static void SyncAllPoses();
+    // The renderer's note that frame `frame` is being drawn.
+    static void NoteFrameDrawn(int64_t frame) { _lastDrawnFrame = frame; }
+
     void OnEnable() override;
     void OnDisable() override;
     void Serialize(Archive& a) override;
@@ -81,6 +96,20 @@ private:
     void FireEvents(AnimatorStateMachine::Playback p, unsigned generation);
     void ApplyPose();
     void RunIK();
+    bool Culled() const;
+
+    // What ApplyPose would write; kept while culled.
+    struct PoseKey {
+        const AnimationClip* from = nullptr;
+        float fromTime = 0;
+        const AnimationClip* to = nullptr;
+        float toTime = 0;
+        float weight = 1;
+    };
+    PoseKey keptPose_;
+    bool poseKept_ = false;
+    AnimatorCullingMode cullingMode_ = AnimatorCullingMode::AlwaysAnimate;
+    static inline int64_t _lastDrawnFrame = -2;
 
     std::shared_ptr<AnimatorController> controller_;
     float speed_ = 1.0f;

@@ -64,12 +64,17 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     }
     if (!keep) return;
     if (transform_->children().empty()) return;
-    // Hooks may reshape the hierarchy: walk a snapshot of the children.
-    std::vector<Ref<GameObject>> kids;
-    kids.reserve(transform_->children().size());
-    for (Transform* t : transform_->children()) kids.emplace_back(t->gameObject());
-    for (auto& k : kids)
-        if (k) k->UpdateActiveInHierarchy(activeInHierarchy_);
+    // Hooks may reshape the hierarchy: walk a snapshot of the children. The snapshots of the whole
+    // descent share one stack, so that switching pooled objects on and off allocates nothing once warm.
+    static std::vector<Ref<GameObject>> snapshots;
+    const size_t base = snapshots.size();
+    for (Transform* t : transform_->children()) snapshots.emplace_back(t->gameObject());
+    const size_t end = snapshots.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* kid = snapshots[i].get();  // by index: deeper levels may grow the stack
+        if (kid) kid->UpdateActiveInHierarchy(activeInHierarchy_);
+    }
+    snapshots.resize(base);
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

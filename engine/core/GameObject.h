@@ -58,6 +58,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `results` (cleared first), so that a caller can keep its buffer.
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 

@@ -25,13 +25,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> out;
+void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& results) const {
+    results.clear();
     VisitDepthFirst(includeInactive, [&](const GameObject* g) {
         for (auto& c : g->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) results.push_back(t);
         return true;
     });
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    GetComponentsInChildren(includeInactive, out);
     return out;
 }
 

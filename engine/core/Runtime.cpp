@@ -51,6 +51,7 @@ void Runtime::RunSystems(Phase p) {
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = g.get();
+    ++createdObjects_;
     raw->storeIndex_ = static_cast<int32_t>(objects_.size());
     objects_.push_back(std::move(g));
     BeginConstruction();

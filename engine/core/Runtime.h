@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The frame loop and the owner of every game object. One per process, on the main thread.
 //
 // Per frame: pending Starts → fixed steps (FixedUpdate, then FixedStep systems such as physics) →
@@ -38,6 +39,8 @@ public:
     // Destroys every object of the active scene and renames it; used by scene loading.
     void ResetActiveScene(const std::string& name);
     size_t liveObjectCount() const { return objects_.size(); }
+    // Objects made since the process started (benchmarks tell steady frames from spawning ones).
+    uint64_t createdObjectCount() const { return createdObjects_; }
     size_t liveComponentCount() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -83,6 +86,7 @@ private:
         float time;
     };
     std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t createdObjects_ = 0;
     std::vector<Component*> hookLists_[3];
     bool hookListsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;

@@ -73,8 +73,25 @@ void Transform::setRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    setPosition(p);
-    setRotation(q);
+    if (!parent_) {
+        SetLocalPositionRotationAndScale(p, q, localScale_);
+        return;
+    }
+    SetLocalPositionRotationAndScale(parent_->InverseTransformPoint(p), Quaternion::Inverse(parent_->rotation()) * q,
+                                     localScale_);
+}
+
+void Transform::SetLocalPositionRotationAndScale(Vector3 p, Quaternion q, Vector3 s) {
+    q = q.normalized();
+    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z && q.x == localRotation_.x &&
+        q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w && s.x == localScale_.x &&
+        s.y == localScale_.y && s.z == localScale_.z)
+        return;
+    localPosition_ = p;
+    localRotation_ = q;
+    localScale_ = s;
+    dirty_ = false;
+    MarkDirty();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -35,6 +35,8 @@ public:
     // Product of the scales up the chain (exact without rotated non-uniform parents).
     Vector3 lossyScale() const;
     void SetPositionAndRotation(Vector3 p, Quaternion q);
+    // All three local values at once: one change (and one walk over the descendants) instead of three.
+    void SetLocalPositionRotationAndScale(Vector3 p, Quaternion q, Vector3 s);
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 up() const { return rotation() * Vector3::up(); }

@@ -49,6 +49,8 @@ void ParticleSystem::Serialize(Archive& a) {
     a("main", main);
     a("emission", emission);
     a("shape", shape);
+    a("sizeOverLifetime", sizeOverLifetime);
+    a("colorOverLifetime", colorOverLifetime);
 }
 
 void ParticleSystem::Play() {
@@ -67,6 +69,22 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Emit(int count) {
     Reserve();
     Spawn(count);
+}
+
+namespace {
+float AgeOf(const Particle& p) {
+    return p.startLifetime > 0 ? std::clamp(1.0f - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f) : 1.0f;
+}
+}  // namespace
+
+float ParticleSystem::CurrentSize(const Particle& p) const {
+    return p.startSize * sizeOverLifetime.At(AgeOf(p));
+}
+
+Color ParticleSystem::CurrentColor(const Particle& p) const {
+    Color c = p.startColor;
+    c.a *= std::clamp(colorOverLifetime.AlphaAt(AgeOf(p)), 0.0f, 1.0f);
+    return c;
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> out) const {

@@ -20,6 +20,8 @@ public:
     ParticleMainModule main;
     ParticleEmissionModule emission;
     ParticleShapeModule shape;
+    ParticleSizeOverLifetimeModule sizeOverLifetime;
+    ParticleColorOverLifetimeModule colorOverLifetime;
 
     // Starts a new emission cycle unless already playing; live particles stay.
     void Play();
@@ -44,6 +46,9 @@ public:
     void SetParticles(std::span<const Particle> in);
     const std::vector<Particle>& particles() const { return particles_; }
     Vector3 WorldPosition(const Particle& p) const;
+    // What a particle looks like now, after the over-lifetime modules.
+    float CurrentSize(const Particle& p) const;
+    Color CurrentColor(const Particle& p) const;
 
     // One simulation step of `dt` seconds.
     void Simulate(float dt);

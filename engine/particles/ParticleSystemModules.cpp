@@ -37,6 +37,16 @@ void ParticleShapeModule::Serialize(Archive& a) {
     a("boxSize", boxSize);
 }
 
+void ParticleSizeOverLifetimeModule::Serialize(Archive& a) {
+    a("enabled", enabled);
+    a("endMultiplier", endMultiplier);
+}
+
+void ParticleColorOverLifetimeModule::Serialize(Archive& a) {
+    a("enabled", enabled);
+    a("endAlpha", endAlpha);
+}
+
 void ParticleShapeModule::Sample(Vector3& position, Vector3& direction) const {
     if (!enabled) {
         position = Vector3::zero();

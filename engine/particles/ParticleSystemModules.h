@@ -56,4 +56,23 @@ struct ParticleShapeModule {
     void Serialize(Archive& a);
 };
 
+// Size over a particle's life: from its start size to `endMultiplier` times it, linearly.
+struct ParticleSizeOverLifetimeModule {
+    bool enabled = false;
+    float endMultiplier = 1.0f;
+
+    // The size multiplier at `age` (0 at birth, 1 at death).
+    float At(float age) const { return enabled ? 1.0f + (endMultiplier - 1.0f) * age : 1.0f; }
+    void Serialize(Archive& a);
+};
+
+// Opacity over a particle's life: from its start alpha to `endAlpha` times it, linearly.
+struct ParticleColorOverLifetimeModule {
+    bool enabled = false;
+    float endAlpha = 1.0f;
+
+    float AlphaAt(float age) const { return enabled ? 1.0f + (endAlpha - 1.0f) * age : 1.0f; }
+    void Serialize(Archive& a);
+};
+
 }  // namespace engine

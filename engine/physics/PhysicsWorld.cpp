@@ -38,7 +38,11 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
     filter_ = std::make_unique<PairFilter>();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Bounds stretched along the motion: falling bodies (ragdolls thrown from the top reach 50 m/s)
+    // are reinserted in the tree far less often.
+    broadphase->setVelocityPrediction(kBroadphasePrediction);
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
@@ -139,8 +143,10 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     rb->registered_ = true;
     bodies_.push_back(rb);
     // Colliders below that had no nearer body move into this one.
-    std::vector<Rigidbody*> rebuild{rb};
-    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
+    std::vector<Rigidbody*>& rebuild = scratchRebuild_;
+    rebuild.assign(1, rb);
+    rb->gameObject()->GetComponentsInChildren(true, scratchColliders_);
+    for (Collider* c : scratchColliders_)
         if (c->registered_) Relink(c, &rebuild);
     RebuildAll(rebuild);
 }
@@ -156,8 +162,10 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
         rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
         rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
     }
-    std::vector<Rigidbody*> rebuild;
-    std::vector<Collider*> attached = rb->colliders_;
+    std::vector<Rigidbody*>& rebuild = scratchRebuild_;
+    rebuild.clear();
+    std::vector<Collider*>& attached = scratchColliders_;
+    attached = rb->colliders_;
     for (Collider* c : attached) Relink(c, &rebuild);
     rb->colliders_.clear();
     rb->body_.reset();
@@ -302,9 +310,26 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
 
 void PhysicsWorld::DropStandalone(Collider* c) {
     if (!c->object_) return;
+    if (!c->isTrigger_) WakeBodiesTouching(c->object_.get());
     world_->removeCollisionObject(c->object_.get());
     std::erase(standalone_, c);
     c->object_.reset();
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject* o) {
+    // Bullet leaves a body asleep when what it rests on goes away; it would float there.
+    btVector3 mn, mx;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+    const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+    mn -= margin;
+    mx += margin;
+    for (Rigidbody* rb : bodies_) {
+        btRigidBody* b = rb->body_.get();
+        if (!rb->inWorld_ || rb->isKinematic_ || b->isActive()) continue;
+        btVector3 bmn, bmx;
+        b->getAabb(bmn, bmx);
+        if (TestAabbAgainstAabb2(mn, mx, bmn, bmx)) b->activate(true);
+    }
 }
 
 // ---- Joints ----------------------------------------------------------------------------------------

@@ -89,6 +89,10 @@ private:
     void Relink(Collider* c, std::vector<Rigidbody*>* rebuild);
     void BuildStandalone(Collider* c);
     void DropStandalone(Collider* c);
+    // Wakes the sleeping bodies within reach of a static object that is about to leave the world.
+    void WakeBodiesTouching(const btCollisionObject* o);
+    static constexpr float kWakeMargin = 0.05f;
+    static constexpr float kBroadphasePrediction = 1.0f;
     void RebuildAll(std::vector<Rigidbody*>& bodies);
     void DetachJoints(const Rigidbody* rb);
     void AttachJoints();
@@ -121,6 +125,9 @@ private:
     std::vector<char> scratchAwake_;
     std::vector<Rigidbody*> scratchMoved_;
     std::vector<WriteBackEntry> scratchOrder_;
+    // Membership changes (Add and Remove of a body never nest).
+    std::vector<Rigidbody*> scratchRebuild_;
+    std::vector<Collider*> scratchColliders_;
     std::vector<Collider*> standalone_;
     std::vector<CharacterJoint*> joints_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -19,6 +19,11 @@ ENGINE_REGISTER_COMPONENT(Rigidbody);
 namespace {
 
 constexpr float kMinMass = 1e-7f;
+// Bullet's own sleeping speeds, kept for bodies without a threshold of their own.
+constexpr float kDefaultSleepSpeed = 0.8f;
+constexpr float kDefaultSleepSpin = 1.0f;
+// (sin of half of a hundredth of a degree)², the squared component distance of two such rotations.
+constexpr float kPartTurnTolerance2 = 7.6e-9f;
 
 btTransform PoseOf(const Transform* t) {
     return ToBt(t->position(), t->rotation());
@@ -143,6 +148,11 @@ void Rigidbody::setIncludeLayers(int mask) {
 void Rigidbody::setExcludeLayers(int mask) {
     excludeLayers_ = mask;
     Changed();
+}
+
+void Rigidbody::setSleepThreshold(float energy) {
+    sleepThreshold_ = energy >= 0.0f ? energy : 0.0f;  // NaN too
+    if (body_) ApplySleep();
 }
 
 // ---- Motion --------------------------------------------------------------------------------------
@@ -413,6 +423,18 @@ void Rigidbody::Build(Vector3 gravity, float fixedDelta) {
     ApplyGravity(gravity);
     ApplyFactors();
     ApplyContinuous();
+    ApplySleep();
+}
+
+void Rigidbody::ApplySleep() {
+    if (sleepThreshold_ <= 0.0f) {
+        body_->setSleepingThresholds(kDefaultSleepSpeed, kDefaultSleepSpin);
+        return;
+    }
+    // ½v² = E and ½(I/m)ω² = E, with the body's smallest inertia per mass (the easiest axis to spin).
+    const float linear = std::sqrt(2.0f * sleepThreshold_);
+    const float perMass = std::max(std::min({inertiaTensor_.x, inertiaTensor_.y, inertiaTensor_.z}) / mass_, 1e-6f);
+    body_->setSleepingThresholds(linear, std::sqrt(2.0f * sleepThreshold_ / perMass));
 }
 
 void Rigidbody::ApplyDamping(float fixedDelta) {
@@ -468,14 +490,21 @@ Rigidbody::PartsChange Rigidbody::PartsChanged() const {
         if (!c->inCompound_ || c->transform()->changeVersion() == c->syncedVersion_) continue;
         if ((c->transform()->lossyScale() - c->shapeScale_).sqrMagnitude() >= 1e-12f)
             return PartsChange::Rebuild;
+        // A collider on the body's own object moves with it: only its shape settings place it.
+        if (c->transform() == transform()) continue;
         Vector3 p;
         Quaternion q;
         c->WorldPose(p, q);
         btTransform rel = pose.inverse() * ToBt(p, q);
-        // Within a millimetre (float error at a few hundred units) and a hundredth of a degree.
-        bool moved =
-            (FromBt(rel.getOrigin()) - c->compoundPosition_).sqrMagnitude() > 1e-6f ||
-            std::fabs(Quaternion::Dot(FromBt(rel.getRotation()), c->compoundRotation_)) < 1.0f - 1e-8f;
+        // Within a millimetre (float error at a few hundred units) and a hundredth of a degree: two
+        // unit quaternions that far apart differ by about sin(0.005°) in their components (a dot
+        // product cannot tell that from 1 in float).
+        const Quaternion now = FromBt(rel.getRotation()), was = c->compoundRotation_;
+        const float sign = Quaternion::Dot(now, was) < 0.0f ? -1.0f : 1.0f;
+        const float dx = now.x - sign * was.x, dy = now.y - sign * was.y, dz = now.z - sign * was.z,
+                    dw = now.w - sign * was.w;
+        bool moved = (FromBt(rel.getOrigin()) - c->compoundPosition_).sqrMagnitude() > 1e-6f ||
+                     dx * dx + dy * dy + dz * dz + dw * dw > kPartTurnTolerance2;
         if (!moved) continue;
         // A dynamic body's mass spreads differently, and a lone part is the body's shape itself.
         if (!isKinematic_ || body_->getCollisionShape() != compound_.get()) return PartsChange::Rebuild;
@@ -535,7 +564,9 @@ void Rigidbody::Serialize(Archive& a) {
     a("includeLayers", includeLayers_);
     a("excludeLayers", excludeLayers_);
     a("maxAngularVelocity", maxAngularVelocity_);
+    a("sleepThreshold", sleepThreshold_);
     if (a.reading()) {
+        if (!(sleepThreshold_ >= 0.0f)) sleepThreshold_ = 0.0f;
         mass_ = std::max(mass_, kMinMass);
         Changed();
     }

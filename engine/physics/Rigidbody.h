@@ -62,6 +62,10 @@ public:
     void setIncludeLayers(int mask);
     int excludeLayers() const { return excludeLayers_; }
     void setExcludeLayers(int mask);
+    // Mass-normalised kinetic energy (½v², and ½ω² per unit of inertia per mass) under which a body
+    // that stays quiet for a while falls asleep; 0 uses the engine's default speeds (0.8 m/s, 1 rad/s).
+    float sleepThreshold() const { return sleepThreshold_; }
+    void setSleepThreshold(float energy);
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
 
@@ -112,6 +116,7 @@ private:
     void ApplyGravity(Vector3 gravity);
     void ApplyFactors();
     void ApplyContinuous();
+    void ApplySleep();
     // How the solid colliders changed since the last sync: not at all, only in placement relative to
     // the body (a kinematic compound follows in place), or so that the body must be rebuilt.
     enum class PartsChange { None, Placement, Rebuild };
@@ -142,6 +147,7 @@ private:
     int includeLayers_ = 0;
     int excludeLayers_ = 0;
     float maxAngularVelocity_ = 7.0f;
+    float sleepThreshold_ = 0.0f;
     Vector3 velocity_, angularVelocity_;  // while out of the world
 
     std::unique_ptr<btCompoundShape> compound_;

@@ -1,6 +1,8 @@
 #include "engine/scene3d/GatherRenderScene.h"
 
 #include "engine/core/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
@@ -41,6 +43,9 @@ void GatherLight(RenderScene& scene) {
 }  // namespace
 
 void GatherRenderScene(RenderScene& scene) {
+    // Characters animated without being drawn get their bones now.
+    Animator::NoteFrameDrawn(Time::frameCount());
+    Animator::SyncAllPoses();
     scene.Clear();
     GatherCamera(scene);
     GatherLight(scene);
@@ -56,7 +61,7 @@ void GatherRenderScene(RenderScene& scene) {
 
     for (const ParticleSystem* ps : ParticleSystem::active())
         for (const Particle& p : ps->particles())
-            scene.particles.push_back(RenderParticle{ps->WorldPosition(p), p.startSize, p.startColor});
+            scene.particles.push_back(RenderParticle{ps->WorldPosition(p), ps->CurrentSize(p), ps->CurrentColor(p)});
 }
 
 }  // namespace engine

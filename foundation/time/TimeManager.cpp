@@ -79,8 +79,13 @@ const TimerStruct* TimeManager::Find(uint32_t timerId) {
 void TimeManager::Update(float dt) {
     if (dt <= 0) return;
     _playingTime += dt;
+    // The buffers are kept between frames; taken out while in use, so a nested update starts its own.
     std::vector<Action> fire;
+    fire.swap(_fireBuffer);
+    fire.clear();
     std::vector<uint32_t> done;  // ascending, as the table
+    done.swap(_doneBuffer);
+    done.clear();
     for (TimerStruct& t : _dicTimer) {
         t.curTime -= dt;
         if (t.curTime > 0) continue;
@@ -108,6 +113,9 @@ void TimeManager::Update(float dt) {
             engine::Log::Error("TimeManager: a timer callback failed and its timers are removed");
         }
     }
+    fire.clear();
+    _fireBuffer.swap(fire);
+    _doneBuffer.swap(done);
 }
 
 }  // namespace foundation

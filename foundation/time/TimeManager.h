@@ -39,6 +39,8 @@ private:
     // Ordered by id (ids only grow), which is the order timers were added.
     static inline std::vector<TimerStruct> _dicTimer;
     static inline float _playingTime = 0;
+    static inline std::vector<Action> _fireBuffer;
+    static inline std::vector<uint32_t> _doneBuffer;
     static inline uint32_t _timeId = 0;
 };
 

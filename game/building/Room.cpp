@@ -10,11 +10,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/building/Building.h"
+#include "game/building/PieceFlight.h"
+#include "game/effects/RagdollGenerator.h"
 #include "game/building/RoomDestroyer.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
@@ -53,10 +56,15 @@ void Room::Awake() {
         for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>())
             _lstPiece.emplace_back(r->transform());
     }
+    if (Transform* solid = transform()->Find(SOLID_NAME)) _solid = engine::Ref<engine::GameObject>(solid->gameObject());
     _curHp = hp;
     _boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
-    app::PositionShaker* shaker = GetComponent<app::PositionShaker>();
-    if (!shaker) shaker = gameObject()->AddComponent<app::PositionShaker>();
+    // The pieces shake, not the room: its trigger volume and solid block stay put, so that bodies resting
+    // on the block can sleep and the volume is not turned into a mover by every hit.
+    engine::GameObject* shaken = _piecePivot ? _piecePivot->gameObject() : gameObject();
+    app::PositionShaker* shaker = shaken->GetComponent<app::PositionShaker>();
+    if (!shaker) shaker = GetComponent<app::PositionShaker>();
+    if (!shaker) shaker = shaken->AddComponent<app::PositionShaker>();
     _positionShaker = engine::Ref<app::PositionShaker>(shaker);
 }
 
@@ -107,6 +115,9 @@ void Room::Die() {
     gm.AddCoin(coin);
     gm.AddIronBallEnergy(energy);
     if (_boxCollider) _boxCollider->setEnabled(false);
+    ThrowRagdollsOnTop();
+    // What rests on this storey falls to the one below.
+    if (_solid) _solid->SetActive(false);
     ShakeCamera();
     if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::RoomExplosion, 3.0f, nullptr);
     if (Building* building = Building::inst()) building->OnRoomBreak(this);
@@ -115,26 +126,37 @@ void Room::Die() {
 
 void Room::Explode() {
     const Vector3 origin = transform()->position();
-    std::vector<Vector3> velocity(_lstPiece.size()), spin(_lstPiece.size());
+    std::vector<PieceFlight> flights(_lstPiece.size());
     for (size_t i = 0; i < _lstPiece.size(); ++i) {
         if (!_lstPiece[i]) continue;
         Vector3 d = (_lstPiece[i]->position() - origin).normalized();
-        velocity[i] = d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        Vector3 velocity = d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
         float wx = engine::Random::Range(-1.0f, 1.0f);
         float wy = engine::Random::Range(-1.0f, 1.0f);
         float wz = engine::Random::Range(-1.0f, 1.0f);
-        spin[i] = Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        Vector3 spin = Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        flights[i] = PieceFlight(velocity, spin);
     }
+    // The storeys below (from the ground to this room's floor, a little wider than the walls' faces).
+    const Building* building = Building::inst();
+    const engine::Bounds room = GetBounds();
+    const float groundY = building ? building->transform()->position().y : room.min().y - kNoGroundDepth;
+    engine::Bounds below;
+    below.SetMinMax(Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
+                    Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
     engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion,
-                          [this, velocity, spin](float s) mutable {
+                          [this, flights = std::move(flights), below, groundY](float s) mutable {
                               const float dt = engine::Time::deltaTime();
-                              for (size_t i = 0; i < _lstPiece.size() && i < velocity.size(); ++i) {
+                              for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
                                   Transform* p = _lstPiece[i].get();
                                   if (!p) continue;
-                                  p->setPosition(p->position() + velocity[i] * dt);
-                                  p->Rotate(spin[i] * dt);
-                                  p->setLocalScale(Vector3(s, s, s));
-                                  velocity[i] += Vector3(0, -60.0f, 0) * dt;
+                                  Vector3 position = p->position();
+                                  flights[i].Step(position, dt, below, groundY);
+                                  Transform* parent = p->parent();
+                                  p->SetLocalPositionRotationAndScale(
+                                      parent ? parent->InverseTransformPoint(position) : position,
+                                      p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt)),
+                                      Vector3(s, s, s));
                               }
                           })
         .SetTarget(this)
@@ -144,6 +166,26 @@ void Room::Explode() {
                 piece.reset();
             }
         });
+}
+
+void Room::ThrowRagdollsOnTop() {
+    const engine::Bounds b = GetBounds();
+    const Vector3 top(b.center.x, b.max().y, b.center.z);
+    std::vector<RagdollGenerator*> thrown;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(top, b.extents.magnitude(), engine::Physics::AllLayers,
+                                                              engine::QueryTriggerInteraction::Ignore)) {
+        engine::Rigidbody* body = c->attachedRigidbody();
+        RagdollGenerator* ragdoll = body ? body->GetComponentInParent<RagdollGenerator>() : nullptr;
+        if (!ragdoll || !ragdoll->hasRagdoll() || std::find(thrown.begin(), thrown.end(), ragdoll) != thrown.end())
+            continue;
+        thrown.push_back(ragdoll);
+        const Vector3 p = ragdoll->RagdollPosition();
+        if (p.y < top.y - kOnTopTolerance) continue;  // inside the room: its own explosion throws it
+        // Off the edge, mostly towards the street in front.
+        Vector3 away(p.x - top.x, 0.0f, p.z - top.z - kThrowFrontBias);
+        away = away.sqrMagnitude() > 1e-6f ? away.normalized() : Vector3(0, 0, -1);
+        ragdoll->Throw(away * kThrowSpeed + Vector3(0, kThrowLift, 0));
+    }
 }
 
 void Room::SetCollider() {

@@ -28,6 +28,8 @@ class Room : public engine::Component, public ICanBeHit, public ICanDie {
     ENGINE_COMPONENT(Room)
 public:
     static constexpr const char* PIECE_PIVOT_NAME = "PiecePivot";
+    // The child holding the storey's solid block that falling bodies rest on.
+    static constexpr const char* SOLID_NAME = "Solid";
     // The damage a room deals to the platform that touches it.
     static constexpr int kContactDamage = 2147483647;
 
@@ -85,13 +87,27 @@ protected:
     std::vector<engine::Ref<engine::Transform>> _lstPiece;
     engine::Vector2 _explosionForceRange{1.0f, 3.0f};
 
+    // The bursting storey throws the ragdolls lying on its top off the building (speeds in m/s): they
+    // land in the street instead of riding the building down storey by storey.
+    static constexpr float kThrowSpeed = 7.0f;
+    static constexpr float kThrowLift = 5.0f;
+    static constexpr float kThrowFrontBias = 5.0f;
+    static constexpr float kOnTopTolerance = 1.0f;
+
 private:
     void Dent(int value, engine::Vector3 pos);
+    void ThrowRagdollsOnTop();
     // Pushes the occupant's ragdoll torso away from the room's centre and up.
     void FlingOut(engine::Component& occupant, float flyUpForce);
 
+    // How far beyond the walls' faces a flying piece is kept (pieces are not points).
+    static constexpr float kPieceMargin = 0.4f;
+    // Without a building, pieces fall this far below the room before they stop.
+    static constexpr float kNoGroundDepth = 1000.0f;
+
     int32_t _curHp = 0;
     bool _isDie = false;
+    engine::Ref<engine::GameObject> _solid;
     engine::Ref<engine::Transform> _piecePivot;
     engine::Ref<engine::BoxCollider> _boxCollider;
     engine::Ref<app::PositionShaker> _positionShaker;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/motion/TransformExtension.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -14,7 +16,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "foundation/time/TimeManager.h"
 
 namespace Game {
 
@@ -35,10 +36,7 @@ void CopyColliderBase(const engine::Collider& origin, engine::Collider& target) 
 
 void RagdollGenerator::Serialize(engine::Archive& a) {
     a("_ragdollTemplate", _ragdollTemplate);
-    a("_ragdollLifetime", _ragdollLifetime);
 }
-
-void RagdollGenerator::EndRagdoll() { gameObject()->SetActive(false); }
 
 bool RagdollGenerator::IsBoneName(const std::string& name) {
     return std::find(_lstBoneName.begin(), _lstBoneName.end(), name) != _lstBoneName.end();
@@ -69,6 +67,10 @@ void RagdollGenerator::GenerateRagdoll() {
         engine::Log::Error("RagdollGenerator: ", gameObject()->name(), " has no ragdoll template");
         return;
     }
+    // The bodies start from the pose the character shows.
+    engine::Animator* animator = GetComponentInChildren<engine::Animator>(true);
+    if (!animator) animator = GetComponentInParent<engine::Animator>(true);
+    if (animator) animator->SyncPose();
     _lstRagdollTemplate = app::TransformExtension::GetAllChildrenRecursive(instance->transform());
     _lstRagdoll = app::TransformExtension::GetAllChildrenRecursive(transform());
     for (engine::Transform* trans : _lstRagdoll) {
@@ -82,10 +84,44 @@ void RagdollGenerator::GenerateRagdoll() {
         if (!AddRigidbody(trans, templateTrans)) continue;
         if (!AddCollider(trans, templateTrans)) continue;
         AddCharacterJoint(trans, templateTrans);
+        if (auto* body = trans->GetComponent<engine::Rigidbody>()) _bodies.emplace_back(body);
     }
-    if (_ragdollLifetime > 0.0f)
-        foundation::TimeManager::Add(_ragdollLifetime, foundation::Action(this, &RagdollGenerator::EndRagdoll), false,
-                                     this);
+    _lastPositions.assign(_bodies.size(), engine::Vector3());
+    for (size_t i = 0; i < _bodies.size(); ++i) _lastPositions[i] = _bodies[i]->transform()->position();
+    _nextRestCheck = engine::Time::time() + kRestCheckInterval;
+}
+
+engine::Vector3 RagdollGenerator::RagdollPosition() const {
+    for (const auto& body : _bodies)
+        if (body) return body->transform()->position();
+    return transform()->position();
+}
+
+void RagdollGenerator::Throw(engine::Vector3 velocityChange) {
+    _quietChecks = 0;
+    for (auto& body : _bodies)
+        if (body) body->AddForce(velocityChange, engine::ForceMode::VelocityChange);
+}
+
+void RagdollGenerator::Update() {
+    if (_bodies.empty() || engine::Time::time() < _nextRestCheck) return;
+    _nextRestCheck = engine::Time::time() + kRestCheckInterval;
+    bool awake = true, still = true;
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        engine::Rigidbody* body = _bodies[i].get();
+        if (!body) continue;
+        awake = awake && !body->IsSleeping();
+        const engine::Vector3 p = body->transform()->position();
+        still = still && (p - _lastPositions[i]).sqrMagnitude() <= kRestDistance * kRestDistance;
+        _lastPositions[i] = p;
+    }
+    // Two quiet looks in a row while awake: a ragdoll just woken (its support gone) has not moved yet
+    // at the first look.
+    _quietChecks = awake && still ? _quietChecks + 1 : 0;
+    if (_quietChecks < kQuietChecksToSleep) return;
+    _quietChecks = 0;
+    for (auto& body : _bodies)
+        if (body) body->Sleep();
 }
 
 bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {
@@ -140,6 +176,7 @@ void RagdollGenerator::AddCharacterJoint(engine::Transform* trans, engine::Trans
 
 void RagdollGenerator::CopyRigidbody(const engine::Rigidbody& origin, engine::Rigidbody& target) {
     target.setMass(origin.mass());
+    target.setSleepThreshold(origin.sleepThreshold());
     target.setDrag(origin.drag());
     target.setAngularDrag(origin.angularDrag());
     target.setAutomaticCenterOfMass(origin.automaticCenterOfMass());

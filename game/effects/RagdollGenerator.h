@@ -41,6 +41,19 @@ public:
 
     // Meant to run once, when the character dies.
     void GenerateRagdoll();
+    // Puts a ragdoll that has come to rest to sleep: limp bodies keep trembling at their joint limits
+    // and would otherwise be simulated for the rest of the level.
+    void Update() override;
+    // Whether GenerateRagdoll made bodies; where the ragdoll is (its first bone, the pelvis).
+    bool hasRagdoll() const { return !_bodies.empty(); }
+    engine::Vector3 RagdollPosition() const;
+    // Gives every bone of the ragdoll the same change of velocity (and wakes it).
+    void Throw(engine::Vector3 velocityChange);
+    // Seconds between two looks at the ragdoll, and how far its bones may move in that time to count
+    // as resting.
+    static constexpr float kRestCheckInterval = 0.5f;
+    static constexpr float kRestDistance = 0.15f;
+    static constexpr int kQuietChecksToSleep = 2;
 
     // Each step logs an error and returns false when the template bone lacks what it copies.
     bool AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans);
@@ -63,10 +76,10 @@ private:
     static engine::Transform* FindByName(const std::vector<engine::Transform*>& list, const std::string& name);
 
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
-    // Seconds a ragdoll stays in the world before the character is switched off (0: for ever). Bodies
-    // that keep falling past the camera only cost simulation.
-    float _ragdollLifetime = 4.0f;
-    void EndRagdoll();
+    std::vector<engine::Ref<engine::Rigidbody>> _bodies;
+    std::vector<engine::Vector3> _lastPositions;
+    float _nextRestCheck = 0;
+    int _quietChecks = 0;
     std::vector<engine::Transform*> _lstRagdoll;
 
     static inline std::map<std::shared_ptr<engine::Prefab>, engine::Ref<engine::GameObject>>

@@ -59,6 +59,7 @@ bool PlatformWorker::TryStartThrow() {
 void PlatformWorker::GenerateProjectile() {
     if (!_projectilePrefab) return;
     engine::Transform* pivot = _projectilePivot ? _projectilePivot.get() : transform();
+    if (engine::Animator* a = animator()) a->SyncPose();  // the pivot moves with the hand
     engine::GameObject* g = engine::Instantiate(_projectilePrefab, pivot->position(), pivot->rotation());
     Projectile* projectile = g->GetComponent<Projectile>();
     if (!projectile) return;

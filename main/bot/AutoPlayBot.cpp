@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
+#include "main/bot/BotStrategy.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr size_t kDrillCommodity = 0;
 constexpr size_t kBombCommodity = 1;
 constexpr size_t kHammerCommodity = 2;
-
-bool Affords(const cfg::LevelData& level, const GameManager& gm, size_t commodity) {
-    return commodity < level.LstCommodity.size() && gm.Coin >= level.LstCommodity[commodity].Price;
-}
 }  // namespace
 
 void AutoPlayBot::Install() {
@@ -48,11 +45,7 @@ void AutoPlayBot::Step() {
 
 std::optional<EnumWorkerType> AutoPlayBot::ChooseWorker(const cfg::LevelData& level, const GameManager& gm,
                                                         const WorkPlatform& platform) {
-    if (gm.IsShowHammer && Affords(level, gm, kHammerCommodity)) return EnumWorkerType::HammerWorker;
-    if (platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, kBombCommodity))
-        return EnumWorkerType::BombWorker;
-    if (Affords(level, gm, kDrillCommodity)) return EnumWorkerType::DrillWorker;
-    return std::nullopt;
+    return BotStrategy::Choose(BotStrategy::current(), level, gm, platform);
 }
 
 void AutoPlayBot::Decide() {

@@ -31,8 +31,8 @@ public:
     // One decision: at most one purchase, then the ball if allowed.
     void Decide();
 
-    // The worker to buy now, or none: a hammer when shown, else a bomb worker while a stand is free, else a
-    // drill worker; the first of these the coins reach.
+    // The worker to buy now, or none, by the chosen BotStrategy. The default ("greedy"): a hammer when
+    // shown, else a bomb worker while a stand is free, else a drill worker; the first the coins reach.
     static std::optional<Game::EnumWorkerType> ChooseWorker(const cfg::LevelData& level, const Game::GameManager& gm,
                                                             const Game::WorkPlatform& platform);
 

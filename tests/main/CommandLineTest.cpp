@@ -11,9 +11,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "120", "--autoplay", "--levels", "3", "--seed", "9",
                                   "--scene", "Game", "--data-dir", "/tmp/x", "--lang", "de", "--country", "DE",
                                   "--window", "720x1280", "--screenshot", "a.png", "--report", "-", "--dev",
-                                  "--log-level", "warning"},
+                                  "--log-level", "warning", "--bot-strategy", "hammer"},
                                  o, err))
         << err;
+    EXPECT_EQ(o.botStrategy, "hammer");
     EXPECT_TRUE(o.headless && o.autoplay && o.dev);
     EXPECT_EQ(*o.frames, 120);
     EXPECT_EQ(*o.levels, 3);
@@ -41,6 +42,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"--window", "10x10"}, "--window"},
                           Case{{"--levels", "0"}, "--levels"},
                           Case{{"--log-level", "loud"}, "--log-level"},
+                          Case{{"--bot-strategy", "lazy"}, "greedy, hammer, passive, random"},
                           Case{{"--lang", "en"}, "--lang needs one of en_US zh_CN"},
                           Case{{"--lang", "default"}, "--lang"},
                           Case{{"--lang", "../x"}, "--lang"},

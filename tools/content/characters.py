@@ -69,6 +69,8 @@ OFFSET = {
 }
 
 HEIGHT = 4.1
+# Animator culling: characters are animated in full only in frames that are drawn.
+CULL_UPDATE_TRANSFORMS = 1
 
 LOOKS = {
     # Yellow helmet, orange overalls (the helmet is an attachment the worker scripts add: see helmet()).
@@ -232,7 +234,7 @@ def write_police():
         kit.comp("Police", _maxHp=100, _attackCooldown=1.0, _attackDamage=5,
                  _bulletSpawnPos=kit.ref(gun_path + "/BulletSpawnPos")),
         kit.comp("NavMeshAgent", speed=4.0, angularSpeed=360.0, acceleration=20.0, stoppingDistance=0.0),
-        kit.comp("Animator", controller=POLICE_CONTROLLER),
+        kit.comp("Animator", controller=POLICE_CONTROLLER, cullingMode=CULL_UPDATE_TRANSFORMS),
     ]
     if _exists("game/effects/GunIKSetter.h"):
         comps.append(kit.comp("GunIKSetter", _gun=kit.ref(gun_path)))

@@ -29,6 +29,7 @@ BOMB = "Prefabs/Projectile/Bomb"
 STONE = "Prefabs/Projectile/Stone"
 
 DECK_W, DECK_D, DECK_T = 26.0, 16.0, 1.0
+BEAM_DEPTH = 0.9
 # Half-extents of the footprint (turned by 45 degrees: it reaches about 9.9 along x and z).
 FOOTPRINT = [7.0, 0.5, 7.0]
 STEEL = "#8c939b"
@@ -95,8 +96,8 @@ def railings():
 
 
 def under_structure():
-    return [kit.box("BeamL", (-7, -0.45, 0), (0.8, 0.9, DECK_D - 1), STEEL_DARK),
-            kit.box("BeamR", (7, -0.45, 0), (0.8, 0.9, DECK_D - 1), STEEL_DARK),
+    return [kit.box("BeamL", (-7, -BEAM_DEPTH / 2, 0), (0.8, BEAM_DEPTH, DECK_D - 1), STEEL_DARK),
+            kit.box("BeamR", (7, -BEAM_DEPTH / 2, 0), (0.8, BEAM_DEPTH, DECK_D - 1), STEEL_DARK),
             kit.box("Winch", (9.5, DECK_T + 1.0, 5.5), (3.0, 2.0, 2.4), WINCH),
             kit.shape("Drum", "Cylinder", (9.5, DECK_T + 2.4, 5.5), (1.4, 0.9, 1.4), HAZARD_BLACK, rot=(0, 0, 90))]
 
@@ -107,15 +108,30 @@ def lights():
         kit.shape("BeaconR", "Sphere", (DECK_W / 2 - 0.35, DECK_T + 3.2, DECK_D / 2 - 0.35), (0.6, 0.6, 0.6), "#ff8a00")])
 
 
+def plume(count, rate, speed, lifetime, size, colours, rise, radius, grow, fade_to=0.0):
+    """A looping emitter of puffs that drift up, grow and fade out (world space, so they trail behind)."""
+    return kit.comp(
+        "ParticleSystem",
+        main={"duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": list(lifetime),
+              "startSpeed": list(speed), "startSize": list(size), "startColor": list(colours),
+              "gravityModifier": -rise, "simulationSpace": 1, "maxParticles": count},
+        emission={"enabled": True, "rateOverTime": rate, "bursts": []},
+        shape={"enabled": True, "shapeType": 0, "radius": radius},
+        sizeOverLifetime={"enabled": True, "endMultiplier": grow},
+        colorOverLifetime={"enabled": True, "endAlpha": fade_to})
+
+
 def wreck():
     """Smoke and flames over the destroyed platform."""
-    puffs = [((-6, 2.2, 1), 2.6, "#9a9a9a"), ((-3.5, 3.4, -1), 2.0, "#b3b3b3"), ((3, 2.6, 0.5), 2.8, "#8c8c8c"),
-             ((6, 3.6, -1.5), 1.8, "#a6a6a6")]
+    smoke = [kit.rgba("#5a5a5e", 0.85), kit.rgba("#9a9a9e", 0.7)]
+    fire = [kit.rgba("#ff5a14"), kit.rgba("#ffc020")]
     return kit.node("Wreck", active=False, children=[
-        kit.shape("Smoke%d" % k, "Sphere", pos, (d, d * 0.8, d), colour) for k, (pos, d, colour) in enumerate(puffs)] + [
-        kit.box("Flame1", (-4.5, 1.6, 0.5), (1.6, 1.2, 1.6), "#ff5a14", rot=(0, 20, 0)),
-        kit.box("Flame2", (4.0, 1.5, -0.5), (1.4, 1.0, 1.4), "#ffb020", rot=(0, 45, 0)),
-        kit.box("Flame3", (0.5, 1.4, 2.0), (1.0, 0.8, 1.0), "#ff7a1a", rot=(0, 10, 0))])
+        kit.node("Smoke%d" % k, pos, components=[plume(40, 9.0, (0.4, 1.2), (2.5, 4.0), (1.8, 3.0), smoke, 0.15,
+                                                      1.2, 2.8)])
+        for k, pos in enumerate(((-6, 2.0, 1), (3, 2.2, 0.5)))] + [
+        kit.node("Flames%d" % k, pos, components=[plume(24, 20.0, (0.3, 0.8), (0.35, 0.7), (0.8, 1.5), fire, 0.25,
+                                                       0.7, 0.3)])
+        for k, pos in enumerate(((-4.5, 1.4, 0.5), (4.0, 1.4, -0.5), (0.5, 1.3, 2.0)))])
 
 
 def iron_ball():
@@ -147,7 +163,9 @@ def platform():
                  _pieceParent=kit.ref("Pieces"), _explosionForceRange=[1.0, 3.0],
                  _lstObject2HideOnDie=[kit.ref("Lights")], _lstObject2ShowOnDie=[kit.ref("Wreck")]),
         kit.comp("Rigidbody", isKinematic=True, useGravity=False),
-        kit.comp("BoxCollider", center=[0, DECK_T / 2, 0], size=[DECK_W, DECK_T, DECK_D]),
+        # Down to the beams' undersides: the first part to reach a roof breaks the platform, so the deck
+        # never shows sunk into the room below.
+        kit.comp("BoxCollider", center=[0, (DECK_T - BEAM_DEPTH) / 2, 0], size=[DECK_W, DECK_T + BEAM_DEPTH, DECK_D]),
         kit.comp("HumanKillerTrigger"),
     ]
     root = kit.node("WorkPlatform", components=comps, children=[

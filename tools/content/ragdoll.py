@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import characters as ch  # noqa: E402
 import kit  # noqa: E402
+import rooms  # noqa: E402
 
 RAGDOLL = "Prefabs/Ragdoll/HumanRagdoll"
 HIDDEN_AT = (0, -5000, 0)
@@ -43,9 +44,13 @@ BODY = {
 
 def bone_components(bone):
     mass, (collider, shape), limits = BODY[bone]
-    # Ragdolls are for show: excluding every layer spares the world their contacts, which cost more
-    # than all the rest of a level's physics.
-    comps = [kit.comp("Rigidbody", mass=mass, drag=0.05, angularDrag=0.3, useGravity=True, excludeLayers=-1),
+    # Ragdolls touch only the rooms' solid blocks and the ground: they come to rest there and sleep,
+    # while contacts with each other and with everything else would cost more than all the rest of a
+    # level's physics.
+    only_solids = -1 ^ (1 << rooms.SOLID_LAYER)
+    # A limp body keeps trembling at its joint limits; below the threshold it counts as resting.
+    comps = [kit.comp("Rigidbody", mass=mass, drag=0.3, angularDrag=3.0, useGravity=True,
+                      excludeLayers=only_solids, sleepThreshold=0.5),
              kit.comp(collider, **shape)]
     if limits:
         low, high, swing1, swing2 = limits
@@ -54,7 +59,7 @@ def bone_components(bone):
             axis=[1, 0, 0], swingAxis=[0, 0, 1],
             lowTwistLimit={"limit": low}, highTwistLimit={"limit": high},
             swing1Limit={"limit": swing1}, swing2Limit={"limit": swing2},
-            enableProjection=True, projectionDistance=0.1))
+            enableProjection=False, projectionDistance=0.1))
     return comps
 
 

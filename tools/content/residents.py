@@ -155,7 +155,7 @@ def dumbbell():
 
 
 def _rig_components(controller):
-    comps = [kit.comp("Animator", controller=controller)]
+    comps = [kit.comp("Animator", controller=controller, cullingMode=ch.CULL_UPDATE_TRANSFORMS)]
     if os.path.exists(os.path.join(kit.ASSETS, ragdoll.RAGDOLL + ".prefab")):
         comps.append(kit.comp("RagdollGenerator", _ragdollTemplate=ragdoll.RAGDOLL))
     return comps

@@ -1,7 +1,8 @@
 """The five room templates (one storey of an apartment block each) and the room table asset.
 
-Every room: a root with the room component, a trigger box over the whole storey and a position shaker;
-the child "PiecePivot" holds the breakable pieces (kit.piece: the renderer's own scale stays 1 so that
+Every room: a root with the room component and a trigger box over the whole storey; the child "Solid"
+(layer 8) is the storey as one solid block that falling bodies rest on;
+the child "PiecePivot" holds the breakable pieces and the position shaker (kit.piece: the renderer's own scale stays 1 so that
 dents and the fade-out read). The room's origin is the level of its floor; it is 12.5 high, 24 wide
 (x) and 14 deep (z); its front faces -z, towards the camera.
 
@@ -35,6 +36,9 @@ ROOM_PREFABS = {
     4: "Prefabs/Rooms/PoliceRoom",
 }
 ROOM_CONFIG = "Configs/RoomConfigSO"
+# The layer of the solid blocks that ragdolls and loose parts land on (nothing else touches it).
+SOLID_LAYER = 8
+SOLID_NAME = "Solid"
 
 PALETTES = {
     0: {"wall": "#8d9096", "slab": "#62656b", "trim": "#b9bcc2", "back": "#777a80", "glass": "#8fb3c9"},
@@ -198,6 +202,13 @@ def gym_env():
     return out
 
 
+def solid():
+    """The storey as one solid block for falling bodies: they come to rest on its top. A block, not two
+    thin slabs, so that a body landing fast cannot end up inside a slab and be pushed out below it."""
+    return kit.node(SOLID_NAME, layer=SOLID_LAYER, components=[kit.comp("BoxCollider", center=[0, H / 2, 0],
+                                                                       size=[W, H, D])])
+
+
 def interiors(room_type):
     try:
         import residents  # helper module of the resident characters, when present
@@ -217,7 +228,11 @@ def room(room_type):
     else:
         pp = shell(p) + open_front(p)
     fields = dict(height=H, pieceFadeoutDuraion=3.0, _explosionForceRange=[1, 3])
-    children = [kit.node("PiecePivot", children=pp)]
+    # The pieces shake when hit; the room's volume and slabs stay where they are.
+    pivot_comps = []
+    if _find_header("PositionShaker.h"):
+        pivot_comps.append(kit.comp("PositionShaker", _defalutShakeDuraiotn=0.5, _defalutShakeStrength=0.5))
+    children = [kit.node("PiecePivot", components=pivot_comps, children=pp), solid()]
     if room_type == 4:
         kind = "EnemyRoom"
         fields.update(_enemyPrefab="Prefabs/Enemy/Police", _enemySpawnPos=kit.ref("EnemySpawnPos"), _enemyCount=3,
@@ -233,8 +248,6 @@ def room(room_type):
         kind = "Room"
     comps = [kit.comp(kind, **fields),
              kit.comp("BoxCollider", isTrigger=True, center=[0, H / 2, 0], size=[W, H, D])]
-    if _find_header("PositionShaker.h"):
-        comps.append(kit.comp("PositionShaker", _defalutShakeDuraiotn=0.5, _defalutShakeStrength=0.5))
     names = {0: "BaseRoom", 1: "NormalRoom", 2: "SleepingRoom", 3: "GymRoom", 4: "PoliceRoom"}
     return kit.node(names[room_type], components=comps, children=children)
 

@@ -58,11 +58,36 @@ def camera_rig():
         kit.node("Main Camera", rot=(CAMERA_PITCH, 0, 0), tag="MainCamera", components=cam_comps)])
 
 
+def street():
+    """The street in front of the building: pavement, kerb, road with its markings, the far pavement.
+
+    The ground's top is y = 0 (the building's floor). The ground carries the solid box that bodies and
+    debris land on, on the layer of the rooms' solid blocks so that ragdolls touch it.
+    """
+    front = rooms.FRONT_Z
+    grass, paving, kerb, asphalt, mark = "#7fae5a", "#b9b3a8", "#8f8b84", "#4a4d52", "#f2f2ea"
+    pave_w, road_w = 10.0, 16.0
+    road_near = front - pave_w - 0.5
+    road_mid = road_near - road_w / 2
+    parts = [
+        kit.box("Pavement", (0, 0.1, front - pave_w / 2), (400, 0.2, pave_w), paving),
+        kit.box("Kerb", (0, 0.12, front - pave_w - 0.25), (400, 0.25, 0.5), kerb),
+        kit.box("Road", (0, 0.01, road_mid), (400, 0.02, road_w), asphalt),
+        kit.box("KerbFar", (0, 0.12, road_near - road_w - 0.25), (400, 0.25, 0.5), kerb),
+        kit.box("PavementFar", (0, 0.1, road_near - road_w - 0.5 - pave_w / 2), (400, 0.2, pave_w), paving),
+    ] + [kit.box("Marking%d" % k, (-60 + k * 10.0, 0.03, road_mid), (5.0, 0.02, 0.4), mark) for k in range(13)]
+    # The solid goes 20 deep: bodies falling from the top of the building reach 50 m/s and would pass
+    # through a thin one in one step.
+    ground = kit.node("Ground", (0, -0.5, 0), scale=(400, 1, 400), layer=rooms.SOLID_LAYER,
+                      components=[kit.mesh_renderer("Box", grass),
+                                  kit.comp("BoxCollider", center=[0, -9.5, 0], size=[1, 20, 1])])
+    return [ground, kit.node("Street", children=parts)]
+
+
 def level_root():
     children = [
         kit.node("Building", (0, 0, 0), components=[kit.comp("Building", _config=rooms.ROOM_CONFIG)]),
-        kit.node("Ground", (0, -0.5, 0), (400, 1, 400), components=[kit.mesh_renderer("Box", "#7fae5a")]),
-        kit.node("Street", (0, 0.02, -30), (400, 1, 14), components=[kit.mesh_renderer("Box", "#55585e")]),
+        *street(),
         kit.node("Directional Light", rot=(50, -30, 0), components=[kit.comp("Light", color="#fff4e0", intensity=1.1)]),
         camera_rig(),
     ]

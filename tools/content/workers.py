@@ -200,7 +200,7 @@ def rope_segment():
 
 
 def common(controller):
-    comps = [kit.comp("Animator", controller=controller)]
+    comps = [kit.comp("Animator", controller=controller, cullingMode=ch.CULL_UPDATE_TRANSFORMS)]
     if has_ragdoll():
         comps.append(kit.comp("RagdollGenerator", _ragdollTemplate=RAGDOLL))
     return comps

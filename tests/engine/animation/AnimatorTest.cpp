@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+
 #include "AnimationWorld.h"
 #include "engine/core/Prefab.h"
 
@@ -211,6 +213,35 @@ TEST_F(AnimatorWorld, CrossFadeBlendsThePosesOverItsDuration) {
     Seconds(0.2f);
     EXPECT_FALSE(a->IsInTransition());
     EXPECT_NEAR(BoneAngle(), 90.0f, 0.1f);
+}
+
+TEST_F(AnimatorWorld, ACulledAnimatorKeepsItsPoseUntilItIsNeededAndStillFiresEvents) {
+    Animator* a = MakeCharacter("Ctl/Loop");
+    a->setCullingMode(AnimatorCullingMode::CullUpdateTransforms);
+    a->Play("Loop", 0.5f);
+    Step(1e-4f);
+    // No frame drawn: the bone keeps its rest pose, the state and the events go on.
+    EXPECT_NEAR(BoneAngle(), 0.0f, 0.1f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-3f);
+    Seconds(1.0f);
+    EXPECT_EQ(recorder->calls.size(), 1u);
+    // Read on demand: the pose the last step would have written.
+    a->Play("Loop", 0.5f);
+    Step(1e-4f);
+    a->SyncPose();
+    EXPECT_NEAR(BoneAngle(), 45.0f, 0.1f);
+    // A frame being drawn brings every culled animator's bones up to date, and keeps them so.
+    a->Play("Loop", 0.25f);
+    Step(1e-4f);
+    Animator::NoteFrameDrawn(Time::frameCount());
+    Animator::SyncAllPoses();
+    const float drawn = BoneAngle();
+    EXPECT_GT(drawn, 1.0f);
+    EXPECT_LT(drawn, 44.0f);
+    a->setCullingMode(AnimatorCullingMode::AlwaysAnimate);
+    a->Play("Loop", 0.5f);
+    Step(1e-4f);
+    EXPECT_NEAR(BoneAngle(), 45.0f, 0.1f);
 }
 
 TEST_F(AnimatorWorld, ClipsPoseTheBonesTheyKey) {

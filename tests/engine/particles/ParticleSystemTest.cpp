@@ -291,3 +291,31 @@ TEST_F(ParticleWorld, AMalformedStartValueNamesItsPlace) {
 }
 
 }  // namespace
+
+TEST_F(ParticleWorld, OverLifetimeModulesGrowAndFadeParticlesLinearly) {
+    ParticleSystem* ps = MakeSystem();
+    ps->main.startLifetime = 2.0f;
+    ps->main.startSize = 1.0f;
+    ps->main.startColor = Color(1, 1, 1, 0.8f);
+    ps->Emit(1);
+    const Particle& p = ps->particles().front();
+    // Off by default: as born.
+    EXPECT_FLOAT_EQ(ps->CurrentSize(p), 1.0f);
+    EXPECT_FLOAT_EQ(ps->CurrentColor(p).a, 0.8f);
+    ps->sizeOverLifetime.enabled = ps->colorOverLifetime.enabled = true;
+    ps->sizeOverLifetime.endMultiplier = 3.0f;
+    ps->colorOverLifetime.endAlpha = 0.0f;
+    struct Case {
+        float age;  // seconds
+        float size, alpha;
+    } cases[] = {{0.0f, 1.0f, 0.8f}, {1.0f, 2.0f, 0.4f}, {1.5f, 2.5f, 0.2f}};
+    float lived = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        ps->Simulate(c.age - lived);
+        lived = c.age;
+        const Particle& now = ps->particles().front();
+        EXPECT_NEAR(ps->CurrentSize(now), c.size, 1e-4f);
+        EXPECT_NEAR(ps->CurrentColor(now).a, c.alpha, 1e-4f);
+    }
+}

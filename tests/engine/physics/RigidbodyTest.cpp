@@ -77,6 +77,39 @@ TEST_F(Bodies, ABoxFallsOntoAStaticFloorAndComesToRest) {
     EXPECT_LT(rb->velocity().magnitude(), 0.05f);
 }
 
+TEST_F(Bodies, ARestingBodySleepsAndWakesWhenItsSupportGoes) {
+    GameObject* floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    Box("ground", {0, -10.5f, 0}, {20, 1, 20});
+    GameObject* g = Box("crate", {0, 1, 0});
+    Rigidbody* rb = Body(g);
+    Step(250);  // lands, then stays quiet for Bullet's two seconds
+    ASSERT_TRUE(rb->IsSleeping());
+    floor->SetActive(false);
+    Step(100);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_NEAR(g->transform()->position().y, -9.5f, 0.05f);  // on the ground below, not in mid-air
+}
+
+TEST_F(Bodies, ASleepThresholdSetsTheSpeedUnderWhichABodySleeps) {
+    // Drifting at 0.9 m/s: above the default sleeping speed, below that of an energy of 0.5 (1 m/s).
+    struct Case {
+        float threshold;
+        bool sleeps;
+    } cases[] = {{0.0f, false}, {0.5f, true}, {-3.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        GameObject* g = Box("drifter", {0, 0, 0});
+        Rigidbody* rb = Body(g, false, false);
+        rb->setSleepThreshold(c.threshold);
+        rb->setVelocity({0.9f, 0, 0});
+        Step(200);
+        EXPECT_EQ(rb->IsSleeping(), c.sleeps);
+        EXPECT_GE(rb->sleepThreshold(), 0.0f);
+        Destroy(g);
+        Step();
+    }
+}
+
 TEST_F(Bodies, FrozenAxesDoNotMove) {
     GameObject* g = Box("crate", {0, 10, 0});
     Rigidbody* rb = Body(g);

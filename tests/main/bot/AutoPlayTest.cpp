@@ -11,6 +11,7 @@
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/AutoPlayBot.h"
+#include "main/bot/BotStrategy.h"
 #include "game/flow/GameManager.h"
 #include "main/bot/LevelAdvancer.h"
 #include "game/platform/IronBall.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/WindowManager.h"
 
 using wreckcrew::AutoPlayBot;
+using wreckcrew::BotStrategy;
 using Game::EnumWorkerType;
 using Game::GameManager;
 using ui::WindowId;
@@ -54,6 +56,44 @@ TEST_F(AutoPlayTest, ChoosesTheBestWorkerTheCoinsReach) {
         gm.IsShowHammer = c.hammer;
         EXPECT_EQ(AutoPlayBot::ChooseWorker(level, gm, *platform), c.choice);
     }
+}
+
+TEST_F(AutoPlayTest, StrategiesSpendDifferently) {
+    StartLevel();
+    const cfg::LevelData& level = cfg::ConfigManager::inst().CurLevelData();  // prices 10, 20, 30
+    GameManager& gm = GameManager::inst();
+    using Kind = BotStrategy::Kind;
+    struct Case {
+        const char* what;
+        Kind kind;
+        int coins;
+        bool hammer;
+        std::optional<EnumWorkerType> choice;
+    } cases[] = {
+        {"passive never buys", Kind::Passive, 100, true, std::nullopt},
+        {"saving waits for the hammer", Kind::Hammer, 29, true, std::nullopt},
+        {"saving buys the hammer", Kind::Hammer, 30, true, EnumWorkerType::HammerWorker},
+        {"saving without a hammer buys greedily", Kind::Hammer, 29, false, EnumWorkerType::BombWorker},
+        {"greedy", Kind::Greedy, 29, true, EnumWorkerType::BombWorker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm.Coin = c.coins;
+        gm.IsShowHammer = c.hammer;
+        EXPECT_EQ(BotStrategy::Choose(c.kind, level, gm, *platform), c.choice);
+    }
+    // Random taps buy something affordable now and then, and only that.
+    gm.Coin = 10;  // a drill at most
+    int bought = 0;
+    for (int i = 0; i < 40; ++i)
+        if (auto w = BotStrategy::Choose(Kind::Random, level, gm, *platform)) {
+            EXPECT_EQ(*w, EnumWorkerType::DrillWorker);
+            ++bought;
+        }
+    EXPECT_GT(bought, 0);
+    EXPECT_LT(bought, 40);
+    for (const char* name : {"greedy", "hammer", "passive", "random"}) EXPECT_TRUE(BotStrategy::Parse(name)) << name;
+    EXPECT_FALSE(BotStrategy::Parse("Greedy"));
 }
 
 TEST_F(AutoPlayTest, ADecisionBuysThroughTheCoinsAndReleasesTheBallOnceCharged) {
