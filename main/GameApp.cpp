@@ -77,6 +77,7 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    engine::Application::setDevelopment(o_.dev);
     engine::Random::InitState(o_.seed);
 
     std::string dataError;
