@@ -23,6 +23,7 @@
 #include "main/RunReport.h"
 #include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
+#include "ui/framework/WinTool.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 
@@ -143,6 +144,8 @@ int GameApp::Run() {
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
+    // As the start-up scene does, for runs that begin in another scene.
+    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
     stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {

@@ -19,7 +19,7 @@ void RunReport::Listen() {
     listening_ = true;
     foundation::LevelEvents::LEVEL_BEGIN += [this](int level) { BeginLevel(level); };
     foundation::LevelEvents::LEVEL_END += [this](const foundation::LevelResult& r) { EndLevel(r); };
-    ui::WindowManager::inst().AddOpenListener(
+    ui::WindowManager::AddOpenListener(
         [this](ui::WindowId id, const std::vector<std::any>& /*values*/) { WindowOpened(ui::ToString(id)); });
 }
 

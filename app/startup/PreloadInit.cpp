@@ -6,6 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "foundation/assets/LoaderCluster.h"
 #include "foundation/time/CodePipeline.h"
+#include "ui/framework/UIABandleProxy.h"
+#include "ui/framework/UITool.h"
+#include "ui/framework/WinTool.h"
 
 namespace app {
 
@@ -19,6 +22,9 @@ void PreloadInit::Awake() {
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
     foundation::LoaderCluster::inst().Init(this, nullptr, nullptr);
+    ui::UITool::UI_DIR = "UI/";
+    ui::UIABandleProxy::inst().Init();
+    ui::WinTool::RegisterWindows();
     foundation::CodePipeline::Init(std::this_thread::get_id());
 }
 

@@ -10,6 +10,8 @@
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
 #include "game/platform/WorkPlatform.h"
+#include "game/flow/IHideUIByMoveOut.h"
+#include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
 
 namespace Game {
@@ -64,9 +66,14 @@ float GameManager::GetProgress() const {
 }
 
 void GameManager::ReleaseIronBall() {
-    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
+    HideMainUI();
     if (WorkPlatform* platform = WorkPlatform::inst()) platform->ReleaseIronBall();
     ChangeSkybox();
+}
+
+void GameManager::HideMainUI() {
+    if (auto* window = dynamic_cast<IHideUIByMoveOut*>(WindowManager::GetWindow(WindowId::GAME_MAIN).get()))
+        window->HideUIByMoveOut();
 }
 
 void GameManager::ChangeSkybox() {
@@ -124,8 +131,8 @@ void GameManager::GameSucceed() {
     PlayerPrefs::Save();
     if (WorkPlatform* platform = WorkPlatform::inst()) platform->StopMove();
     RaiseLevelEnd("won");
-    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
-    WindowManager::inst().Open(WindowId::LEVEL_FINISH);
+    HideMainUI();
+    WindowManager::Open(WindowId::LEVEL_FINISH);
     LevelCount += 1;
 }
 
@@ -136,8 +143,8 @@ void GameManager::GameFail() {
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
     RaiseLevelEnd("lost");
-    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
-    WindowManager::inst().Open(WindowId::LEVEL_FAIL);
+    HideMainUI();
+    WindowManager::Open(WindowId::LEVEL_FAIL);
 }
 
 void GameManager::ClearSave() {

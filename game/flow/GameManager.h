@@ -58,6 +58,8 @@ public:
     void ClearSave();
 
 private:
+    // The main game window (GAME_MAIN) moves its display out of view.
+    static void HideMainUI();
     void StoreLayerRecordAndHammer();
     void RaiseLevelEnd(const char* outcome);
 

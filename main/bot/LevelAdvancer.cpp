@@ -12,14 +12,14 @@ using ui::WindowManager;
 
 void LevelAdvancer::Install() {
     if (installed()) return;
-    _listenerId = WindowManager::inst().AddOpenListener(
+    _listenerId = WindowManager::AddOpenListener(
         [this](WindowId id, const std::vector<std::any>& /*values*/) { OnWindowOpened(id); });
     _systemId = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0, [this] { Step(); });
 }
 
 void LevelAdvancer::Uninstall() {
     if (!installed()) return;
-    WindowManager::inst().RemoveOpenListener(_listenerId);
+    WindowManager::RemoveOpenListener(_listenerId);
     engine::Runtime::inst().RemoveSystem(_systemId);
     _listenerId = 0;
     _systemId = 0;
@@ -34,8 +34,8 @@ void LevelAdvancer::Step() {
     if (!_pending) return;
     const WindowId result = *_pending;
     _pending.reset();
-    WindowManager::inst().Close(WindowId::GAME_MAIN, false);
-    WindowManager::inst().Close(result, false);
+    WindowManager::Close(WindowId::GAME_MAIN, false);
+    WindowManager::Close(result, false);
     Game::GameManager::inst().Init();
     engine::SceneManager::LoadScene(LEVEL_SCENE);
 }

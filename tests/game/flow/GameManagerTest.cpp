@@ -123,14 +123,14 @@ TEST_F(GameManagerTest, AFailAtTheUnlockLayerShowsTheHammerForGood) {
 
 TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     std::vector<WindowId> opened;
-    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL}) WindowManager::inst().Close(w);
-    int id = WindowManager::inst().AddOpenListener([&](WindowId w, const auto&) { opened.push_back(w); });
+    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL}) WindowManager::Close(w);
+    int id = WindowManager::AddOpenListener([&](WindowId w, const auto&) { opened.push_back(w); });
     std::vector<int> begun;
     std::vector<foundation::LevelResult> levels;
     foundation::LevelEvents::LEVEL_BEGIN += [&](int level) { begun.push_back(level); };
     foundation::LevelEvents::LEVEL_END += [&](const foundation::LevelResult& r) { levels.push_back(r); };
     GameManager gm;
-    WindowManager::inst().Open(WindowId::GAME_MAIN);
+    WindowManager::Open(WindowId::GAME_MAIN);
     gm.BeginLevel();
     DestroyRooms(gm, 2);
     gm.AddCoin(5);
@@ -138,7 +138,7 @@ TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     gm.GameSucceed();
     gm.GameFail();  // the same contact can end a level twice; the first ending stands
     EXPECT_EQ(opened, (std::vector<WindowId>{WindowId::GAME_MAIN, WindowId::LEVEL_FINISH}));
-    EXPECT_TRUE(WindowManager::inst().IsHiddenByMoveOut(WindowId::GAME_MAIN));
+    EXPECT_TRUE(gametest::MainUIMovedOut());
     EXPECT_EQ(begun, std::vector<int>{1});
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels.back().level, 1);
@@ -148,7 +148,7 @@ TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     EXPECT_NEAR(levels.back().seconds, 2.0f, 0.05f);
 
     gm.Init();
-    WindowManager::inst().Close(WindowId::LEVEL_FINISH);
+    WindowManager::Close(WindowId::LEVEL_FINISH);
     gm.BeginLevel();
     gm.GameFail();
     EXPECT_EQ(opened.back(), WindowId::LEVEL_FAIL);
@@ -156,7 +156,7 @@ TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     EXPECT_EQ(levels.back().level, 2);
     EXPECT_EQ(levels.back().outcome, "lost");
     EXPECT_EQ(levels.back().roomsDestroyed, 0);
-    WindowManager::inst().RemoveOpenListener(id);
+    WindowManager::RemoveOpenListener(id);
     foundation::LevelEvents::LEVEL_BEGIN = nullptr;
     foundation::LevelEvents::LEVEL_END = nullptr;
 }

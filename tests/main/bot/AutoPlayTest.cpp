@@ -103,12 +103,12 @@ TEST_F(AutoPlayTest, AfterALossTheNextFramePressesReplay) {
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "GAME_MAIN");
     EXPECT_EQ(windows[windows.size() - 2], "LEVEL_FAIL");
-    EXPECT_FALSE(WindowManager::inst().IsOpened(WindowId::LEVEL_FAIL));
+    EXPECT_FALSE(WindowManager::IsOpened(WindowId::LEVEL_FAIL));
     // Init gave the level's coins back, and the scene was loaded again.
     EXPECT_EQ(GameManager::inst().Coin, 50);
     ASSERT_TRUE(Game::Building::inst());
     EXPECT_NE(Game::Building::inst()->instanceId(), first);
-    EXPECT_TRUE(WindowManager::inst().IsOpened(WindowId::GAME_MAIN));
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::GAME_MAIN));
     EXPECT_EQ(wreckcrew::RunReport::inst().levels().size(), 2u);
     EXPECT_EQ(wreckcrew::RunReport::inst().levels()[0].outcome, "lost");
 }
