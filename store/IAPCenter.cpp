@@ -51,7 +51,7 @@ void IAPCenter::OnIAPPurchaseFail(std::any obj) {
     const auto* code = std::any_cast<int32_t>(&obj);
     if (!code) return;
     // The fail code goes into an empty format text: the confirmation shows an empty text and no title.
-    ui::WindowManager::inst().Open(ui::WindowId::CONFIRM, {std::any(std::string()), std::any(std::string())});
+    ui::WindowManager::Open(ui::WindowId::CONFIRM, {std::any(std::string()), std::any(std::string())});
 }
 
 void IAPCenter::OnSubscriptionInfoUpdate(std::any obj) {
