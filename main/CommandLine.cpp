@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "ui/localisation/LangueCode.h"
+
 namespace wreckcrew {
 namespace {
 template <class T>
@@ -96,6 +98,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.scene)) return false;
         } else if (a == "--lang") {
             if (!value(a, o.lang)) return false;
+            if (!ui::LangueCode::IsLangue(o.lang)) {
+                std::string codes;
+                for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
+                return error = "--lang needs one of " + codes + ", got " + o.lang, false;
+            }
         } else if (a == "--country") {
             if (!value(a, o.country)) return false;
         } else if (a == "--window") {

@@ -26,6 +26,7 @@
 #include "ui/framework/WinTool.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -79,6 +80,7 @@ int GameApp::Run() {
     }
     engine::Application::setHeadless(o_.headless);
     engine::Application::setDevelopment(o_.dev);
+    ui::LangueTool::SetLangueOverride(o_.lang);
     engine::Random::InitState(o_.seed);
 
     std::string dataError;

@@ -45,6 +45,7 @@ TEST(Executable, HeadlessRunPrintsOnlyTheReport) {
 TEST(Executable, BadArgumentsExitWithTwo) {
     EXPECT_EQ(RunGame("--frames nope").code, 2);
     EXPECT_EQ(RunGame("--scene").code, 2);
+    EXPECT_EQ(RunGame("--headless --frames 1 --lang klingon").code, 2);
 }
 
 TEST(Executable, UnknownSceneIsAFatalDataError) {
