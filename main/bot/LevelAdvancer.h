@@ -13,7 +13,7 @@ namespace wreckcrew {
 class LevelAdvancer {
 public:
     // Game seconds from a result window's opening to the first press, and between presses.
-    static constexpr float kFirstPressDelay = 1.0f;
+    static constexpr float kFirstPressDelay = 1.5f;
     static constexpr float kRetryInterval = 0.5f;
 
     void Install();

@@ -114,7 +114,7 @@ void GameMainWindow::OnUpdate() {
     if (!_uiPanel) return;
     GameManager& gm = GameManager::inst();
     if (_comProgress && _comProgress->imgProgress)
-        _comProgress->imgProgress->SetHeight(_progressMaxHeight * engine::Mathf::Clamp01(gm.GetProgress()));
+        _comProgress->imgProgress->SetHeight(ProgressBarHeight(_progressMaxHeight, gm.GetProgress()));
     UpdateBtnState();
     if (_coinCount != gm.Coin) {
         _coinCount = RollCoinCount(_coinCount, gm.Coin, engine::Time::deltaTime(), _preSecCoinChangeCount);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/config/Enums.h"
 #include "game/flow/IHideUIByMoveOut.h"
 #include "ui/framework/WindowExtend.h"
@@ -38,6 +39,9 @@ public:
 
     // One frame of the counter's roll from `shown` towards `coin`, `deltaTime` seconds long.
     static int RollCoinCount(int shown, int coin, float deltaTime, int perSecond = PRE_SEC_COIN_CHANGE_COUNT);
+
+    // The progress image's height for a progress value, clamped to [0, 1].
+    static float ProgressBarHeight(float maxHeight, float progress) { return maxHeight * engine::Mathf::Clamp01(progress); }
 
     int coinCount() const { return _coinCount; }
     const std::shared_ptr<UI::GameMain::UIGameMainFrame>& uiPanel() const { return _uiPanel; }
