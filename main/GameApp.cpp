@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/scene3d/Screen.h"
 #include "foundation/net/WebRequestPump.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
@@ -79,6 +80,8 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // A headless run's screen is the size its screenshot will have, from the first frame on.
+    if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
     ui::LangueTool::SetLangueOverride(o_.lang);
     engine::Random::InitState(o_.seed);

@@ -26,12 +26,21 @@ void ResolutionAdaptive::Serialize(engine::Archive& a) {
 
 void ResolutionAdaptive::Awake() {
     _camera = gameObject()->GetComponent<engine::Camera>();
+    _scenePosition = transform()->localPosition();
+    Adaptive();
+}
+
+void ResolutionAdaptive::LateUpdate() {
+    if (engine::Screen::width() == _adaptedWidth && engine::Screen::height() == _adaptedHeight) return;
+    transform()->setLocalPosition(_scenePosition);
     Adaptive();
 }
 
 float ResolutionAdaptive::CalculateDistance(float fov_h) const { return _targetWidth / 2 * Cot(fov_h / 2); }
 
 void ResolutionAdaptive::Adaptive() {
+    _adaptedWidth = engine::Screen::width();
+    _adaptedHeight = engine::Screen::height();
     if (!_camera || !_targetTransform) return;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());

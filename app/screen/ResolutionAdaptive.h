@@ -1,7 +1,9 @@
 #pragma once
-// Moves the game camera once, when created, so that a target width at the height of a target object
-// fills the screen's width whatever the screen's aspect ratio: narrower screens move the camera back.
+// Moves the game camera when created so that a target width at the height of a target object fills the
+// screen's width whatever the screen's aspect ratio: narrower screens move the camera back. A desktop
+// window can be resized, so a later change of the screen's size adapts again from the scene's place.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class ResolutionAdaptive : public engine::Component {
     ENGINE_COMPONENT(ResolutionAdaptive)
 public:
     void Awake() override;
+    void LateUpdate() override;
     void Serialize(engine::Archive& a) override;
 
     void Adaptive();
@@ -29,6 +32,8 @@ public:
 
 private:
     engine::Camera* _camera = nullptr;
+    engine::Vector3 _scenePosition;
+    int _adaptedWidth = 0, _adaptedHeight = 0;
 };
 
 }  // namespace app

@@ -26,7 +26,7 @@ protected:
         engine::Runtime::inst().Shutdown();
         engine::Screen::Reset();
     }
-    static Vector3 AdaptedPosition(int w, int h) {
+    static GameObject* Camera(int w, int h) {
         engine::Screen::SetSize(w, h);
         auto* target = GameObject::Create("target");
         target->transform()->setPosition({0, 80, 0});
@@ -39,8 +39,9 @@ protected:
         r->_targetWidth = kWidth;
         r->_targetTransform = engine::Ref<engine::Transform>(target->transform());
         cam->SetActive(true);
-        return cam->transform()->position();
+        return cam;
     }
+    static Vector3 AdaptedPosition(int w, int h) { return Camera(w, h)->transform()->position(); }
     static float Cot(float deg) { return 1.0f / std::tan(deg * engine::Mathf::Deg2Rad); }
 };
 }  // namespace
@@ -73,4 +74,12 @@ TEST_F(ResolutionAdaptiveTest, DesignAspectLeavesTheCameraAndNarrowerMovesItBack
     engine::Runtime::inst().Shutdown();
     const Vector3 wide = AdaptedPosition(1536, 2048);
     EXPECT_GT(wide.z, -66);  // 3:4 is wider: closer
+}
+
+TEST_F(ResolutionAdaptiveTest, AResizedWindowAdaptsAgainFromTheScenePlace) {
+    GameObject* cam = Camera(1536, 2048);
+    engine::Screen::SetSize(1080, 1920);
+    engine::Runtime::inst().Tick(1.0f / 60, 1.0f / 60);
+    EXPECT_NEAR(cam->transform()->position().z, -66, 1e-3f);
+    EXPECT_NEAR(cam->transform()->position().y, 100, 1e-3f);
 }
