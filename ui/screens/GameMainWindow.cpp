@@ -11,6 +11,7 @@
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Transition.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/EnumText.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/screens/BtnIronBall.h"
@@ -152,8 +153,12 @@ void GameMainWindow::ShowIronBallWhenCharged(bool charged) {
 }
 
 void GameMainWindow::BuyWorker(EnumWorkerType workerType, int price) {
-    if (!GameManager::inst().TrySpendCoin(price)) return;
-    if (WorkPlatform* platform = WorkPlatform::inst()) platform->GenerateWorker(workerType);
+    GameManager& gm = GameManager::inst();
+    if (!gm.TrySpendCoin(price)) return;
+    WorkPlatform* platform = WorkPlatform::inst();
+    if (platform) platform->GenerateWorker(workerType);
+    engine::Log::Info("bought a ", cfg::ToString(workerType), " for ", price, ": ", gm.Coin, " coins left, ",
+                      platform ? platform->ropeWorkers().size() + platform->platformWorkers().size() : 0, " workers");
 }
 
 void GameMainWindow::ReleaseIronBall() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GButton.h"
 #include "engine/gui/GTextField.h"
@@ -72,6 +73,7 @@ void LevelResultWindow::OnShown() {
     for (size_t i = 0; i < 3; ++i)
         if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(std::to_string(after[i] + damage(i)));
     if (_trnsShowUpgradeMsg) _trnsShowUpgradeMsg->Play();
+    engine::Log::Info(ui::ToString(windowId()), " shows level ", gm.LevelCount);
 }
 
 void LevelResultWindow::StartNextAttempt() {
