@@ -5,7 +5,7 @@
 namespace Ad {
 
 void ADCenter::DeployAd(const AdCfg& cfg) {
-    _dictUnitInfo.clear();
+    Clear();
     for (const AdUnitRawData& unit : cfg.units) _dictUnitInfo[unit.code] = unit;
 }
 

@@ -7,6 +7,7 @@
 #include "ads/ADUnitBase.h"
 #include "ads/AdReqCenter.h"
 #include "ads/IBanner.h"
+#include "sdk/inner/InternalEventManager.h"
 
 namespace Ad {
 
@@ -147,9 +148,13 @@ void ADUtil::CollectAD(const std::string& strEvent, const std::string& source, c
                      paidType);
 }
 
-void ADUtil::DefaultCollectAD(const std::string&, const std::string&, const std::string&, const std::string&,
-                              int64_t, int64_t, int64_t, double, double, const std::string&, const std::string&,
-                              int, int) {}
+void ADUtil::DefaultCollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
+                              const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
+                              double paidValue, const std::string& scene, const std::string& group, int adType,
+                              int paidType) {
+    ThirdInnerSdk::InternalEventManager::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal,
+                                                              loadSec, paidValue, scene, group, adType, paidType);
+}
 
 int ADUtil::LastGameName() { return calleeLastGameName ? calleeLastGameName() : -1; }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ADSceneBase.h"
 #include "ads/ADTrader.h"
+#include "ads/ADUnitBase.h"
 #include "ads/ADUtil.h"
 #include "ads/AdCamera.h"
 #include "ads/AdLabor.h"
@@ -26,8 +27,9 @@ void AdAgent::Awake() {
     _isHegemony = true;
     SingletonMonoBase::Awake();
     if (inst() != this) return;
-    ThirdSdk::ThirdEvent::inst().AddListener(ThirdSdk::TET_THIRD_SDK_INIT_COMPLETE,
-                                             ThirdSdk::ThirdEventListener(this, &AdAgent::OnThirdInitComplete));
+    // Raised by the SDK layer's game-side start-up on TET_THIRD_SDK_INIT_COMPLETE, before it releases the
+    // analytics events cached until then.
+    foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE += foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
 }
 
 void AdAgent::Update() {
@@ -36,17 +38,16 @@ void AdAgent::Update() {
 
 void AdAgent::OnDestroy() {
     if (inst() == this) {
-        auto& bus = ThirdSdk::ThirdEvent::inst();
-        bus.RemoveListener(ThirdSdk::TET_THIRD_SDK_INIT_COMPLETE,
-                           ThirdSdk::ThirdEventListener(this, &AdAgent::OnThirdInitComplete));
-        bus.RemoveListener(ThirdSdk::TET_AD_INIT_COMPLETE, ThirdSdk::ThirdEventListener(this, &AdAgent::OnAdInitComplete));
+        foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE -= foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
+        ThirdSdk::ThirdEvent::inst().RemoveListener(ThirdSdk::TET_AD_INIT_COMPLETE,
+                                                    ThirdSdk::ThirdEventListener(this, &AdAgent::OnAdInitComplete));
         foundation::MsgType::NO_AD_UPDATE -= foundation::DelegateDef::calleeVoid(this, &AdAgent::OnNoAdUpdate);
         if (_ticker) engine::gui::Timers::inst().Remove(_ticker);
     }
     SingletonMonoBase::OnDestroy();
 }
 
-void AdAgent::OnThirdInitComplete(std::any) {
+void AdAgent::OnThirdInitComplete() {
     InitAd();
     AppStart();
 }
@@ -75,7 +76,10 @@ void AdAgent::DeployCfg() {
         engine::Log::Error(CFG_PATH, ": missing; the game runs without ads");
         text = "{}";
     }
-    ADTrader::inst().Deploy(*text, CFG_PATH, ThirdSdk::ThirdSDK::inst().GetCurFixedCountryCode());
+    ADTrader& trader = ADTrader::inst();
+    trader.Deploy(*text, CFG_PATH, ThirdSdk::ThirdSDK::inst().GetCurFixedCountryCode());
+    engine::Log::Info("ads: ", CFG_PATH, " deployed with ", trader.cfgAd().scenes.size(), " scenes, ",
+                      trader.cfgAd().groups.size(), " groups, ", ADUnitBase::allUnits().size(), " units");
 }
 
 void AdAgent::AppStart() {
@@ -99,8 +103,11 @@ void AdAgent::OnNoAdUpdate() {
 void AdAgent::DropPurchaseLimitedAds() {
     ADUtil::Clear4Purchase();
     const ADSceneBase* banner = ADSceneBase::FetchScene(AdSceneName::SCN_BANNER);
-    if ((!banner || ADUtil::LimitByPurchase(banner->info())) && AdLabor::calleeHolderHide)
-        ADUtil::RunOnMain(AdLabor::calleeHolderHide);
+    if ((!banner || ADUtil::LimitByPurchase(banner->info())) && AdLabor::calleeHolderHide) {
+        ADUtil::RunOnMain([] {
+            if (AdLabor::calleeHolderHide) AdLabor::calleeHolderHide();
+        });
+    }
 }
 
 void AdAgent::CloseAllBanner() {

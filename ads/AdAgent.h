@@ -1,5 +1,6 @@
 #pragma once
-// Starts the ad machinery once the SDK layer reports its start-up complete, feeds it its clock every
+// Starts the ad machinery once the SDK layer reports its start-up complete (TET_THIRD_SDK_INIT_COMPLETE,
+// turned into MsgType::LOBBY_THIRD_INIT_COMPLETE by the layer's game-side start-up), feeds it its clock every
 // frame, and drops the purchase-limited ads when the player owns the no-ads right. One per process,
 // kept across scene loads.
 #include <any>
@@ -40,7 +41,7 @@ public:
     float initAdmobSec() const { return _initAdmobSec; }
 
 private:
-    void OnThirdInitComplete(std::any payload);
+    void OnThirdInitComplete();
     void OnAdInitComplete(std::any payload);
     void OnNoAdUpdate();
     void DropPurchaseLimitedAds();

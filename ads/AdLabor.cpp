@@ -20,8 +20,11 @@ void AdLabor::OnTickerCheck() {
 }
 
 void AdLabor::CheckShowBanner() {
-    // The placeholder exists only when the build enables banners.
-    if (hasInit && calleeHolderShow) ADUtil::RunOnMain(calleeHolderShow);
+    // The placeholder exists only when the build enables banners. The hook is read when the step runs:
+    // the placeholder may be gone by then.
+    if (hasInit && calleeHolderShow) ADUtil::RunOnMain([] {
+        if (calleeHolderShow) calleeHolderShow();
+    });
 }
 
 void AdLabor::GameStartCheck(int name) {

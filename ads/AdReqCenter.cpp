@@ -44,12 +44,13 @@ void AdReqCenter::Process() {
     if (_lstPendingUnitCode.empty()) return;
     if (_maxCnt <= _curLoadingCnt && Now() - _lastReqTimeMark > ADUtil::unitLoadOvertimeSec()) ++_maxCnt;
     if (_curLoadingCnt > _maxCnt) return;
-    // Codes whose unit has gone (a re-deployment) are dropped on the way.
+    // Codes whose unit has gone (a re-deployment) or no longer waits to load (released meanwhile) are
+    // dropped on the way: a load they started would never report back and would hold its slot.
     while (!_lstPendingUnitCode.empty()) {
         const std::string code = _lstPendingUnitCode.front();
         _lstPendingUnitCode.erase(_lstPendingUnitCode.begin());
         ADUnitBase* unit = ADUnitBase::FetchUnit(code);
-        if (!unit) continue;
+        if (!unit || !unit->isLoading()) continue;
         unit->calleeLoadFeedback = ADExternalHandleDef::calleeUnitBack(this, &AdReqCenter::OnUnitFeedback);
         ++_curLoadingCnt;
         _lastReqTimeMark = Now();

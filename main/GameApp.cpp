@@ -11,20 +11,23 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResourceDecodeThread.h"
+#include "engine/core/Resources.h"
 #include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Screen.h"
 #include "foundation/net/WebRequestPump.h"
+#include "main/AppServices.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/ServiceStack.h"
 #include "engine/gui/Stage.h"
 #include "ui/framework/WinTool.h"
+#include "engine/render/GLDialect.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "ui/localisation/LangueTool.h"
@@ -66,6 +69,7 @@ int GameApp::Run() {
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
 
+    if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
         std::string why;
@@ -84,7 +88,10 @@ int GameApp::Run() {
     if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
     ui::LangueTool::SetLangueOverride(o_.lang);
+    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
+    engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
+    AppServices::Start(o_);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
@@ -100,6 +107,7 @@ int GameApp::Run() {
     engine::AudioSystem::inst().Open(o_.headless);
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
+    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
 
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
@@ -107,7 +115,7 @@ int GameApp::Run() {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         engine::Runtime::inst().Shutdown();
         services.StopAll();
-        engine::PlayerPrefs::Close();
+        AppServices::Shutdown();
         return 3;
     }
 
@@ -140,11 +148,11 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then stop the services and
-    // flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services, end
+    // the SDK worker and flush the saves.
     engine::Runtime::inst().Shutdown();
     services.StopAll();
-    engine::PlayerPrefs::Close();
+    AppServices::Shutdown();
     return code;
 }
 

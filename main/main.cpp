@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main/CommandLine.h"
+#include "main/EventsCommand.h"
 #include "main/GameApp.h"
 #include "main/PrefsCommand.h"
 #include "engine/core/FileRoots.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
     if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);
+    if (options.eventsCommand) return wreckcrew::RunEventsCommand(options);
     wreckcrew::GameApp app(options);
     return app.Run();
 }

@@ -12,7 +12,7 @@
 #include "store/IAPProductId.h"
 #include "store/PurchaseSubscriptData.h"
 #include "store/StoreModel.h"
-#include "ui/framework/WindowManager.h"
+#include "ui/framework/WinTool.h"
 
 namespace Store {
 
@@ -51,7 +51,7 @@ void IAPCenter::OnIAPPurchaseFail(std::any obj) {
     const auto* code = std::any_cast<int32_t>(&obj);
     if (!code) return;
     // The fail code goes into an empty format text: the confirmation shows an empty text and no title.
-    ui::WindowManager::Open(ui::WindowId::CONFIRM, {std::any(std::string()), std::any(std::string())});
+    ui::WinTool::ShowConfirm("", "");
 }
 
 void IAPCenter::OnSubscriptionInfoUpdate(std::any obj) {

@@ -46,6 +46,7 @@ FontFamily FontCatalog::BuiltIn(std::string_view name) {
         f.bold = f.regular;
         f.italic = FindFile({"NotoSansDisplay-BoldItalic.ttf", "NotoSans-BoldItalic.ttf"});
         f.boldItalic = f.italic;
+        f.heavy = true;
     } else if (name == "cjk") {
         // One collection holds every regional form; the face's family name picks one.
         const char* family = "Noto Sans CJK SC";

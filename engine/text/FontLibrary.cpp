@@ -70,9 +70,10 @@ const FontChain& FontLibrary::Chain(std::string_view fontName, bool bold, bool i
     if (it != chains_.end()) return it->second;
     FontChain chain;
     FaceChoice c;
-    if (Choose(catalog.Family(fontName), bold, italic, c)) chain.push_back(c);
+    const FontFamily& family = catalog.Family(fontName);
+    if (Choose(family, bold, italic, c)) chain.push_back(c);
     for (const FontFamily& f : catalog.Fallbacks()) {
-        if (Choose(f, bold, italic, c) &&
+        if (Choose(f, bold || family.heavy, italic, c) &&
             std::none_of(chain.begin(), chain.end(), [&](const FaceChoice& e) { return e.face == c.face; }))
             chain.push_back(c);
     }

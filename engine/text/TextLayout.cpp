@@ -318,9 +318,13 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOpt
         const size_t begin = text.size();
         switch (s.kind) {
             case TextSpan::Kind::Text:
+                // A tab is a space; other control characters have no glyph in any face and are dropped.
                 for (char c : s.text) {
-                    if (c == '\r') continue;
-                    text += (c == '\n' && options.singleLine) ? ' ' : c;
+                    const auto u = static_cast<unsigned char>(c);
+                    if (c == '\t' || (c == '\n' && options.singleLine))
+                        text += ' ';
+                    else if (c == '\n' || (u >= 0x20 && u != 0x7F))
+                        text += c;
                 }
                 break;
             case TextSpan::Kind::Box: Utf8::Append(text, 0xFFFC); break;

@@ -16,10 +16,10 @@ bool StaysWithPrevious(char32_t cp) {
            cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK;
 }
 
-// Controls and the default-ignorable characters (bidi marks, joiners, selectors): HarfBuzz draws them as
-// nothing, so a face without them misses nothing.
+// The default-ignorable characters (bidi marks, joiners, selectors): HarfBuzz draws them as nothing, so a
+// face without them misses nothing.
 bool DrawsNothing(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xAD || cp == 0x34F || cp == 0x61C ||
+    return cp == 0xAD || cp == 0x34F || cp == 0x61C ||
            (cp >= 0x115F && cp <= 0x1160) || (cp >= 0x17B4 && cp <= 0x17B5) || (cp >= 0x180B && cp <= 0x180F) ||
            (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) ||
            cp == 0x3164 || (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 ||

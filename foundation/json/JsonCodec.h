@@ -122,7 +122,12 @@ private:
             }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return fail("a number");
-            v = j.get<T>();
+            // A double beyond the field's range has no value of the field's type.
+            const double d = j.get<double>();
+            if (d > static_cast<double>(std::numeric_limits<T>::max()) ||
+                d < -static_cast<double>(std::numeric_limits<T>::max()))
+                return fail("a smaller number");
+            v = static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return fail("a string");
             v = j.get<std::string>();

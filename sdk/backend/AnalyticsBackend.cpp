@@ -22,6 +22,14 @@ void AnalyticsBackend::LogEvent(const std::string& name, const nlohmann::json& p
     AnalyticsLog::inst().Append(record);
 }
 
+void AnalyticsBackend::SetAnalyticsCollectionEnabled(bool enabled) {
+    static bool enabledOnce = false;
+    if (!enabled || enabledOnce) return;
+    enabledOnce = true;
+    if (InstanceId::MadeThisRun()) LogEvent("first_open", nullptr);
+    LogEvent("session_start", nullptr);
+}
+
 void AnalyticsBackend::SetUserProperty(const std::string& name, const std::string& value) {
     AnalyticsLog::inst().Append({{"source", "analytics"}, {"user_property", name}, {"value", value}});
 }

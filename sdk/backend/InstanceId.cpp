@@ -13,6 +13,7 @@ namespace {
 
 std::mutex g_lock;
 std::string g_id;
+bool g_made = false;
 
 bool IsId(const std::string& s) {
     if (s.size() != 32) return false;
@@ -46,15 +47,23 @@ std::string InstanceId::Get() {
     }
     if (in) engine::Log::Warning(file.string(), ": not an instance id; a new one is made");
     g_id = MakeId();
+    g_made = true;
     std::ofstream out(file, std::ios::trunc);
     out << g_id << "\n";
     if (!out) engine::Log::Error("cannot write ", file.string());
     return g_id;
 }
 
+bool InstanceId::MadeThisRun() {
+    Get();
+    std::lock_guard<std::mutex> g(g_lock);
+    return g_made;
+}
+
 void InstanceId::Reset() {
     std::lock_guard<std::mutex> g(g_lock);
     g_id.clear();
+    g_made = false;
 }
 
 }  // namespace ThirdInnerSdk

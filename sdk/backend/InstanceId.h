@@ -8,6 +8,8 @@ namespace ThirdInnerSdk {
 class InstanceId {
 public:
     static std::string Get();
+    // Whether Get made the id in this process (the installation's first run).
+    static bool MadeThisRun();
     // Forgets the id read (tests that change the data folder).
     static void Reset();
 };

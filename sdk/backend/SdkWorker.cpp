@@ -74,8 +74,12 @@ void SdkWorker::Loop() {
             continue;
         }
         if (_stopping) break;
-        if (next == _tasks.end()) _wake.wait(g);
-        else _wake.wait_until(g, next->due);
+        if (next == _tasks.end()) {
+            _wake.wait(g);
+        } else {
+            const auto due = next->due;  // the list may grow while this waits
+            _wake.wait_until(g, due);
+        }
     }
     _tasks.clear();
     std::vector<Task> hooks = _stopHooks;

@@ -37,7 +37,7 @@ void FirebaseSDK::InitializeFirebase() {
     _firebaseInitComplete = true;
     _auth = std::make_shared<FirebaseAuthNoImp>();
     _iDatabase = std::make_shared<FirebaseDatabaseNoImp>();
-    // Collection is on from the start in the local back end; the drain is what waits for this point.
+    ThirdThread::inst().MainThreadRun(foundation::Action([] { AnalyticsBackend::SetAnalyticsCollectionEnabled(true); }));
     ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().CheckSendCacheEvent(); }));
     ThirdThread::inst().MainThreadRun(foundation::Action([] { FirebaseRemoteConfigWrapper::inst().Init(); }));
     _iFirestore = std::make_shared<FirebaseFirestoreNoImp>();

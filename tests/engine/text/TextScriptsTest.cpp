@@ -130,6 +130,28 @@ TEST_F(TextScriptsTest, AnArabicWordTooLongForTheLineBreaksInReadingOrder) {
     EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 14)), lastLine);   // the last letter ends it
 }
 
+TEST_F(TextScriptsTest, AnInlineImageInArabicTextStandsBetweenItsWords) {
+    TextSpan first, box, second;
+    first.text = "كتاب ";
+    box.kind = TextSpan::Kind::Box;
+    box.boxSize = {16, 16};
+    box.tag = 7;
+    second.text = " قلم";
+    LayoutOptions o;
+    o.base = first.format;
+    const TextLayout t = TextLayout::Build({first, box, second}, o);
+    ASSERT_EQ(t.boxes().size(), 1u);
+    const Rect image = t.boxes()[0].rect;
+    int right = 0, left = 0;
+    for (const PlacedGlyph& g : t.glyphs()) {
+        if (!IsArabicFace(g.face)) continue;
+        (g.pos.x >= image.xMax() ? right : left) += 1;
+        EXPECT_TRUE(g.pos.x >= image.xMax() || g.pos.x < image.x) << g.pos.x;
+    }
+    EXPECT_EQ(right, 4);  // the first word, read first, on the right
+    EXPECT_EQ(left, 3);
+}
+
 TEST_F(TextScriptsTest, LeftToRightParagraphsKeepArabicWordsInPlace) {
     const TextLayout t = Lay("abc كتاب");
     float latinMax = 0, arabicMin = 1e9f;
@@ -156,6 +178,20 @@ TEST_F(TextScriptsTest, MixedScriptsFallBackWithoutAMissingGlyph) {
     MissingGlyphs::Reset();
     Lay("a\u200Fb\u200D\n");  // marks and joiners draw nothing: nothing is missing
     EXPECT_EQ(MissingGlyphs::count(), 0u);
+    // A tab is a space and other controls are dropped, so none of them draws a box.
+    const TextLayout controls = Lay("a\tb\x01" "c\x7F");
+    ASSERT_EQ(controls.glyphs().size(), 4u);
+    for (const PlacedGlyph& g : controls.glyphs()) EXPECT_NE(g.glyph, 0u);
+    EXPECT_EQ(MissingGlyphs::count(), 0u);
+}
+
+TEST_F(TextScriptsTest, TheHeavyDisplayFaceTakesBoldFallbacks) {
+    for (const char* text : {"ทำลาย", "كتاب", "拆楼", "한국어"}) {
+        const TextLayout t = Lay(text, "impact");
+        ASSERT_FALSE(t.glyphs().empty()) << text;
+        EXPECT_NE(t.glyphs()[0].face.face->description().find("Bold"), std::string::npos)
+            << text << ": " << t.glyphs()[0].face.face->description();
+    }
 }
 
 TEST_F(TextScriptsTest, HanCharactersTakeTheRegionalFormsAsked) {

@@ -44,8 +44,10 @@ TEST_F(LangueModelTest, BeforeInitEveryTextIsItsChineseSource) {
     EXPECT_EQ(GameText::UI_0(), "LEVEL ");  // the trailing blank stays
     EXPECT_EQ(GameText::TIPS_1(), "真棒！");
     EXPECT_EQ(GameText::__("任意"), "任意");
-    EXPECT_EQ(GameText::TIPS_4(), "");
-    EXPECT_EQ(GameText::NOTIFY_0(), "");
+    for (const std::string& none : {GameText::TIPS_4(), GameText::TIPS_15(), GameText::TIPS_38(), GameText::TIPS_55(),
+                                    GameText::TIPS_82(), GameText::STORE_TEXT_4(), GameText::TIME_2(),
+                                    GameText::NOTIFY_0()})
+        EXPECT_EQ(none, "");
 }
 
 TEST_F(LangueModelTest, CodeTextEntriesAreLookedUpBySourceText) {

@@ -1,12 +1,15 @@
-// Every language's code-text file: complete, with the markup and placeholders of its source, in its own
-// language, and drawable with the language's fonts.
+// Every language's translation files: the code texts complete, with the markup and placeholders of their
+// source and in their own language; the package texts in the toolkit's format; all drawable with the
+// language's fonts.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/Resources.h"
 #include "engine/gui/UIConfig.h"
 #include "engine/gui/UiTestSupport.h"
 #include "engine/text/FontLibrary.h"
@@ -75,13 +78,28 @@ TEST(TranslationFiles, EveryLanguageTranslatesEveryCodeText) {
     for (const auto& line : log.lines) ADD_FAILURE() << line.text;
 }
 
+TEST(TranslationFiles, EveryPackageTextFileIsTheToolkitsTranslationXml) {
+    for (std::string_view code : LangueCode::kLangues) {
+        engine::gui::test::LogCapture log;
+        LangueModel::inst().langueCode = std::string(code);
+        LangueModel::inst().LoadUIText();
+        for (const auto& line : log.lines) ADD_FAILURE() << code << ": " << line.text;
+    }
+}
+
 TEST(TranslationFiles, EveryTextIsDrawnWithoutAMissingGlyph) {
     if (engine::text::FontLibrary::inst().Chain("", false, false).empty()) GTEST_SKIP() << "no fonts installed";
     for (std::string_view code : LangueCode::kLangues) {
         LangueModel::inst().langueCode = std::string(code);
         CustomFontConfig::ValidateFontByLangCode();
         engine::text::MissingGlyphs::Reset();
-        for (const std::string& t : Translations(code)) {
+        std::vector<std::string> texts = Translations(code);
+        const auto ui = engine::Resources::LoadText("Langue/" + std::string(code) + "_ui");
+        pugi::xml_document doc;
+        if (ui && doc.load_string(ui->c_str()))
+            for (const pugi::xml_node e : doc.document_element().children("string")) texts.push_back(e.child_value());
+        EXPECT_GT(texts.size(), std::size(GameText::kSources)) << code << ": no package texts read";
+        for (const std::string& t : texts) {
             engine::text::TextSpan span;
             span.text = t;
             span.format.font = engine::gui::UIConfig::inst().defaultFont;

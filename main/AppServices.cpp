@@ -1,0 +1,24 @@
+#include "main/AppServices.h"
+
+#include <thread>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/DesktopBridgeHandlers.h"
+#include "foundation/time/CodePipeline.h"
+#include "sdk/ThirdSDK.h"
+
+namespace wreckcrew {
+
+void AppServices::Start(const Options& o) {
+    foundation::CodePipeline::Init(std::this_thread::get_id());
+    engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -50, [] { foundation::CodePipeline::OnMainThreadUpdate(); });
+    if (!o.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o.country);
+}
+
+void AppServices::Shutdown() {
+    ThirdSdk::ThirdSDK::Shutdown();
+    engine::PlayerPrefs::Close();
+}
+
+}  // namespace wreckcrew
