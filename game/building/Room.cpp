@@ -14,6 +14,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/building/Building.h"
 #include "game/building/RoomDestroyer.h"
 #include "game/flow/GameManager.h"
@@ -106,6 +107,7 @@ void Room::Die() {
     gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 1);
     gm.AddCoin(coin);
     gm.AddIronBallEnergy(energy);
+    if (foundation::LevelEvents::ROOM_PAID) foundation::LevelEvents::ROOM_PAID(transform()->position(), coin);
     if (_boxCollider) _boxCollider->setEnabled(false);
     ShakeCamera();
     if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::RoomExplosion, 3.0f, nullptr);

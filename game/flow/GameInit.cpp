@@ -45,6 +45,8 @@ void GameInit::Start() {
     app::DailyResetModel::inst().DailyInitData();
     foundation::SoundTool::inst().setMusicMixer(musicMixer);
     foundation::SoundTool::inst().setSfxMixer(sfxMixer);
+    // The music plays for the whole process; its persisted switch (SoundTool) decides whether it is heard.
+    foundation::SoundTool::inst().PlayBGM(MUSIC_LOOP, MUSIC_VOLUME, true);
     app::RmtCfgDef::InitDefault();
     engine::gui::UBBParser::SetDefault(std::make_shared<ui::BrUBBParser>());
     ui::WindowExtend::calleeWindowOpen = ui::UIStacker::OnWindowOpen;

@@ -10,11 +10,15 @@
 #include "engine/gui/Controller.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Transition.h"
+#include "foundation/audio/SoundTool.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/EnumText.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
+#include "ui/framework/UITool.h"
 #include "ui/screens/BtnIronBall.h"
+#include "ui/screens/CoinRewardEffect.h"
 #include "ui/screens/GameMain/UIGameMainFrame.h"
 #include "ui/screens/QuitConfirm.h"
 
@@ -53,6 +57,7 @@ void GameMainWindow::OnInit() {
     _btnBuy_2 = _uiPanel->btnBuyWorker_2;
     _btnBuy_3 = _uiPanel->btnBuyWorker_3;
     _btnIronBall = std::make_unique<BtnIronBall>(_uiPanel->btnReleaseIronBall);
+    foundation::LevelEvents::ROOM_PAID += foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
 
     const auto& commodities = cfg::ConfigManager::inst().CurLevelData().LstCommodity;
     const std::shared_ptr<UIbtnBuy> buttons[] = {_btnBuy_1, _btnBuy_2, _btnBuy_3};
@@ -109,6 +114,8 @@ void GameMainWindow::OnUpdate() {
         if (_quitConfirm->isShowing()) _quitConfirm->Hide();
         else _quitConfirm->Show();
     }
+    // M switches the music (the switch is kept in the preferences).
+    if (engine::Input::GetKeyDown(engine::KeyCode::M)) foundation::SoundTool::inst().SwitchMusicMute();
     // Wiping the progress at a key press is a development aid only.
     if (engine::Application::isDevelopment() && engine::Input::GetKey(engine::KeyCode::Space))
         GameManager::inst().ClearSave();
@@ -175,7 +182,18 @@ void GameMainWindow::HideUIByMoveOut() {
 
 bool GameMainWindow::isAskingToQuit() const { return _quitConfirm && _quitConfirm->isShowing(); }
 
+void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
+    if (!_uiPanel || !_uiPanel->comCoinCount) return;
+    const engine::Vector3 screen = ui::UITool::WorldPosToUIGlobalPos(worldPos);
+    if (screen.z <= 0) return;  // behind the camera
+    const engine::Vector2 from = _uiPanel->GlobalToLocal({screen.x, screen.y});
+    const auto& counter = *_uiPanel->comCoinCount;
+    const engine::Vector2 to = _uiPanel->GlobalToLocal(counter.LocalToGlobal({counter.height() * 0.5f, counter.height() * 0.5f}));
+    CoinRewardEffect::Play(*_uiPanel, from, to, coins);
+}
+
 void GameMainWindow::Dispose() {
+    foundation::LevelEvents::ROOM_PAID -= foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
     _quitConfirm.reset();
     _btnIronBall.reset();
     _uiPanel.reset();

@@ -55,6 +55,8 @@ protected:
 
 private:
     void ShowIronBallWhenCharged(bool charged);
+    // A destroyed room's coins: a "+N" where it was and coins flying into the counter.
+    void OnRoomPaid(engine::Vector3 worldPos, int coins);
 
     std::shared_ptr<UI::GameMain::UIGameMainFrame> _uiPanel;
     std::vector<int> _lstBtnBuyPrice;
