@@ -12,7 +12,9 @@ namespace wreckcrew {
 
 void AppServices::Start(const Options& o) {
     foundation::CodePipeline::Init(std::this_thread::get_id());
-    engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -50, [] { foundation::CodePipeline::OnMainThreadUpdate(); });
+    // After the frame's first hooks: the start-up's first-frame settings (the rich-text parser, the
+    // window hooks) are in place before anything queued for the first frame opens a window.
+    engine::Runtime::inst().AddSystem(engine::Phase::AfterUpdate, -50, [] { foundation::CodePipeline::OnMainThreadUpdate(); });
     if (!o.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o.country);
 }
 

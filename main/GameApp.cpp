@@ -31,6 +31,7 @@
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "ui/localisation/LangueTool.h"
+#include "ui/screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {
@@ -87,6 +88,7 @@ int GameApp::Run() {
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
+    Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
     // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
     engine::Resources::SetWaitForDecodes(o_.headless);

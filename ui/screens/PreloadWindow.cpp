@@ -1,6 +1,8 @@
 #include "ui/screens/PreloadWindow.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "foundation/time/TimeManager.h"
 #include "engine/gui/GTextField.h"
 #include "foundation/core/MsgType.h"
 #include "sdk/ThirdInit.h"
@@ -19,6 +21,7 @@ PreloadWindow::PreloadWindow(const std::vector<std::any>& values) : ui::Occlusio
 }
 
 void PreloadWindow::OnInit() {
+    _shownAt = engine::Time::time();
     ui::UIStacker::OcclusionFullWinUpdate(false);
     ui::OcclusionFullWinExtend::OnInit();
     _uiPanel = std::dynamic_pointer_cast<UI::Preload::UIPreloadFrame>(contentPane());
@@ -62,6 +65,15 @@ void PreloadWindow::CheckStartGame() {
     if (_gameStarted || _loadCnt != static_cast<int>(_lstPreLoadPackageName.size())) return;
     ThirdSdk::ThirdInit* third = ThirdSdk::ThirdInit::inst();
     if (!third || !third->isUmpInit()) return;
+    const float wait = _shownAt + minShowSeconds - engine::Time::time();
+    if (wait > 0) {
+        if (!_holdTimer)
+            _holdTimer = foundation::TimeManager::Add(wait, [this] {
+                _holdTimer = 0;
+                CheckStartGame();
+            }, false, this);
+        return;
+    }
     // Both the package and the consent step may report again (a repeated hook): one load.
     _gameStarted = true;
     engine::SceneManager::LoadScene(LEVEL_SCENE);
@@ -75,6 +87,8 @@ void PreloadWindow::OnUpdateOcclus(bool show) { SetVisible(show); }
 
 void PreloadWindow::Dispose() {
     _uiPanel.reset();
+    foundation::TimeManager::Remove(static_cast<const void*>(this));
+    _holdTimer = 0;
     ReleaseControl();
     ui::OcclusionFullWinExtend::Dispose();
     ui::UIStacker::OcclusionFullWinUpdate(false);

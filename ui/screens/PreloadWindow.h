@@ -16,6 +16,9 @@ namespace Game {
 class PreloadWindow : public ui::OcclusionFullWinExtend {
 public:
     static constexpr const char* LEVEL_SCENE = "Game";
+    // The window stays at least this many seconds of game time before the level loads (0: as soon as
+    // it can; a command-line aid for looking at it).
+    static inline float minShowSeconds = 0;
 
     explicit PreloadWindow(const std::vector<std::any>& values = {});
 
@@ -43,6 +46,8 @@ private:
     int _loadCnt = 0;
     std::vector<std::string> _lstPreLoadPackageName{"GameMain"};
     bool _gameStarted = false;
+    float _shownAt = 0;
+    uint32_t _holdTimer = 0;
 };
 
 }  // namespace Game
