@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
@@ -18,16 +19,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DesktopBridgeHandlers.h"
 #include "engine/scene3d/Screen.h"
 #include "foundation/net/WebRequestPump.h"
-#include "main/AppServices.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/ServiceStack.h"
+#include "sdk/ThirdSDK.h"
 #include "engine/gui/Stage.h"
 #include "ui/framework/WinTool.h"
 #include "engine/render/GLDialect.h"
+#include "engine/video/VideoDecoder.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "ui/localisation/LangueTool.h"
@@ -93,7 +96,6 @@ int GameApp::Run() {
     // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
     engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
-    AppServices::Start(o_);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
@@ -110,6 +112,10 @@ int GameApp::Run() {
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
     services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
+    services.Started("the video decoders", [] { engine::VideoDecoder::StopAll(); });
+    // The start-up scene starts the SDK worker; stopping it first writes its analytics log.
+    services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
+    if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
 
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
@@ -117,7 +123,7 @@ int GameApp::Run() {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         engine::Runtime::inst().Shutdown();
         services.StopAll();
-        AppServices::Shutdown();
+        engine::PlayerPrefs::Close();
         return 3;
     }
 
@@ -150,11 +156,11 @@ int GameApp::Run() {
         }
     }
     WriteReport(frames, wall);
-    // Tear the scene down with its hooks while every service still exists, then stop the services, end
-    // the SDK worker and flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services and
+    // flush the saves.
     engine::Runtime::inst().Shutdown();
     services.StopAll();
-    AppServices::Shutdown();
+    engine::PlayerPrefs::Close();
     return code;
 }
 

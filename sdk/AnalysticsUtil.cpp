@@ -16,6 +16,15 @@ void AnalysticsUtil::Init() {
         Collector([](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendFacebookAnalyticsEvent(n, p); });
     _arrCollector[2] =
         Collector([](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendSingularAnalyticsEvent(n, p); });
+    using foundation::LevelEvents;
+    LevelEvents::LEVEL_BEGIN -= &AnalysticsUtil::CollectMixGameStart;
+    LevelEvents::LEVEL_BEGIN += &AnalysticsUtil::CollectMixGameStart;
+    LevelEvents::LEVEL_END -= &AnalysticsUtil::OnLevelEnd;
+    LevelEvents::LEVEL_END += &AnalysticsUtil::OnLevelEnd;
+}
+
+void AnalysticsUtil::OnLevelEnd(const foundation::LevelResult& result) {
+    CollectMixGameEnd(result.level, result.seconds, result.outcome == "won");
 }
 
 void AnalysticsUtil::Collect(const std::string& strEvent, const AnalyticsParams* dictParams, int typeSdk) {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's analytics entry point. Collectors by SDK type: 0 the analytics back end (ignore list
+// The game's analytics entry point. From Init on, every level's start and end (foundation::LevelEvents)
+// is sent as "game_start" and "game_end". Collectors by SDK type: 0 the analytics back end (ignore list
 // applied), 1 the social event log, 2 the attribution log (not wired). Before Init, events without
 // parameters and the named game events wait in the start-up cache; a collector that throws is logged
 // and the caller goes on. Main thread.
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/core/LevelEvents.h"
 #include "foundation/core/Multicast.h"
 #include "sdk/AnalyticsParams.h"
 
@@ -38,6 +40,7 @@ public:
     static int64_t NetState();
 
 private:
+    static void OnLevelEnd(const foundation::LevelResult& result);
     static void Collect(const std::string& strEvent, const AnalyticsParams* dictParams, int typeSdk);
 
     static inline ThirdSDK* _sdk = nullptr;

@@ -6,14 +6,15 @@ namespace ThirdSdk {
 
 nlohmann::ordered_json AnalyticsParamsJson::ToJson(const AnalyticsParams& params) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : params) {
+    for (const auto& entry : params) {
+        const std::string& name = entry.first;  // a plain name: lambdas cannot capture a structured binding everywhere
         std::visit(
             [&j, &name](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, std::monostate>) j[name] = nullptr;
                 else j[name] = v;
             },
-            value);
+            entry.second);
     }
     return j;
 }

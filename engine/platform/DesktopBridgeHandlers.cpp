@@ -2,12 +2,12 @@
 
 #include <sys/utsname.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/PlatformBridge.h"
 
 namespace engine {
@@ -15,19 +15,6 @@ namespace {
 
 std::mutex g_countryLock;
 std::string g_country;
-
-std::string ProcessLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return v;
-    }
-    return "";
-}
-
-std::string CountryOfTag(const std::string& tag) {
-    auto dash = tag.find('-');
-    return dash == std::string::npos ? "" : tag.substr(dash + 1);
-}
 
 std::string ReadFile(const char* path) {
     std::ifstream in(path);
@@ -37,14 +24,6 @@ std::string ReadFile(const char* path) {
 }
 
 }  // namespace
-
-std::string DesktopBridgeHandlers::LanguageTagOf(const std::string& locale) {
-    std::string base = locale.substr(0, locale.find_first_of(".@"));
-    if (base.empty() || base == "C" || base == "POSIX") return "en";
-    auto under = base.find('_');
-    if (under == std::string::npos) return base;
-    return base.substr(0, under) + "-" + base.substr(under + 1);
-}
 
 std::string DesktopBridgeHandlers::VersionIdOf(const std::string& osRelease) {
     std::istringstream in(osRelease);
@@ -68,13 +47,12 @@ void DesktopBridgeHandlers::Install(PlatformBridge& bridge) {
     const std::string locale = "cn.zefnook.LocaleHelper";
     const std::string screen = "cn.zefnook.ScreenAdaptUtil";
 
-    bridge.Register("java.util.Locale", "toLanguageTag", [](const Args&) -> Value { return LanguageTagOf(ProcessLocale()); });
     bridge.Register(locale, "countryCode", [](const Args&) -> Value {
         {
             std::lock_guard<std::mutex> g(g_countryLock);
             if (!g_country.empty()) return g_country;
         }
-        return CountryOfTag(LanguageTagOf(ProcessLocale()));
+        return DeviceLocale::Region(DeviceLocale::LocaleName());
     });
     bridge.Register(locale, "getOSVersion", [](const Args&) -> Value {
         std::string text = ReadFile("/etc/os-release");

@@ -63,6 +63,20 @@ std::string DeviceLocale::LocaleName() {
     return {};
 }
 
+std::string DeviceLocale::Region(std::string_view localeName) {
+    const std::vector<std::string> tags = Subtags(localeName);
+    for (size_t i = 1; i < tags.size(); ++i) {
+        const std::string& t = tags[i];
+        const bool letters = t.size() == 2 && std::isalpha(static_cast<unsigned char>(t[0])) &&
+                             std::isalpha(static_cast<unsigned char>(t[1]));
+        if (!letters) continue;
+        std::string up = t;
+        std::transform(up.begin(), up.end(), up.begin(), [](unsigned char c) { return std::toupper(c); });
+        return up;
+    }
+    return {};
+}
+
 SystemLanguage DeviceLocale::Parse(std::string_view localeName) {
     const std::vector<std::string> tags = Subtags(localeName);
     if (tags.empty()) return SystemLanguage::Unknown;

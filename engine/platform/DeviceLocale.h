@@ -13,6 +13,8 @@ public:
     // The locale name the environment gives; empty when none is set or it is "C"/"POSIX".
     static std::string LocaleName();
     static SystemLanguage Parse(std::string_view localeName);
+    // The region of a locale name in upper case ("pt_BR.UTF-8" → "BR", "zh-Hant-HK" → "HK"), "" without one.
+    static std::string Region(std::string_view localeName);
     static SystemLanguage systemLanguage() { return Parse(LocaleName()); }
 };
 

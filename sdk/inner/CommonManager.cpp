@@ -5,6 +5,7 @@
 #include "app/data/InternalTimeUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/PlatformBridge.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/inner/FacebookSDK.h"
@@ -47,6 +48,8 @@ void CommonManager::Init() {
         wrote = true;
     }
     if (wrote) PlayerPrefs::Save();
+    engine::Log::Info(_is1stInstall ? "SDK: first launch" : "SDK: installed earlier", ", at UTC second ", _utcInstall,
+                      ", country \"", _installCountry, "\"");
 }
 
 uint32_t CommonManager::GetUtcSecond() const { return app::InternalTimeUtil::UtcSecond(); }
@@ -65,23 +68,23 @@ std::string CommonManager::GetCurCountryCode() const {
     return engine::PlatformBridge::inst().CallStatic<std::string>(kLocaleHelper, "countryCode", "");
 }
 
-std::string CommonManager::CountryOfSystemLanguage(const std::string& tag) {
-    std::string lang = tag.substr(0, tag.find('-'));
-    std::string rest = tag.size() > lang.size() ? tag.substr(lang.size() + 1) : "";
-    if (lang == "zh") {
-        bool traditional = rest.rfind("Hant", 0) == 0 || rest == "TW" || rest == "HK" || rest == "MO";
-        return traditional ? "TW" : "CN";
+std::string CommonManager::CountryOfSystemLanguage(engine::SystemLanguage language) {
+    using engine::SystemLanguage;
+    switch (language) {
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified: return "CN";
+        case SystemLanguage::Korean: return "KR";
+        case SystemLanguage::Portuguese: return "BR";
+        case SystemLanguage::Russian: return "RU";
+        case SystemLanguage::ChineseTraditional: return "TW";
+        default: return "";
     }
-    if (lang == "ko") return "KR";
-    if (lang == "pt") return "BR";
-    if (lang == "ru") return "RU";
-    return "";
 }
 
 std::string CommonManager::GetCurFixedCountryCode() const {
     std::string code = GetCurCountryCode();
     if (!code.empty()) return code;
-    return CountryOfSystemLanguage(engine::PlatformBridge::inst().CallStatic<std::string>("java.util.Locale", "toLanguageTag", ""));
+    return CountryOfSystemLanguage(engine::DeviceLocale::systemLanguage());
 }
 
 std::string CommonManager::GetAdvertisingId() const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/SystemLanguage.h"
 #include "foundation/core/DelegateDef.h"
 #include "foundation/core/SingletonBase.h"
 
@@ -29,8 +30,8 @@ public:
 
     std::string GetCurCountryCode() const;
     std::string GetCurFixedCountryCode() const;
-    // The country a language tag ("pt-BR", "zh-Hant") stands for when the device reports none.
-    static std::string CountryOfSystemLanguage(const std::string& languageTag);
+    // The country a system language stands for when the device reports none.
+    static std::string CountryOfSystemLanguage(engine::SystemLanguage language);
     std::string GetAdvertisingId() const;
     std::string GetOSVersion() const;
     std::string GetOSBuild() const;

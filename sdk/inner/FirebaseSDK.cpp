@@ -79,7 +79,8 @@ nlohmann::json FirebaseSDK::ToPlatformParams(const std::string& eventName, const
         add("is_error_type", "string", key);
         engine::Log::Warning("error analytics type:" + eventName + ":" + key);
     };
-    for (const auto& [key, value] : params) {
+    for (const auto& entry : params) {
+        const std::string& key = entry.first;  // a plain name: lambdas cannot capture a structured binding everywhere
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -96,7 +97,7 @@ nlohmann::json FirebaseSDK::ToPlatformParams(const std::string& eventName, const
                     wrongType(key);
                 }
             },
-            value);
+            entry.second);
     }
     return list;
 }

@@ -1,5 +1,7 @@
 #include "sdk/inner/InternalEventManager.h"
 
+#include <charconv>
+
 #include "engine/core/PlayerPrefs.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/ThirdSDK.h"
@@ -88,7 +90,8 @@ void InternalEventManager::SaveTotalAccumulatePaid(double paidValue) {
         const uint64_t installed = CommonManager::inst().utcInstallTime();
         for (const auto& p : *_lstSendEventParam) {
             if (p.limitSec != 0 && installed + p.limitSec < now) continue;
-            if (prev < p.checkPaid && cur > p.checkPaid)
+            const double milestone = MilestoneValue(p.checkPaid);
+            if (prev < milestone - MONEY_EPSILON && cur > milestone + MONEY_EPSILON)
                 ThirdSdk::ThirdSDK::inst().SendFacebookAnalyticsEvent("fb_" + p.eventName, nullptr);
         }
     }
@@ -99,6 +102,14 @@ void InternalEventManager::SaveTotalAccumulatePaid(double paidValue) {
 void InternalEventManager::AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec, const std::string& eventName) {
     if (!_lstSendEventParam) _lstSendEventParam.emplace();
     _lstSendEventParam->push_back({checkPaid, limitSec, eventName});
+}
+
+double InternalEventManager::MilestoneValue(float checkPaid) {
+    char text[32];
+    auto r = std::to_chars(text, text + sizeof text, checkPaid);
+    double value = checkPaid;
+    std::from_chars(text, r.ptr, value);
+    return value;
 }
 
 std::string InternalEventManager::CutScheme(const std::string& link) {

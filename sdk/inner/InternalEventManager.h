@@ -21,6 +21,9 @@ public:
     static constexpr const char* THRESHOLD_INDEX = "zefnook_threshold_index";
     static constexpr const char* APP_SET_ID = "zefnook_app_set_id";
     static constexpr double REVENUE_EVENT_STEP = 0.01;
+    // Sums of dollar amounts carry rounding noise far below the micro-dollar that revenue is counted in;
+    // a milestone is crossed only by more than this.
+    static constexpr double MONEY_EPSILON = 1e-9;
 
     void Init();
     void CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
@@ -32,6 +35,8 @@ public:
     void SetAdsLTVThresholdVal(const std::string& val) { _adsLTVThreshold = val; }
     const std::string& adsLTVThreshold() const { return _adsLTVThreshold; }
 
+    // The milestone as the decimal amount it was written as (0.05f → 0.05).
+    static double MilestoneValue(float checkPaid);
     // "scheme://rest" → "rest"; a link without "://" whole.
     static std::string CutScheme(const std::string& link);
 

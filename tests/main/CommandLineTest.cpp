@@ -26,6 +26,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_TRUE(o.prefsCommand);
     EXPECT_EQ(o.prefsKey, "LevelCount");
     EXPECT_EQ(o.dataDir, "/d");
+    ASSERT_TRUE(ParseCommandLine({"events", "--data-dir", "/e", "--tail", "5"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.eventsCommand);
+    EXPECT_EQ(*o.eventsTail, 5);
+    EXPECT_EQ(o.dataDir, "/e");
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
@@ -44,7 +48,10 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"prefs"}, "prefs"},
                           Case{{"prefs", "get"}, "KEY"},
                           Case{{"prefs", "drop"}, "unknown prefs command"},
-                          Case{{"prefs", "list", "--headless"}, "unknown option"}}) {
+                          Case{{"prefs", "list", "--headless"}, "unknown option"},
+                          Case{{"events", "--tail", "x"}, "--tail"},
+                          Case{{"events", "--frames", "3"}, "unknown option for events"},
+                          Case{{"--tail", "3"}, "unknown argument"}}) {
         Options o;
         std::string err;
         EXPECT_FALSE(ParseCommandLine(c.args, o, err)) << c.mentions;
