@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the benchmarks that play the game headless with the bot: quiet logs, preferences in a
-// scratch file, the level table checked, the game's windows, the run report, the bot on and a fixed seed.
+// scratch file, the level table checked, the game's windows and the stage's update, the run report, the
+// bot on and a fixed seed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/gui/Stage.h"
 #include "game/config/ConfigManager.h"
 #include "main/RunReport.h"
 #include "main/bot/AutoPlay.h"
@@ -29,6 +33,10 @@ inline std::filesystem::path StartBotRun(benchmark::State& state, const char* pr
     }
     // As the runner does: the windows the bot's level driver waits for, and the report of levels.
     ui::WinTool::RegisterWindows();
+    // The bot plays through the screens' buttons: the stage must take its touches every frame.
+    engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
+        engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    });
     wreckcrew::RunReport::inst().Listen();
     wreckcrew::AutoPlay::Enable(true);
     engine::Random::InitState(1);

@@ -30,6 +30,7 @@ const char* Usage() {
            "                 [--scene NAME] [--data-dir DIR] [--lang CODE] [--country CC] [--window WxH]\n"
            "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
            "                 [--bot-strategy greedy|hammer|passive|random]\n"
+           "                 [--preload-seconds S]\n"
            "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
            "       wreckcrew events [--data-dir DIR] [--tail N]\n";
 }
@@ -100,6 +101,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, v)) return false;
             if (!ParseDouble(v, s) || s < 0) return error = "--seconds needs a number, got " + v, false;
             o.seconds = s;
+        } else if (a == "--preload-seconds") {
+            double s;
+            if (!value(a, v)) return false;
+            if (!ParseDouble(v, s) || s < 0 || s > 60) return error = "--preload-seconds needs 0..60, got " + v, false;
+            o.preloadSeconds = static_cast<float>(s);
         } else if (a == "--levels") {
             int k;
             if (!value(a, v)) return false;

@@ -20,6 +20,8 @@ struct Options {
     std::string country;
     int windowWidth = 540, windowHeight = 960;
     std::string screenshot;
+    // The preload screen stays at least this long (seconds of game time): for screenshots of it.
+    float preloadSeconds = 0;
     std::string report;
     bool dev = false;
     // Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3 (what a phone offers).

@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/scene3d/Screen.h"
 #include "foundation/net/WebRequestPump.h"
 #include "main/DevOverlay.h"
 #include "main/FramePresenter.h"
@@ -34,6 +35,7 @@
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
 #include "ui/localisation/LangueTool.h"
+#include "ui/screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {
@@ -87,6 +89,10 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // A headless run's screen is the size its screenshot will have, from the first frame on.
+    if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
+    engine::Application::setDevelopment(o_.dev);
+    Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
     // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
     engine::Resources::SetWaitForDecodes(o_.headless);

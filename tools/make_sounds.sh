@@ -110,3 +110,30 @@ finish windflower -n -- synth 1.5 pinknoise gain -6 bandpass 700 0.8q lowpass 15
 finish windflower01 -n -- synth 1.6 pinknoise gain -6 bandpass 500 0.7q flanger 0 3 0 60 0.3 fade h 0.7 1.6 0.8
 finish windflower02 -n -- synth 1.4 brownnoise gain -6 bandpass 1000 0.9q fade h 0.5 1.4 0.8
 finish windflower03 -n -- synth 1.7 pinknoise gain -6 bandpass 850 1.2q tremolo 1.5 30 fade h 0.8 1.7 0.8
+
+# Music: a cheerful four-bar loop in C major at 120 bpm (eighth notes of 0.25 s): a plucked melody
+# over a bouncing bass and soft chord pads (C, A minor, F, G). Every note is cut to its slot, so the
+# loop is exactly 8 s and joins without a gap; quieter than the effects (peak -9 dBFS).
+note() {  # note NAME LENGTH VOICE FREQ GAIN
+  part "$1" synth "$2" "$3" "$4" gain "$5" fade l 0.005 "$2" "$(awk "BEGIN { print $2 * 0.7 }")"
+}
+melody=(E5 G5 C6 G5 A5 G5 E5 D5  C5 E5 A5 E5 G5 E5 C5 A4  A4 C5 F5 C5 A5 G5 F5 E5  D5 G5 B5 G5 D6 B5 A5 G5)
+bass=(C3 C3 G2 G2 A2 A2 E2 E2  F2 F2 C3 C3 G2 G2 D3 D3)
+chords=("C4 E4 G4" "A3 C4 E4" "F3 A3 C4" "G3 B3 D4")
+hz() { awk -v n="$1" 'BEGIN { split("C C# D D# E F F# G G# A A# B", names, " "); l = substr(n, 1, length(n) - 1);
+  o = substr(n, length(n)); for (i = 1; i <= 12; i++) if (names[i] == l) s = i - 10; print 440 * 2 ^ ((s + (o - 4) * 12) / 12) }'; }
+mel=()
+for i in "${!melody[@]}"; do note "mel$i" 0.25 pluck "$(hz "${melody[$i]}")" -14; mel+=("$T/mel$i.wav"); done
+sox -R -V1 "${mel[@]}" "$T/music_melody.wav"
+bs=()
+for i in "${!bass[@]}"; do note "bass$i" 0.5 triangle "$(hz "${bass[$i]}")" -12; bs+=("$T/bass$i.wav"); done
+sox -R -V1 "${bs[@]}" "$T/music_bass.wav"
+pads=()
+for i in "${!chords[@]}"; do
+  read -r a b c <<<"${chords[$i]}"
+  part "pad$i" synth 2 sine "$(hz "$a")" synth 2 sine mix "$(hz "$b")" synth 2 sine mix "$(hz "$c")" gain -22 fade h 0.2 2 0.3
+  pads+=("$T/pad$i.wav")
+done
+sox -R -V1 "${pads[@]}" "$T/music_pads.wav"
+sox -R -V1 -m -v 1.0 "$T/music_melody.wav" -v 0.9 "$T/music_bass.wav" -v 0.8 "$T/music_pads.wav" \
+  -r $RATE -c 1 -e signed-integer -b 16 "$OUT/music_loop.wav" trim 0 8 gain -n -9

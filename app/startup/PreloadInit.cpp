@@ -2,13 +2,16 @@
 
 #include <thread>
 
+#include "app/startup/ABConfig.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "foundation/assets/LoaderCluster.h"
 #include "foundation/time/CodePipeline.h"
 #include "ui/framework/UIABandleProxy.h"
+#include "ui/framework/UIPackageName.h"
 #include "ui/framework/UITool.h"
 #include "ui/framework/WinTool.h"
+#include "ui/framework/WindowManager.h"
 
 namespace app {
 
@@ -26,6 +29,17 @@ void PreloadInit::Awake() {
     ui::UIABandleProxy::inst().Init();
     ui::WinTool::RegisterWindows();
     foundation::CodePipeline::Init(std::this_thread::get_id());
+    foundation::CodePipeline::Push4Invoke([] { LoadUIPack(); });
+}
+
+void PreloadInit::LoadUIPack() {
+    if (ui::UITool::HasLoaded(ui::UIPackageName::Preload)) return;
+    ui::UITool::LoadUIPackage(ui::UIPackageName::Preload, &PreloadInit::OnUIPreladComplete, false, "");
+}
+
+void PreloadInit::OnUIPreladComplete() {
+    if (ABConfig::USE_BANNER) ui::WindowManager::Open(ui::WindowId::FULL_ROOT);
+    ui::WindowManager::Open(ui::WindowId::PRELOAD);
 }
 
 void PreloadInit::Update() {

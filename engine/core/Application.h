@@ -15,6 +15,7 @@ struct ApplicationState {
     bool headless = false;
     bool focused = true;
     bool quitRequested = false;
+    bool development = false;
     std::string version = "1.0.0";
     int versionCode = 1;  // the build's whole-number version, as a store counts releases
     std::string platform = "Linux";
@@ -36,6 +37,9 @@ public:
     static int versionCode() { return s_.versionCode; }
     static const std::string& platformName() { return s_.platform; }
     static bool isEditor() { return false; }
+    // A development run (`--dev`): development aids such as wiping the saves at a key are on.
+    static bool isDevelopment() { return s_.development; }
+    static void setDevelopment(bool on) { s_.development = on; }
     // Asks the frame loop to end after this frame.
     static void Quit() { s_.quitRequested = true; }
     static bool quitRequested() { return s_.quitRequested; }

@@ -3,6 +3,7 @@
 // account of levels (the run report, analytics) listens, so gameplay calls none of them.
 #include <string>
 
+#include "engine/core/Math.h"
 #include "foundation/core/Multicast.h"
 
 namespace foundation {
@@ -18,6 +19,8 @@ struct LevelResult {
 struct LevelEvents {
     static inline Multicast<void(int level)> LEVEL_BEGIN;
     static inline Multicast<void(const LevelResult&)> LEVEL_END;
+    // A destroyed room paid its coins (the heads-up display shows them coming in).
+    static inline Multicast<void(engine::Vector3 worldPos, int coins)> ROOM_PAID;
 };
 
 }  // namespace foundation

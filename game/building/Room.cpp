@@ -15,6 +15,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/building/Building.h"
 #include "game/building/PieceFlight.h"
 #include "game/effects/RagdollGenerator.h"
@@ -114,6 +115,7 @@ void Room::Die() {
     gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 1);
     gm.AddCoin(coin);
     gm.AddIronBallEnergy(energy);
+    if (foundation::LevelEvents::ROOM_PAID) foundation::LevelEvents::ROOM_PAID(transform()->position(), coin);
     if (_boxCollider) _boxCollider->setEnabled(false);
     ThrowRagdollsOnTop();
     // What rests on this storey falls to the one below.

@@ -1,6 +1,7 @@
 #include "game/flow/GameInit.h"
 
 #include "app/data/DailyResetModel.h"
+#include "app/startup/RmtCfgDef.h"
 #include "engine/audio/components/AudioMixerGroup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Archive.h"
@@ -12,6 +13,7 @@
 #include "foundation/audio/SoundCache.h"
 #include "foundation/audio/SoundTool.h"
 #include "engine/gui/UBBParser.h"
+#include "engine/gui/UIConfig.h"
 #include "ui/framework/BrUBBParser.h"
 #include "ui/framework/UIStacker.h"
 #include "ui/framework/WindowExtend.h"
@@ -43,11 +45,18 @@ void GameInit::Start() {
     app::DailyResetModel::inst().DailyInitData();
     foundation::SoundTool::inst().setMusicMixer(musicMixer);
     foundation::SoundTool::inst().setSfxMixer(sfxMixer);
+    // The music plays for the whole process; its persisted switch (SoundTool) decides whether it is heard.
+    foundation::SoundTool::inst().PlayBGM(MUSIC_LOOP, MUSIC_VOLUME, true);
+    app::RmtCfgDef::InitDefault();
     engine::gui::UBBParser::SetDefault(std::make_shared<ui::BrUBBParser>());
     ui::WindowExtend::calleeWindowOpen = ui::UIStacker::OnWindowOpen;
     ui::WindowExtend::calleeWindowClose = ui::UIStacker::OnWindowClose;
     engine::Resources::LoadAsync<engine::AudioClip>(CLICK_SOUND, [](std::shared_ptr<engine::AudioClip> clip) {
-        foundation::SoundCache::click = std::move(clip);
+        foundation::SoundCache::click = clip;
+        // The toolkit's buttons click with it, through the sound-effect channel and its switch.
+        engine::gui::UIConfig::inst().buttonSound = [clip](float volumeScale) {
+            foundation::SoundTool::inst().PlayOneShot(clip, volumeScale);
+        };
     });
     foundation::SoundCache::Init();
 }

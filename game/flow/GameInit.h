@@ -1,7 +1,7 @@
 #pragma once
 // The start-up component of the first scene: one per process, kept across scene loads. On its first
-// frame it applies the device settings and starts the app-wide services (sound mixers, click sound,
-// sound cache).
+// frame it applies the device settings and starts the app-wide services (sound mixers, music, click
+// sound, sound cache).
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -16,6 +16,9 @@ class GameInit : public engine::Component {
     ENGINE_COMPONENT(GameInit)
 public:
     static constexpr const char* CLICK_SOUND = "Sound/button_click";
+    static constexpr const char* MUSIC_LOOP = "Sound/music_loop";
+    // Under the effects, so that the mix keeps its headroom.
+    static constexpr float MUSIC_VOLUME = 0.6f;
 
     std::shared_ptr<engine::AudioMixerGroup> musicMixer;
     std::shared_ptr<engine::AudioMixerGroup> sfxMixer;

@@ -8,6 +8,9 @@
 #include "game/flow/GameManager.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/screens/GameMain/UIGameMainFrame.h"
+#include "ui/screens/GameMainWindow.h"
 
 namespace wreckcrew {
 
@@ -37,6 +40,7 @@ void AutoPlayBot::Uninstall() {
 }
 
 void AutoPlayBot::Step() {
+    _presser.Step();
     const float now = engine::Time::time();
     if (now < _nextDecision) return;
     _nextDecision = now + kDecisionInterval;
@@ -52,17 +56,21 @@ void AutoPlayBot::Decide() {
     WorkPlatform* platform = WorkPlatform::inst();
     Building* building = Building::inst();
     if (!platform || !building || platform->IsDie() || platform->isReturn() || building->isEmpty()) return;
+    auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
+    if (hud.empty() || !hud.front()->uiPanel()) return;
+    const UI::GameMain::UIGameMainFrame& frame = *hud.front()->uiPanel();
     GameManager& gm = GameManager::inst();
+    IronBall* ball = IronBall::inst();
+    if (ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable() &&
+        _presser.Press(*frame.btnReleaseIronBall))
+        return;
     const cfg::LevelData& level = cfg::ConfigManager::inst().CurLevelData();
     if (std::optional<EnumWorkerType> type = ChooseWorker(level, gm, *platform)) {
-        const size_t commodity = *type == EnumWorkerType::HammerWorker ? kHammerCommodity
-                                 : *type == EnumWorkerType::BombWorker ? kBombCommodity
-                                                                       : kDrillCommodity;
-        if (gm.TrySpendCoin(level.LstCommodity[commodity].Price)) platform->GenerateWorker(*type);
+        const std::shared_ptr<UI::GameMain::UIbtnBuy>& button = *type == EnumWorkerType::HammerWorker ? frame.btnBuyWorker_3
+                                                                : *type == EnumWorkerType::BombWorker ? frame.btnBuyWorker_2
+                                                                                                      : frame.btnBuyWorker_1;
+        if (button) _presser.Press(*button);
     }
-    IronBall* ball = IronBall::inst();
-    if (ball && !ball->IsReleased && gm.IronBallMaxEnergy > 0 && gm.IronBallEnergy >= gm.IronBallMaxEnergy)
-        gm.ReleaseIronBall();
 }
 
 }  // namespace wreckcrew

@@ -1,10 +1,12 @@
 #pragma once
-// Plays a level like a player would: a few times a second it buys the best worker it can afford with
-// what the buy buttons call (GameManager.TrySpendCoin, then WorkPlatform.GenerateWorker), and it releases
-// the iron ball as soon as the energy allows. Deterministic: it decides on game time only.
+// Plays a level like a player would: a few times a second it presses the buy button of the best worker
+// it can afford, and the iron-ball button as soon as it shows, with touches at the buttons' places on
+// screen (ButtonPresser). It reads the game's state to decide but changes it only through the heads-up
+// display. Deterministic: it decides on game time only.
 #include <optional>
 
 #include "game/config/Enums.h"
+#include "main/bot/ButtonPresser.h"
 
 namespace cfg {
 class LevelData;
@@ -28,8 +30,9 @@ public:
 
     // One frame: decides when the interval has passed.
     void Step();
-    // One decision: at most one purchase, then the ball if allowed.
+    // One decision: at most one press, the ball first once its button can be pressed, else a purchase.
     void Decide();
+    const ButtonPresser& presser() const { return _presser; }
 
     // The worker to buy now, or none, by the chosen BotStrategy. The default ("greedy"): a hammer when
     // shown, else a bomb worker while a stand is free, else a drill worker; the first the coins reach.
@@ -39,6 +42,7 @@ public:
 private:
     int _systemId = 0;
     float _nextDecision = 0;
+    ButtonPresser _presser;
 };
 
 }  // namespace wreckcrew

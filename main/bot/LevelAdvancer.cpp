@@ -1,9 +1,10 @@
 #include "main/bot/LevelAdvancer.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "game/flow/GameManager.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GButton.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/screens/LevelResultWindow.h"
 
 namespace wreckcrew {
 
@@ -24,20 +25,25 @@ void LevelAdvancer::Uninstall() {
     _listenerId = 0;
     _systemId = 0;
     _pending.reset();
+    _presser.Cancel();
 }
 
 void LevelAdvancer::OnWindowOpened(WindowId id) {
-    if (id == WindowId::LEVEL_FINISH || id == WindowId::LEVEL_FAIL) _pending = id;
+    if (id != WindowId::LEVEL_FINISH && id != WindowId::LEVEL_FAIL) return;
+    _pending = id;
+    _nextPress = engine::Time::time() + kFirstPressDelay;
 }
 
 void LevelAdvancer::Step() {
-    if (!_pending) return;
-    const WindowId result = *_pending;
-    _pending.reset();
-    WindowManager::Close(WindowId::GAME_MAIN, false);
-    WindowManager::Close(result, false);
-    Game::GameManager::inst().Init();
-    engine::SceneManager::LoadScene(LEVEL_SCENE);
+    _presser.Step();
+    if (!_pending || engine::Time::time() < _nextPress) return;
+    auto windows = WindowManager::GetWindows<Game::LevelResultWindow>(*_pending);
+    if (windows.empty()) {
+        _pending.reset();
+        return;
+    }
+    _nextPress = engine::Time::time() + kRetryInterval;
+    if (engine::gui::GButton* button = windows.front()->button()) _presser.Press(*button);
 }
 
 }  // namespace wreckcrew

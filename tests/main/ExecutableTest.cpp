@@ -8,6 +8,16 @@
 #include <string>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 struct Result {
     int code;
@@ -63,6 +73,95 @@ TEST(Executable, PrefsCommandsListGetAndClear) {
     EXPECT_EQ(RunGame("prefs get LevelCount --data-dir " + data).code, 1);
     EXPECT_EQ(RunGame("prefs clear --data-dir " + data).code, 0);
     std::filesystem::remove_all(data);
+}
+
+namespace {
+// A process started with its own environment; killed (and reaped) when it goes out of scope.
+struct Child {
+    pid_t pid = -1;
+    Child(std::vector<std::string> args, const std::vector<std::string>& env, const std::string& out = "/dev/null") {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envCopy = env;
+        for (char** e = environ; *e; ++e) envCopy.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : envCopy) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~Child() { Stop(); }
+    int Stop(int sig = SIGTERM) {
+        if (pid <= 0) return -1;
+        kill(pid, sig);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        return status;
+    }
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Polls `path` until it holds `text` `count` times, or the time is up.
+bool WaitFor(const std::string& path, const std::string& text, int count, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+        const std::string s = ReadFile(path);
+        int n = 0;
+        for (size_t p = s.find(text); p != std::string::npos; p = s.find(text, p + 1)) ++n;
+        if (n >= count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+bool Exists(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+// A left click at a point of the design resolution (720×1280) in the game's 540×960 window.
+void ClickDesign(const std::string& display, float x, float y) {
+    const std::string cmd = "DISPLAY=" + display + " xdotool search --sync --name 'Wreck Crew' mousemove --window %1 " +
+                            std::to_string(static_cast<int>(x * 0.75f)) + " " + std::to_string(static_cast<int>(y * 0.75f)) +
+                            " mousedown 1 sleep 0.15 mouseup 1 >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+}  // namespace
+
+TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
+    if (!Exists("Xvfb") || !Exists("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
+    const std::string display = ":" + std::to_string(70 + ::getpid() % 200);
+    Child x({"/usr/bin/Xvfb", display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"}, {});
+    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+    for (int i = 0; i < 50 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!std::filesystem::exists(socket)) GTEST_SKIP() << "Xvfb did not start";
+
+    const std::string data = TempDir();
+    const std::string log = data + "/game.log";
+    Child game({WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--log-level", "info"},
+               {"DISPLAY=" + display}, log);
+    // The HUD is up once its layout is logged ("False": two buy buttons); its coins roll in first.
+    ASSERT_TRUE(WaitFor(log, "[info] False", 1, 60)) << ReadFile(log);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ClickDesign(display, 360 - 85, 1160);  // the drill worker's button
+    ASSERT_TRUE(WaitFor(log, "bought a DrillWorker", 1, 10)) << ReadFile(log);
+    // The level ends (one drill worker rarely wins it); the result button grows in, then a click on it
+    // starts the next attempt.
+    ASSERT_TRUE(WaitFor(log, " shows level 1", 1, 120)) << ReadFile(log);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ClickDesign(display, 360, 1110);
+    EXPECT_TRUE(WaitFor(log, "[info] False", 2, 30)) << ReadFile(log);
+    game.Stop();
+    const std::string text = ReadFile(log);
+    EXPECT_NE(text.find("bought a DrillWorker for 20:"), std::string::npos);
 }
 
 TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {

@@ -1,32 +1,40 @@
-// The game's windows and the packages they come from. Until the screens have their own window classes,
-// each opens as the framework's base window over its frame component.
-#include "engine/gui/GComponent.h"
-#include "engine/gui/UIPackage.h"
-#include "ui/framework/OcclusionFullWinExtend.h"
+// The game's window packages, added to the window registry's start-up list.
 #include "ui/framework/UIPackageName.h"
 #include "ui/framework/WinTool.h"
+#include "ui/screens/FullBannerRootWindow.h"
+#include "ui/screens/GameMain/GameMainBinder.h"
+#include "ui/screens/GameMain/UIGameMainFrame.h"
+#include "ui/screens/GameMain/UILevelFailFrame.h"
+#include "ui/screens/GameMain/UILevelFinishFrame.h"
+#include "ui/screens/GameMainWindow.h"
+#include "ui/screens/LevelFailWindow.h"
+#include "ui/screens/LevelFinishWindow.h"
+#include "ui/screens/Preload/PreloadBinder.h"
+#include "ui/screens/Preload/UIFullBannerRootFrame.h"
+#include "ui/screens/Preload/UIPreloadFrame.h"
+#include "ui/screens/PreloadWindow.h"
 
-namespace ui {
+namespace Game {
 namespace {
+using ui::WindowId;
+using ui::WindowInfo;
+using ui::WinTool;
 
-using Type = WindowInfo::WindowType;
+const bool kPreloadWindows = WinTool::AddWindowPackage(
+    {&UI::Preload::PreloadBinder::BindAll,
+     ui::UIPackageName::Preload,
+     {{WindowId::FULL_ROOT, WindowInfo::SkinOf<UI::Preload::UIFullBannerRootFrame>(),
+       WindowInfo::WindowType::Of<FullBannerRootWindow>()},
+      {WindowId::PRELOAD, WindowInfo::SkinOf<UI::Preload::UIPreloadFrame>(), WindowInfo::WindowType::Of<PreloadWindow>()}}});
 
-WindowInfo::Skin Frame(const char* packageName, const char* itemName) {
-    return [packageName, itemName] { return engine::gui::UIPackage::CreateObject<engine::gui::GComponent>(packageName, itemName); };
-}
-
-[[maybe_unused]] const bool kPreload = WinTool::AddWindowPackage(
-    {nullptr,
-     UIPackageName::Preload,
-     {{WindowId::FULL_ROOT, Frame(UIPackageName::Preload, "FullBannerRootFrame"), Type::Of<WindowExtend>()},
-      {WindowId::PRELOAD, Frame(UIPackageName::Preload, "PreloadFrame"), Type::Of<OcclusionFullWinExtend>()}}});
-
-[[maybe_unused]] const bool kGameMain = WinTool::AddWindowPackage(
-    {nullptr,
-     UIPackageName::GameMain,
-     {{WindowId::GAME_MAIN, Frame(UIPackageName::GameMain, "GameMainFrame"), Type::Of<WindowExtend>()},
-      {WindowId::LEVEL_FAIL, Frame(UIPackageName::GameMain, "LevelFailFrame"), Type::Of<WindowExtend>()},
-      {WindowId::LEVEL_FINISH, Frame(UIPackageName::GameMain, "LevelFinishFrame"), Type::Of<WindowExtend>()}}});
-
+const bool kGameMainWindows = WinTool::AddWindowPackage(
+    {&UI::GameMain::GameMainBinder::BindAll,
+     ui::UIPackageName::GameMain,
+     {{WindowId::GAME_MAIN, WindowInfo::SkinOf<UI::GameMain::UIGameMainFrame>(),
+       WindowInfo::WindowType::Of<GameMainWindow>()},
+      {WindowId::LEVEL_FAIL, WindowInfo::SkinOf<UI::GameMain::UILevelFailFrame>(),
+       WindowInfo::WindowType::Of<LevelFailWindow>()},
+      {WindowId::LEVEL_FINISH, WindowInfo::SkinOf<UI::GameMain::UILevelFinishFrame>(),
+       WindowInfo::WindowType::Of<LevelFinishWindow>()}}});
 }  // namespace
-}  // namespace ui
+}  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/platform/PlatformWorld.h"
 #include "main/RunReport.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gui/Stage.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
@@ -17,6 +18,7 @@
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
+#include "CodeHud.h"
 
 using wreckcrew::AutoPlayBot;
 using wreckcrew::BotStrategy;
@@ -28,6 +30,19 @@ using ui::WindowManager;
 namespace {
 
 class AutoPlayTest : public PlatformWorld {};
+
+// The bot presses the buttons of a real main window.
+class AutoPlayHudTest : public PlatformWorld {
+protected:
+    void SetUp() override {
+        bottest::RegisterCodeHud();
+        PlatformWorld::SetUp();
+    }
+    void TearDown() override {
+        engine::gui::Stage::Reset();
+        PlatformWorld::TearDown();
+    }
+};
 
 }  // namespace
 
@@ -96,27 +111,30 @@ TEST_F(AutoPlayTest, StrategiesSpendDifferently) {
     EXPECT_FALSE(BotStrategy::Parse("Greedy"));
 }
 
-TEST_F(AutoPlayTest, ADecisionBuysThroughTheCoinsAndReleasesTheBallOnceCharged) {
+TEST_F(AutoPlayHudTest, ADecisionPressesTheBuyButtonAndTheIronBallOnceItShows) {
     StartLevel("Game", true);
+    ASSERT_TRUE(WindowManager::IsOpened(WindowId::GAME_MAIN));
     GameManager& gm = GameManager::inst();
     gm.Coin = 25;
     gm.IsShowHammer = false;
     AutoPlayBot bot;
-    bot.Decide();
+    bot.Install();
+    Tick(3);  // a decision puts the finger down on the bomb button, the next frame lifts it: a click
     EXPECT_EQ(gm.Coin, 5);
     EXPECT_EQ(platform->platformWorkers().size(), 1u);
     EXPECT_FALSE(ball->IsReleased);
     gm.IronBallEnergy = gm.IronBallMaxEnergy;
-    bot.Decide();
+    RunFor(0.6f);  // the button shows once charged, and the next decision presses it
     EXPECT_TRUE(ball->IsReleased);
     EXPECT_TRUE(platform->isReturn());
     // Nothing more is bought once the platform turned back.
     gm.Coin = 100;
-    bot.Decide();
+    RunFor(0.6f);
     EXPECT_EQ(gm.Coin, 100);
+    bot.Uninstall();
 }
 
-TEST_F(AutoPlayTest, TheBotDecidesAFewTimesASecond) {
+TEST_F(AutoPlayHudTest, TheBotDecidesAFewTimesASecond) {
     StartLevel();
     GameManager& gm = GameManager::inst();
     gm.Coin = 1000;
@@ -129,7 +147,7 @@ TEST_F(AutoPlayTest, TheBotDecidesAFewTimesASecond) {
     bot.Uninstall();
 }
 
-TEST_F(AutoPlayTest, AfterALossTheNextFramePressesReplay) {
+TEST_F(AutoPlayHudTest, AfterALossTheReplayButtonIsPressed) {
     wreckcrew::RunReport::inst().Listen();
     StartLevel();
     wreckcrew::AutoPlay::Enable(false);
@@ -138,7 +156,7 @@ TEST_F(AutoPlayTest, AfterALossTheNextFramePressesReplay) {
     const uint64_t first = building->instanceId();
     GameManager::inst().Coin = 3;
     platform->Die();
-    RunFor(1.2f);
+    RunFor(1.0f + wreckcrew::LevelAdvancer::kFirstPressDelay + 0.2f);
     const std::vector<std::string>& windows = wreckcrew::RunReport::inst().windows();
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "GAME_MAIN");

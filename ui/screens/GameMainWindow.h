@@ -1,0 +1,73 @@
+#pragma once
+// The heads-up display of a level (GAME_MAIN): the coin counter's roll, the destruction progress bar,
+// the three buy-worker buttons and the iron-ball button. Reads GameManager every frame and writes
+// back only purchases and the ball's release. Escape asks whether to quit.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/config/Enums.h"
+#include "game/flow/IHideUIByMoveOut.h"
+#include "ui/framework/WindowExtend.h"
+
+namespace UI::GameMain {
+class UIGameMainFrame;
+class UIbtnBuy;
+class UIcomProgressBar;
+}  // namespace UI::GameMain
+
+namespace Game {
+
+class BtnIronBall;
+class QuitConfirm;
+
+class GameMainWindow : public ui::WindowExtend, public IHideUIByMoveOut {
+public:
+    // Coins per second of the counter's roll.
+    static constexpr int PRE_SEC_COIN_CHANGE_COUNT = 500;
+
+    explicit GameMainWindow(const std::vector<std::any>& values = {});
+    ~GameMainWindow() override;
+
+    void Dispose() override;
+
+    void BuyWorker(EnumWorkerType workerType, int price);
+    void UpdateBtnState();
+    // Presses the iron-ball button; the ball goes when the press ends.
+    void ReleaseIronBall();
+    void HideUIByMoveOut() override;
+
+    // One frame of the counter's roll from `shown` towards `coin`, `deltaTime` seconds long.
+    static int RollCoinCount(int shown, int coin, float deltaTime, int perSecond = PRE_SEC_COIN_CHANGE_COUNT);
+
+    // The progress image's height for a progress value, clamped to [0, 1].
+    static float ProgressBarHeight(float maxHeight, float progress) { return maxHeight * engine::Mathf::Clamp01(progress); }
+
+    int coinCount() const { return _coinCount; }
+    const std::shared_ptr<UI::GameMain::UIGameMainFrame>& uiPanel() const { return _uiPanel; }
+    BtnIronBall* btnIronBall() const { return _btnIronBall.get(); }
+    bool isAskingToQuit() const;
+
+protected:
+    void OnUpdate() override;
+    void OnInit() override;
+    void OnShown() override;
+
+private:
+    void ShowIronBallWhenCharged(bool charged);
+    // A destroyed room's coins: a "+N" where it was and coins flying into the counter.
+    void OnRoomPaid(engine::Vector3 worldPos, int coins);
+
+    std::shared_ptr<UI::GameMain::UIGameMainFrame> _uiPanel;
+    std::vector<int> _lstBtnBuyPrice;
+    std::shared_ptr<UI::GameMain::UIbtnBuy> _btnBuy_1, _btnBuy_2, _btnBuy_3;
+    std::unique_ptr<BtnIronBall> _btnIronBall;
+    std::shared_ptr<UI::GameMain::UIcomProgressBar> _comProgress;
+    int _preSecCoinChangeCount = PRE_SEC_COIN_CHANGE_COUNT;
+    int _coinCount = 0;
+    float _progressMaxHeight = 0;
+    bool _ironBallShown = false;
+    std::unique_ptr<QuitConfirm> _quitConfirm;
+};
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+// The result window of a lost level (LEVEL_FAIL): the level number, the upgrade rows and the btnReplayLevel button.
+#include "ui/screens/LevelResultWindow.h"
+
+namespace Game {
+
+class LevelFailWindow : public LevelResultWindow {
+public:
+    using LevelResultWindow::LevelResultWindow;
+
+    void OnReplayClick() { StartNextAttempt(); }
+
+protected:
+    FrameParts TakeFrame() override;
+};
+
+}  // namespace Game
