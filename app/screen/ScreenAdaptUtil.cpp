@@ -1,36 +1,31 @@
 #include "app/screen/ScreenAdaptUtil.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/gui/GRoot.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/gui/Stage.h"
 #include "engine/scene3d/Screen.h"
+#include "sdk/inner/ThirdScreenAdaptUtil.h"
 
 namespace app {
 
 namespace {
-// The desktop reports no device model.
-constexpr const char* kDeviceModel = "n/a";
-
-// The support class's queries; the desktop has none of them, so each gives its failure answer.
-bool QueryBool(const char* /*method*/) { return false; }
-int QueryInt(const char* /*method*/, int failure) { return failure; }
+// The support class's queries; a call that fails (the desktop has no cut-out, and no size queries at
+// all) gives the failure answer.
+bool QueryBool(const char* method) {
+    return engine::PlatformBridge::inst().CallStatic<bool>(ScreenAdaptUtil::SUPPORT_CLASS, method, false);
+}
+int QueryInt(const char* method, int failure) {
+    return engine::PlatformBridge::inst().CallStatic<int>(ScreenAdaptUtil::SUPPORT_CLASS, method, failure);
+}
 }  // namespace
 
 int ScreenAdaptUtil::ManufacturerOf(const std::string& deviceModel) {
-    if (deviceModel == "n/a") return 0;
-    std::string upper = deviceModel;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    static const std::pair<const char*, int> kMakers[] = {
-        {"SAMSUNG", 5}, {"HUAWEI", 1}, {"VIVO", 4}, {"OPPO", 3}, {"XIAOMI", 2}};
-    for (const auto& [name, id] : kMakers)
-        if (upper.find(name) != std::string::npos) return id;
-    return 0;
+    return ThirdInnerSdk::ThirdScreenAdaptUtil::ManufacturerOf(deviceModel);
 }
 
-int ScreenAdaptUtil::manufacturer() { return ManufacturerOf(kDeviceModel); }
+int ScreenAdaptUtil::manufacturer() { return ThirdInnerSdk::ThirdScreenAdaptUtil::manufacturer(); }
 
 bool ScreenAdaptUtil::HasCutoutInHuaWei() { return QueryBool("hasNotchInScreenAtHuawei"); }
 bool ScreenAdaptUtil::HasCutoutInXiaomi() { return QueryBool("hasNotchInScreenAtXiaomi"); }

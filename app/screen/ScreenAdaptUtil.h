@@ -1,7 +1,7 @@
 #pragma once
 // Screen cut-out (notch) questions, per phone maker, and a UI-root adaptation that leaves a cut-out
-// strip free at the left. The makers' queries go to the device's support class; the desktop has no
-// cut-out, so there they answer their failure values. The start-up never calls the adaptation.
+// strip free at the left. The makers' queries go to the device's support class through the platform
+// bridge; the desktop has no cut-out. The start-up never calls the adaptation.
 #include <string>
 
 namespace app {
