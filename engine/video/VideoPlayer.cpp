@@ -6,6 +6,12 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+void PaintBlack(uint8_t* rgba, int pixels) {
+    static constexpr uint8_t kBlack[4] = {0, 0, 0, 255};
+    for (int i = 0; i < pixels; ++i) std::memcpy(rgba + static_cast<size_t>(i) * 4, kBlack, 4);
+}
+}  // namespace
 
 void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
     target_ = std::move(texture);
@@ -65,17 +71,21 @@ void VideoPlayer::Show(const VideoFrame& frame) {
     const int w = std::min(frame.width, t.width()), h = std::min(frame.height, t.height());
     const int x0 = (t.width() - w) / 2, y0 = (t.height() - h) / 2;
     const size_t rowBytes = static_cast<size_t>(t.width()) * 4;
-    // Black bars (opaque) around a picture that does not fill the texture.
-    if (w != t.width() || h != t.height()) {
-        for (int y = 0; y < t.height(); ++y) {
-            uint8_t* row = t.pixels() + static_cast<size_t>(y) * rowBytes;
-            std::memset(row, 0, rowBytes);
-            for (size_t i = 3; i < rowBytes; i += 4) row[i] = 255;
+    // Opaque black bars around a picture that does not fill the texture, leaving the picture's own
+    // pixels to the copy below.
+    for (int y = 0; y < t.height(); ++y) {
+        uint8_t* row = t.pixels() + static_cast<size_t>(y) * rowBytes;
+        if (y < y0 || y >= y0 + h) {
+            PaintBlack(row, t.width());
+        } else {
+            PaintBlack(row, x0);
+            PaintBlack(row + static_cast<size_t>(x0 + w) * 4, t.width() - x0 - w);
         }
     }
     const int sx = (frame.width - w) / 2, sy = (frame.height - h) / 2;
     for (int y = 0; y < h; ++y) {
-        const uint8_t* src = frame.rgba.data() + (static_cast<size_t>(sy + y) * static_cast<size_t>(frame.width) + static_cast<size_t>(sx)) * 4;
+        const size_t from = static_cast<size_t>(sy + y) * static_cast<size_t>(frame.width) + static_cast<size_t>(sx);
+        const uint8_t* src = frame.rgba.data() + from * 4;
         uint8_t* dst = t.pixels() + static_cast<size_t>(y0 + y) * rowBytes + static_cast<size_t>(x0) * 4;
         std::memcpy(dst, src, static_cast<size_t>(w) * 4);
     }

@@ -55,6 +55,12 @@ DateTime TimeUtils::FromEpochSeconds(double totalSeconds) { return Epoch.AddSeco
 
 DateTime TimeUtils::GetDatetimeFromUtcsecond(double utcSeconds) { return FromEpochSeconds(utcSeconds); }
 
+std::string TimeUtils::ToIsoUtc(uint32_t utcSecond) {
+    std::string text = DateTime::FromWallMilliseconds(int64_t{utcSecond} * 1000, DateTimeKind::Utc).ToString();
+    text[10] = 'T';
+    return text + "Z";
+}
+
 uint32_t TimeUtils::GetDayBegin(uint32_t timestamp) {
     DateTime local = timestamp == 0 ? DateTime::Now() : FromEpochSeconds(timestamp);
     double s = std::floor(local.Date() - Epoch.ToLocalTime());

@@ -1,6 +1,7 @@
 #pragma once
 // UTC seconds since 1970, date conversions and calendar comparisons on the device's local clock.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "foundation/time/DateTime.h"
@@ -25,6 +26,8 @@ public:
     // The date of a "yyyy-MM-dd" text; Epoch for an empty text, Epoch with an error for a malformed one.
     static DateTime FromStrTimeDec(std::string_view timeDec);
     static DateTime FromEpochSeconds(double totalSeconds);
+    // "yyyy-MM-ddTHH:mm:ssZ".
+    static std::string ToIsoUtc(uint32_t utcSecond);
     static DateTime GetDatetimeFromUtcsecond(double utcSeconds);
     // The UTC second of the local midnight starting the day of `timestamp` (now when 0), measured against
     // the local time of Epoch.

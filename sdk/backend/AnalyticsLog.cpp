@@ -5,27 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/time/TimeUtils.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
+#include "foundation/time/TimeUtils.h"
 #include "sdk/backend/AnalyticsUploader.h"
 #include "sdk/backend/InstanceId.h"
 #include "sdk/backend/SdkSettings.h"
 #include "sdk/backend/SdkWorker.h"
 
 namespace ThirdInnerSdk {
-namespace {
-
-std::string IsoTime(uint32_t utc) {
-    auto t = static_cast<std::time_t>(utc);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buf;
-}
-
-}  // namespace
 
 AnalyticsLog::AnalyticsLog() {
     SdkWorker::inst().AddStopHook([this] {
@@ -36,11 +24,13 @@ AnalyticsLog::AnalyticsLog() {
 
 std::filesystem::path AnalyticsLog::Folder() { return engine::FileRoots::PersistentDataPath() / "analytics"; }
 
-std::string AnalyticsLog::FileNameFor(uint32_t utcSecond) { return IsoTime(utcSecond).substr(0, 10) + ".jsonl"; }
+std::string AnalyticsLog::FileNameFor(uint32_t utcSecond) {
+    return foundation::TimeUtils::ToIsoUtc(utcSecond).substr(0, 10) + ".jsonl";
+}
 
 void AnalyticsLog::Append(const nlohmann::json& record) {
     uint32_t utc = foundation::TimeUtils::UtcSecond();
-    nlohmann::json line = {{"time", IsoTime(utc)}, {"utc", utc}};
+    nlohmann::json line = {{"time", foundation::TimeUtils::ToIsoUtc(utc)}, {"utc", utc}};
     line.update(record);
     line["instance_id"] = InstanceId::Get();
     bool post = false;

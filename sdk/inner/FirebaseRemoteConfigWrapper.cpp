@@ -1,12 +1,12 @@
 #include "sdk/inner/FirebaseRemoteConfigWrapper.h"
 
 #include <charconv>
-#include <ctime>
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "foundation/time/TimeUtils.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/ThirdThread.h"
 
@@ -14,15 +14,6 @@ namespace ThirdInnerSdk {
 namespace {
 
 using ThirdSdk::RemoteConfigValue;
-
-std::string IsoTime(uint32_t utc) {
-    auto t = static_cast<std::time_t>(utc);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buf;
-}
 
 // A fetched JSON value as the kind `like` has; false when it is of another kind.
 bool AsKindOf(const nlohmann::json& v, const RemoteConfigValue* like, RemoteConfigValue& out) {
@@ -95,7 +86,8 @@ void FirebaseRemoteConfigWrapper::FetchCfgComplete(const RemoteFetchResult& fetc
                 break;
             case LastFetchStatus::Failure:
                 if (fetchTask.Reason == FetchFailureReason::Throttled)
-                    engine::Log::Warning("firebase remoteconfig Fetch throttled until " + IsoTime(fetchTask.ThrottledEndTime));
+                    engine::Log::Warning("firebase remoteconfig Fetch throttled until " +
+                                         foundation::TimeUtils::ToIsoUtc(fetchTask.ThrottledEndTime));
                 else if (fetchTask.Reason == FetchFailureReason::Error)
                     engine::Log::Warning("firebase remoteconfig Fetch failed for unknown reason");
                 break;

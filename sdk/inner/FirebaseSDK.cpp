@@ -44,15 +44,9 @@ void FirebaseSDK::InitializeFirebase() {
     ThirdEvent::inst().SendEvent(ThirdSdk::TET_FIREBASE_INIT_COMPLETE);
 }
 
-ThirdSdk::AnalyticsParams FirebaseSDK::GetEventDic() {
-    if (_lstEventDicCache.empty()) return {};
-    ThirdSdk::AnalyticsParams d = std::move(_lstEventDicCache.front());
-    _lstEventDicCache.erase(_lstEventDicCache.begin());
-    d.Clear();
-    return d;
-}
+ThirdSdk::AnalyticsParams FirebaseSDK::GetEventDic() { return _lstEventDicCache.Get(); }
 
-void FirebaseSDK::PushEventDic(ThirdSdk::AnalyticsParams dic) { _lstEventDicCache.push_back(std::move(dic)); }
+void FirebaseSDK::PushEventDic(ThirdSdk::AnalyticsParams dic) { _lstEventDicCache.Release(std::move(dic)); }
 
 void FirebaseSDK::SendAnalyticsEvent(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam) {
     if (fetchGameLv) {

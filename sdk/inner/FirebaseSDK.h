@@ -12,6 +12,7 @@
 #include "foundation/core/DelegateDef.h"
 #include "foundation/core/SingletonBase.h"
 #include "sdk/AnalyticsParams.h"
+#include "sdk/AnalyticsParamsPool.h"
 #include "sdk/backend/AnalyticsBackend.h"
 #include "sdk/inner/InternalAnalysticsCacher.h"
 
@@ -67,7 +68,7 @@ private:
     std::shared_ptr<IZefFirebaseAuth> _auth;
     std::shared_ptr<IZefFirebaseDatabase> _iDatabase;
     InternalAnalysticsCacher _eventCache;
-    std::vector<ThirdSdk::AnalyticsParams> _lstEventDicCache;
+    ThirdSdk::AnalyticsParamsPool _lstEventDicCache;
 };
 
 }  // namespace ThirdInnerSdk

@@ -30,15 +30,11 @@ void InternalEventManager::Init() {
     }
 }
 
-ThirdSdk::AnalyticsParams InternalEventManager::GetEventDicFromCache() {
-    if (_lstEventDicCache.empty()) return {};
-    ThirdSdk::AnalyticsParams d = std::move(_lstEventDicCache.front());
-    _lstEventDicCache.erase(_lstEventDicCache.begin());
-    d.Clear();
-    return d;
-}
+ThirdSdk::AnalyticsParams InternalEventManager::GetEventDicFromCache() { return _lstEventDicCache.Get(); }
 
-void InternalEventManager::PushEventDicToCache(ThirdSdk::AnalyticsParams dic) { _lstEventDicCache.push_back(std::move(dic)); }
+void InternalEventManager::PushEventDicToCache(ThirdSdk::AnalyticsParams dic) {
+    _lstEventDicCache.Release(std::move(dic));
+}
 
 void InternalEventManager::SendAnalyticsEvent(const std::string& name, ThirdSdk::AnalyticsParams dic) {
     ThirdSdk::ThirdSDK::inst().SendAnalyticsEvent(name, &dic);

@@ -10,6 +10,7 @@
 
 #include "foundation/core/SingletonBase.h"
 #include "sdk/AnalyticsParams.h"
+#include "sdk/AnalyticsParamsPool.h"
 #include "sdk/inner/AdPaidSendEventParam.h"
 
 namespace ThirdInnerSdk {
@@ -56,7 +57,7 @@ private:
     double _totalAccumulatePaid = 0;
     std::string _adsLTVThreshold;
     bool _isInitComplete = false;
-    std::vector<ThirdSdk::AnalyticsParams> _lstEventDicCache;
+    ThirdSdk::AnalyticsParamsPool _lstEventDicCache;
     std::set<std::string> _ignoreEvents;
     std::optional<std::vector<AdPaidSendEventParam>> _lstSendEventParam;
 };

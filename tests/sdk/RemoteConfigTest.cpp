@@ -7,7 +7,7 @@
 #include "sdk/backend/RemoteConfigBackend.h"
 #include "sdk/inner/FirebaseRemoteConfigWrapper.h"
 #include "sdk/inner/FirebaseSDK.h"
-#include "support/TinyHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 using namespace ThirdSdk;
 using namespace ThirdInnerSdk;
@@ -90,34 +90,34 @@ TEST_F(RemoteConfigTest, BrokenOrWronglyTypedValuesWarnOnceAndKeepWhatWasThere) 
 }
 
 TEST_F(RemoteConfigTest, ThrottledCollectorWarnsRaisesNothingAndIsNotAskedAgainUntilItsTime) {
-    testsupport::TinyHttpServer server;
-    server.SetStatus(429, "", "Retry-After: 120\r\n");
+    testing_support::LocalHttpServer server;
+    server.SetAnswer(429, "", "Retry-After: 120\r\n");
     SdkSettings s;
-    s.remote_config_url = server.url("/config");
+    s.remote_config_url = server.Url("/config");
     SdkSettings::Set(s);
     SetUpAndFetch();
     EXPECT_EQ(LogCount("firebase remoteconfig Fetch throttled until 20"), 1);
     EXPECT_TRUE(success.payloads.empty());
     EXPECT_EQ(Get<int64_t>("a"), 1);
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.Requests(), 1);
     auto again = RemoteConfigBackend::FetchNow(FirebaseRemoteConfigWrapper::CACHE_EXPIRATION_SEC);
     EXPECT_EQ(again.Reason, FetchFailureReason::Throttled);
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST_F(RemoteConfigTest, AnsweredValuesAreCachedForTheExpirationTime) {
-    testsupport::TinyHttpServer server;
-    server.SetStatus(200, R"({"a": 9})");
+    testing_support::LocalHttpServer server;
+    server.SetAnswer(200, R"({"a": 9})");
     SdkSettings s;
-    s.remote_config_url = server.url("/config");
+    s.remote_config_url = server.Url("/config");
     SdkSettings::Set(s);
     SetUpAndFetch();
     EXPECT_EQ(Get<int64_t>("a"), 9);
-    server.SetStatus(200, R"({"a": 10})");
+    server.SetAnswer(200, R"({"a": 10})");
     auto cached = RemoteConfigBackend::FetchNow(FirebaseRemoteConfigWrapper::CACHE_EXPIRATION_SEC);
     EXPECT_EQ(cached.Status, LastFetchStatus::Success);
     EXPECT_EQ(cached.ValuesJson, R"({"a":9})");
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.Requests(), 1);
     EXPECT_EQ(RemoteConfigBackend::FetchNow(0).ValuesJson, R"({"a":10})");
 }
 

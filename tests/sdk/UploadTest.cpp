@@ -5,7 +5,7 @@
 #include "sdk/SdkTestSupport.h"
 #include "sdk/backend/AnalyticsBackend.h"
 #include "sdk/backend/SdkWorker.h"
-#include "support/TinyHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 using namespace ThirdInnerSdk;
 
@@ -24,9 +24,9 @@ protected:
         for (int i = from; i < to; ++i) AnalyticsBackend::LogEvent("e" + std::to_string(i), nullptr);
     }
     // The event names the collector accepted, in the order it got them.
-    static std::vector<std::string> Received(const testsupport::TinyHttpServer& server) {
+    static std::vector<std::string> Received(const testing_support::LocalHttpServer& server) {
         std::vector<std::string> names;
-        for (const auto& body : server.accepted()) {
+        for (const auto& body : server.Accepted()) {
             std::istringstream in(body);
             for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["event"]);
         }
@@ -44,15 +44,15 @@ protected:
 };
 
 TEST_F(UploadTest, CollectorDownThenUpGetsEveryEventOnceInOrder) {
-    testsupport::TinyHttpServer server;
-    server.SetStatus(503);
-    Collect(server.url());
+    testing_support::LocalHttpServer server;
+    server.SetAnswer(503);
+    Collect(server.Url("/collect"));
     SdkWorker::inst().Start();
     Log(0, 5);
-    ASSERT_TRUE(WaitFor([&] { return server.requests() >= 3; }));  // refused, and tried again after a back-off
+    ASSERT_TRUE(WaitFor([&] { return server.Requests() >= 3; }));  // refused, and tried again after a back-off
     Log(5, 8);
-    EXPECT_TRUE(server.accepted().empty());
-    server.SetStatus(200);
+    EXPECT_TRUE(server.Accepted().empty());
+    server.SetAnswer(200);
     ASSERT_TRUE(WaitFor([&] { return Received(server).size() >= 8; }));
     EXPECT_EQ(Received(server), Names(8));
     EXPECT_EQ(LoggedEvents().size(), 8u);  // the log keeps what was sent
@@ -69,8 +69,8 @@ TEST_F(UploadTest, CollectorDownThenUpGetsEveryEventOnceInOrder) {
 TEST_F(UploadTest, EventsLoggedWhileNoCollectorListensWaitInTheLogForTheNextOne) {
     std::string deadUrl;
     {
-        testsupport::TinyHttpServer gone;
-        deadUrl = gone.url();
+        testing_support::LocalHttpServer gone;
+        deadUrl = gone.Url("/collect");
     }
     Collect(deadUrl);
     SdkWorker::inst().Start();
@@ -79,8 +79,8 @@ TEST_F(UploadTest, EventsLoggedWhileNoCollectorListensWaitInTheLogForTheNextOne)
     EXPECT_EQ(LoggedEvents().size(), 4u);
     EXPECT_GE(LogCount("analytics upload failed"), 1);
 
-    testsupport::TinyHttpServer server;
-    Collect(server.url());
+    testing_support::LocalHttpServer server;
+    Collect(server.Url("/collect"));
     SdkWorker::inst().Start();
     Log(4, 6);
     ASSERT_TRUE(WaitFor([&] { return Received(server).size() >= 6; }));

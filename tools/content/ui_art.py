@@ -30,6 +30,16 @@ def sticker(c, parts, width=5, line=INK):
         c.fill(s, p)
 
 
+def chain(c, m, tops, rx, ry, line, half):
+    """Links hanging on x = m, one from each top, 2 * ry long: rings seen face on (radii rx, ry) and links
+    seen edge on (half-width `half`) in turn."""
+    for i, top in enumerate(tops):
+        if i % 2 == 0:
+            c.stroke(ellipse(m, top + ry, rx, ry), line, "#2A2D36")
+        else:
+            c.fill(rrect(m - half, top, m + half, top + 2 * ry, half), "#2A2D36")
+
+
 # --- GameMain ---------------------------------------------------------------------------------------
 
 def coin(size=64):
@@ -132,12 +142,7 @@ def iron_ball(size=160):
     c.fill(circle(m, m, 74), "#7A2500")
     c.fill(circle(m, m, 69), linear((0, 10), (0, 150), "#FFB35A", "#FF5E2A"))
     c.fill(circle(m, m, 58), solid("#FFFFFF", 0.18))
-    for i in range(4):  # chain links
-        y = 22 + i * 11
-        if i % 2 == 0:
-            c.stroke(ellipse(m, y, 5, 7), 3.2, "#2A2D36")
-        else:
-            c.fill(rrect(m - 1.8, y - 7, m + 1.8, y + 7, 1.8), "#2A2D36")
+    chain(c, m, range(15, 49, 11), 5, 7, 3.2, 1.8)
     c.fill(rrect(m - 12, 62, m + 12, 72, 3), "#2A2D36")
     c.fill(circle(m, 100, 40), "#101218")
     c.fill(circle(m, 100, 36), radial(m - 14, 86, 54, "#7A8090", "#1A1C22"))
@@ -256,15 +261,7 @@ def skyline(w=1024, h=320):
 def hanging_ball(w=160, h=470):
     c = Canvas(w, h)
     m = w / 2
-    y = 0
-    i = 0
-    while y < 320:
-        if i % 2 == 0:
-            c.stroke(ellipse(m, y + 9, 7, 11), 4.5, "#2A2D36")
-        else:
-            c.fill(rrect(m - 2.5, y - 2, m + 2.5, y + 20, 2.5), "#2A2D36")
-        y += 16
-        i += 1
+    chain(c, m, range(-2, 318, 16), 7, 11, 4.5, 2.5)
     c.fill(rrect(m - 18, 318, m + 18, 336, 5), "#2A2D36")
     c.fill(circle(m, 396, 72), "#101218")
     c.fill(circle(m, 396, 67), radial(m - 24, 370, 100, "#8A90A0", "#1A1C22"))

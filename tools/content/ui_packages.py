@@ -66,6 +66,12 @@ def tween(time, target, kind, start, end, duration, ease="QuadOut"):
             "tween": {"to": end, "duration": duration, "ease": ease}}
 
 
+def swing(time, target, kind, start, end, half):
+    """There and back, `half` seconds each way."""
+    return [tween(time, target, kind, start, end, half, "SineInOut"),
+            tween(time + half, target, kind, end, start, half, "SineInOut")]
+
+
 def key(time, target, kind, value):
     return {"time": time, "target": target, "type": kind, "value": value}
 
@@ -151,11 +157,8 @@ def game_main():
     ], extension="button", controllers=[{"name": "button", "pages": ["up", "down"]}],
         transitions=[{"name": "transRotateLight", "autoPlay": True, "autoPlayTimes": -1, "items": [
             tween(0, "imgBgRotateLight", "rotation", 0, 360, 6, "Linear"),
-            tween(0, "imgBgLight", "scale", [0.9, 0.9], [1.08, 1.08], 1.5, "SineInOut"),
-            tween(1.5, "imgBgLight", "scale", [1.08, 1.08], [0.9, 0.9], 1.5, "SineInOut"),
-            tween(3, "imgBgLight", "scale", [0.9, 0.9], [1.08, 1.08], 1.5, "SineInOut"),
-            tween(4.5, "imgBgLight", "scale", [1.08, 1.08], [0.9, 0.9], 1.5, "SineInOut"),
-        ]}])
+        ] + swing(0, "imgBgLight", "scale", [0.9, 0.9], [1.08, 1.08], 1.5)
+          + swing(3, "imgBgLight", "scale", [0.9, 0.9], [1.08, 1.08], 1.5)}])
 
     upgrade = component("ihp81h", "comUpgradeMsg", (520, 104), [
         child("image", "imgBg", size=(520, 104), src="im22", relations=FILL),
@@ -299,14 +302,11 @@ def preload():
         label("txtLoading", (360, 1180), (560, 56), "Loading…", 38, outline=3, pivot=(0.5, 0.5), relations=low),
     ] + [anchored("image", "imgDot%d" % (i + 1), (318 + 42 * i, 1236), (22, 22), src="im04", relations=low)
          for i in range(3)], transitions=[
-        {"name": "tlLoading", "autoPlay": True, "autoPlayTimes": -1, "items": [
-            tween(0, "imgWreckingBall", "rotation", -12, 12, 1.2, "SineInOut"),
-            tween(1.2, "imgWreckingBall", "rotation", 12, -12, 1.2, "SineInOut"),
-            tween(0, "imgCloudA", "pivot", [0.5, 0.5], [0.38, 0.5], 1.2, "SineInOut"),
-            tween(1.2, "imgCloudA", "pivot", [0.38, 0.5], [0.5, 0.5], 1.2, "SineInOut"),
-            tween(0, "imgCloudB", "pivot", [0.5, 0.5], [0.64, 0.5], 1.2, "SineInOut"),
-            tween(1.2, "imgCloudB", "pivot", [0.64, 0.5], [0.5, 0.5], 1.2, "SineInOut"),
-        ] + [item for i in range(3) for item in (
+        {"name": "tlLoading", "autoPlay": True, "autoPlayTimes": -1, "items":
+            swing(0, "imgWreckingBall", "rotation", -12, 12, 1.2)
+            + swing(0, "imgCloudA", "pivot", [0.5, 0.5], [0.38, 0.5], 1.2)
+            + swing(0, "imgCloudB", "pivot", [0.5, 0.5], [0.64, 0.5], 1.2)
+            + [item for i in range(3) for item in (
             tween(0.3 * i, "imgDot%d" % (i + 1), "scale", [0.7, 0.7], [1.4, 1.4], 0.3, "QuadOut"),
             tween(0.3 * i + 0.3, "imgDot%d" % (i + 1), "scale", [1.4, 1.4], [0.7, 0.7], 0.3, "QuadIn"))]},
     ])

@@ -168,17 +168,8 @@ void WindowExtend::DoShowAnimation() {
     }
     const float d = fadeInDuration;
     SetAlpha(0);
-    TweenFade(1, d)->SetEase(engine::Ease::OutQuart).SetIgnoreEngineTimeScale(ignoreEngineTimeScale);
+    StartFade(1, d, engine::Ease::OutQuart, _fadeInTimer, &WindowExtend::FadeInComplete);
     const auto& pane = contentPane();
-    if (pane) pane->SetTouchable(false);
-    CancelTimer(_fadeInTimer);
-    std::weak_ptr<engine::gui::GObject> weak = weak_from_this();
-    _fadeInTimer = Timers::inst().Add(
-        d, 1,
-        [weak, this] {
-            if (weak.lock()) FadeInComplete();
-        },
-        ignoreEngineTimeScale);
     if (!pane) return;
     const Vector2 root = RootSize();
     std::shared_ptr<engine::gui::GTweener> tween;
@@ -206,6 +197,20 @@ void WindowExtend::DoShowAnimation() {
     if (tween) tween->SetEase(fadeInEase).SetIgnoreEngineTimeScale(ignoreEngineTimeScale);
 }
 
+void WindowExtend::StartFade(float alpha, float duration, engine::Ease ease, engine::gui::TimerId& timer,
+                             void (WindowExtend::*complete)()) {
+    TweenFade(alpha, duration)->SetEase(ease).SetIgnoreEngineTimeScale(ignoreEngineTimeScale);
+    if (const auto& pane = contentPane()) pane->SetTouchable(false);
+    CancelTimer(timer);
+    std::weak_ptr<engine::gui::GObject> weak = weak_from_this();
+    timer = Timers::inst().Add(
+        duration, 1,
+        [weak, this, complete] {
+            if (weak.lock()) (this->*complete)();
+        },
+        ignoreEngineTimeScale);
+}
+
 void WindowExtend::FadeInComplete() {
     CancelTimer(_fadeInTimer);
     // The tweens started a frame after the timer: land them on their end values.
@@ -227,17 +232,8 @@ void WindowExtend::DoHideAnimation() {
     CancelTimer(_fadeInTimer);
     GTween::Kill(this);
     if (const auto& pane = contentPane()) GTween::Kill(pane.get());
-    TweenFade(0, d)->SetEase(engine::Ease::InQuart).SetIgnoreEngineTimeScale(ignoreEngineTimeScale);
+    StartFade(0, d, engine::Ease::InQuart, _fadeOutTimer, &WindowExtend::FadeOutComplete);
     const auto& pane = contentPane();
-    if (pane) pane->SetTouchable(false);
-    CancelTimer(_fadeOutTimer);
-    std::weak_ptr<engine::gui::GObject> weak = weak_from_this();
-    _fadeOutTimer = Timers::inst().Add(
-        d, 1,
-        [weak, this] {
-            if (weak.lock()) FadeOutComplete();
-        },
-        ignoreEngineTimeScale);
     if (!pane) return;
     const Vector2 root = RootSize();
     std::shared_ptr<engine::gui::GTweener> tween;

@@ -99,6 +99,10 @@ private:
     void ReleaseModalLayer();
     void InitWindowBaseFrame();
     void ResetTransitionState();
+    // Fades the window to `alpha` with the pane untouchable; `complete` runs after `duration` unless the
+    // window is gone by then.
+    void StartFade(float alpha, float duration, engine::Ease ease, engine::gui::TimerId& timer,
+                   void (WindowExtend::*complete)());
     void FadeInComplete();
     void FadeOutComplete();
     void CancelTimer(engine::gui::TimerId& id);

@@ -3,14 +3,13 @@
 #include <thread>
 #include <vector>
 
+#include "MotionWorld.h"
 #include "app/motion/LookAtTarget.h"
 #include "app/motion/Mover.h"
 #include "app/motion/PositionFollower.h"
 #include "app/motion/Rotater.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenManager.h"
 
 using namespace app;
 using engine::Ease;
@@ -19,16 +18,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-class MotionTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        engine::TweenManager::inst().Clear();
-        engine::Runtime::inst().Shutdown();
-    }
-    static void Run(float seconds, float dt = 0.02f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) engine::Runtime::inst().Tick(dt, 0);
-    }
-};
+class MotionTest : public motion_test::MotionWorld {};
 }  // namespace
 
 TEST_F(MotionTest, AFollowerKeepsItsOffsetAndANullTargetDoesNothing) {

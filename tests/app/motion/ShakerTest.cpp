@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "MotionWorld.h"
 #include "app/motion/PositionShaker.h"
 #include "app/motion/ScaleShaker.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
 
 using namespace app;
@@ -11,16 +11,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-class ShakerTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        engine::TweenManager::inst().Clear();
-        engine::Runtime::inst().Shutdown();
-    }
-    static void Run(float seconds, float dt = 0.02f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) engine::Runtime::inst().Tick(dt, 0);
-    }
-};
+class ShakerTest : public motion_test::MotionWorld {};
 }  // namespace
 
 TEST_F(ShakerTest, ASecondShakeIsIgnoredUnlessForced) {

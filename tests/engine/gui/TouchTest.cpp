@@ -1,7 +1,6 @@
 #include "UiTestSupport.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/GButton.h"
-#include "engine/gui/GGraph.h"
 #include "engine/gui/GList.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/ScrollPane.h"
@@ -10,15 +9,6 @@
 
 namespace engine::gui::test {
 namespace {
-
-std::shared_ptr<GGraph> Box(GComponent& parent, Rect r, const char* name) {
-    auto g = std::make_shared<GGraph>();
-    g->SetName(name);
-    g->DrawRect(r.width, r.height, 0, Color::clear(), Color::white());
-    g->SetXY(r.x, r.y);
-    parent.AddChild(g);
-    return g;
-}
 
 class UiTouchTest : public UiTest {
 protected:

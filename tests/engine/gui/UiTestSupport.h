@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GComponent.h"
+#include "engine/gui/GGraph.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Stage.h"
 #include "engine/gui/TranslationSource.h"
@@ -40,6 +42,16 @@ public:
 private:
     int id_ = 0;
 };
+
+// A white rectangle at `r` in `parent`.
+inline std::shared_ptr<GGraph> Box(GComponent& parent, Rect r, const char* name = "") {
+    auto g = std::make_shared<GGraph>();
+    g->SetName(name);
+    g->DrawRect(r.width, r.height, 0, Color::clear(), Color::white());
+    g->SetXY(r.x, r.y);
+    parent.AddChild(g);
+    return g;
+}
 
 class UiTest : public ::testing::Test {
 protected:

@@ -55,6 +55,24 @@ TEST_F(VideoPlayerTest, PlaysTheClipToItsEndWithEachPictureAtItsTime) {
     EXPECT_EQ(top[3], 255);
 }
 
+TEST_F(VideoPlayerTest, APictureNarrowerThanTheTextureHasOpaqueBlackBarsAtBothSides) {
+    VideoPlayer p;
+    auto tex = std::make_shared<Texture>(96, 48);  // the 64×48 picture sits between columns 16 and 80
+    p.SetTargetTexture(tex);
+    p.SetUrl(Clip("count.mp4"));
+    p.Play();
+    for (int i = 0; i < 200 && p.shownFrames() < 2; ++i) Frame(p);
+    ASSERT_EQ(p.shownFrames(), 2);  // picture 1: its first band is white
+    auto at = [&](int x, int y) { return tex->pixels() + (static_cast<size_t>(y) * 96 + x) * 4; };
+    for (int y : {0, 24, 47})
+        for (int x : {0, 15, 80, 95}) {
+            const uint8_t* px = at(x, y);
+            EXPECT_EQ(px[0] + px[1] + px[2], 0) << x << "," << y;
+            EXPECT_EQ(px[3], 255) << x << "," << y;
+        }
+    EXPECT_GT(at(16 + 4, 24)[0], 128);
+}
+
 TEST_F(VideoPlayerTest, LoopsUntilStoppedAndPlaysAgainFromTheStart) {
     VideoPlayer p;
     auto tex = std::make_shared<Texture>(64, 64);

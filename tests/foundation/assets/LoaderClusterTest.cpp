@@ -12,8 +12,8 @@
 #include "foundation/assets/AssetFileUtil.h"
 #include "foundation/assets/LoaderCluster.h"
 #include "foundation/support/FramePump.h"
-#include "foundation/support/LocalHttpServer.h"
 #include "foundation/support/TempDir.h"
+#include "support/LocalHttpServer.h"
 
 using namespace foundation;
 using testing_support::PumpUntil;

@@ -48,6 +48,8 @@ TEST_F(TimeUtilsTest, ConversionsBetweenDatesAndSeconds) {
     EXPECT_EQ(local.Kind(), DateTimeKind::Local);
     EXPECT_EQ(local.ToString(), "2024-03-02 04:00:00");
     EXPECT_EQ(TimeUtils::ToEpochSeconds(local), Utc(2024, 3, 1, 20, 0, 0));
+    EXPECT_EQ(TimeUtils::ToIsoUtc(static_cast<uint32_t>(Utc(2024, 3, 1, 20, 5, 9))), "2024-03-01T20:05:09Z");
+    EXPECT_EQ(TimeUtils::ToIsoUtc(UINT32_MAX), "2106-02-07T06:28:15Z");
     // Local midnight of 2024-03-02 is 2024-03-01 16:00 UTC.
     EXPECT_EQ(TimeUtils::GetDayBegin(static_cast<uint32_t>(Utc(2024, 3, 1, 20, 0, 0))),
               static_cast<uint32_t>(Utc(2024, 3, 1, 16, 0, 0)));

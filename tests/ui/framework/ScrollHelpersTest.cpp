@@ -1,7 +1,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/gui/GGraph.h"
 #include "engine/gui/GList.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/ScrollPane.h"
@@ -16,6 +15,7 @@ using engine::Vector2;
 using engine::gui::GList;
 using engine::gui::GRoot;
 using engine::gui::ScrollPane;
+using engine::gui::test::Box;
 
 class ScrollHelpersTest : public engine::gui::test::UiTest {
 protected:
@@ -24,11 +24,7 @@ protected:
         auto list = std::make_shared<GList>();
         list->SetSize(200, 200);
         list->SetupScroll(engine::gui::ScrollSettings{});
-        for (int i = 0; i < 10; ++i) {
-            auto item = std::make_shared<engine::gui::GGraph>();
-            item->DrawRect(200, 100, 0, engine::Color::clear(), engine::Color::white());
-            list->AddChild(item);
-        }
+        for (int i = 0; i < 10; ++i) Box(*list, {0, 0, 200, 100});
         GRoot::inst().AddChild(list);
         return list;
     }

@@ -2,7 +2,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/gui/GGraph.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/UiTestSupport.h"
 #include "ui/framework/AgileClickProxy.h"
@@ -11,22 +10,11 @@
 namespace ui::test {
 namespace {
 
-using engine::Rect;
 using engine::Vector2;
-using engine::gui::GComponent;
-using engine::gui::GGraph;
 using engine::gui::GRoot;
+using engine::gui::test::Box;
 
-class TouchProxyTest : public engine::gui::test::UiTest {
-protected:
-    std::shared_ptr<GGraph> Box(Rect r) {
-        auto g = std::make_shared<GGraph>();
-        g->DrawRect(r.width, r.height, 0, engine::Color::clear(), engine::Color::white());
-        g->SetXY(r.x, r.y);
-        GRoot::inst().AddChild(g);
-        return g;
-    }
-};
+class TouchProxyTest : public engine::gui::test::UiTest {};
 
 struct TapCase {
     const char* what;
@@ -44,7 +32,7 @@ TEST_F(TouchProxyTest, AgileClickToleratesSmallMovesWithinTheTapTime) {
         {"moved 20 pixels on x", 3, {20, 0}, false},
         {"moved 20 pixels on y", 3, {0, -20}, false},
     };
-    auto box = Box({100, 100, 50, 50});
+    auto box = Box(GRoot::inst(), {100, 100, 50, 50});
     std::optional<Vector2> clicked;
     AgileClickProxy proxy(*box, [&](Vector2 local) { clicked = local; });
     for (const TapCase& c : cases) {
@@ -79,7 +67,7 @@ void Drag(engine::gui::Stage& stage, Vector2 from, float dx) {
 }
 
 TEST_F(TouchProxyTest, DraggedTargetKeepsCoveringItsFrame) {
-    auto wide = Box({0, 300, 1000, 100});
+    auto wide = Box(GRoot::inst(), {0, 300, 1000, 100});
     std::vector<Vector2> reported;
     DragProxy proxy(*wide, [&](Vector2 p) { reported.push_back(p); });
     proxy.UpdateDragBorder({0, 300, 600, 100});
@@ -105,7 +93,7 @@ TEST_F(TouchProxyTest, DraggedTargetKeepsCoveringItsFrame) {
 }
 
 TEST_F(TouchProxyTest, DragFollowsOneFingerOnlyAndASmallTargetStaysInside) {
-    auto small = Box({100, 100, 100, 100});
+    auto small = Box(GRoot::inst(), {100, 100, 100, 100});
     DragProxy proxy(*small, nullptr);
     Drag(stage(), {150, 150}, 40);  // unbounded
     EXPECT_EQ(small->x(), 140);
@@ -126,7 +114,7 @@ TEST_F(TouchProxyTest, DragFollowsOneFingerOnlyAndASmallTargetStaysInside) {
 
 TEST_F(TouchProxyTest, DragFollowsTheFingerWhenTheWindowIsScaled) {
     stage().SetWindowSize(360, 640);  // half the design size: one window pixel is two UI units
-    auto box = Box({100, 100, 100, 100});
+    auto box = Box(GRoot::inst(), {100, 100, 100, 100});
     DragProxy proxy(*box, nullptr);
     Drag(stage(), {75, 75}, 20);
     EXPECT_EQ(box->x(), 140);

@@ -1,4 +1,4 @@
-#include "foundation/support/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,7 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace testing_support {
@@ -19,9 +20,28 @@ void SendAll(int fd, const std::string& s) {
         off += static_cast<size_t>(n);
     }
 }
-std::string Answer(int status, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Not Found") +
-           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+std::string Answer(int status, const std::string& body, const std::string& extraHeaders = "") {
+    const char* reason = status == 200 ? " OK" : status == 404 ? " Not Found" : " Status";
+    return "HTTP/1.1 " + std::to_string(status) + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+}
+// The value of header `name` (any case) in the head of `request`; empty when it has none.
+std::string HeaderValue(const std::string& request, const std::string& name) {
+    const size_t headEnd = request.find("\r\n\r\n");
+    for (size_t line = request.find("\r\n"); line != std::string::npos && line < headEnd;
+         line = request.find("\r\n", line + 2)) {
+        const size_t start = line + 2, colon = request.find(':', start);
+        if (colon == std::string::npos || colon - start != name.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < name.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(request[start + i])) ==
+                   std::tolower(static_cast<unsigned char>(name[i]));
+        if (!same) continue;
+        size_t value = colon + 1;
+        while (value < request.size() && request[value] == ' ') ++value;
+        return request.substr(value, request.find("\r\n", value) - value);
+    }
+    return "";
 }
 }  // namespace
 
@@ -62,6 +82,23 @@ int LocalHttpServer::Hits(const std::string& path) const {
     return it == hits_.end() ? 0 : it->second;
 }
 
+int LocalHttpServer::Requests() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return requests_;
+}
+
+void LocalHttpServer::SetAnswer(int status, std::string body, std::string extraHeaders) {
+    std::lock_guard<std::mutex> g(lock_);
+    status_ = status;
+    answer_ = std::move(body);
+    extraHeaders_ = std::move(extraHeaders);
+}
+
+std::vector<std::string> LocalHttpServer::Accepted() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return accepted_;
+}
+
 void LocalHttpServer::Release() {
     {
         std::lock_guard<std::mutex> g(lock_);
@@ -81,20 +118,29 @@ void LocalHttpServer::AcceptLoop() {
     }
 }
 
-void LocalHttpServer::Serve(int fd) {
+std::string LocalHttpServer::ReadRequest(int fd) const {
     std::string request;
-    char buf[1024];
-    while (request.find("\r\n\r\n") == std::string::npos && !stop_) {
+    char buf[4096];
+    size_t headEnd = std::string::npos, length = 0;
+    while (!stop_ && (headEnd == std::string::npos || request.size() < headEnd + 4 + length)) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0) continue;
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) break;
         request.append(buf, static_cast<size_t>(n));
+        if (headEnd == std::string::npos && (headEnd = request.find("\r\n\r\n")) != std::string::npos)
+            length = std::strtoul(HeaderValue(request, "Content-Length").c_str(), nullptr, 10);
     }
+    return request;
+}
+
+void LocalHttpServer::Serve(int fd) {
+    const std::string request = ReadRequest(fd);
     size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
     std::string path = sp1 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
     std::unique_lock<std::mutex> g(lock_);
     ++hits_[path];
+    ++requests_;
     auto name = [&](const char* prefix) { return path.substr(std::string(prefix).size()); };
     if (path.rfind("/ok/", 0) == 0) {
         g.unlock();
@@ -110,14 +156,18 @@ void LocalHttpServer::Serve(int fd) {
         cv_.wait(g, [this] { return stop_.load(); });
     } else if (path.rfind("/header/", 0) == 0) {
         g.unlock();
-        std::string key = "\r\n" + name("/header/") + ": ";
-        size_t at = request.find(key);
-        std::string value = at == std::string::npos
-                                ? ""
-                                : request.substr(at + key.size(), request.find("\r\n", at + key.size()) - at - key.size());
-        SendAll(fd, Answer(200, value));
+        SendAll(fd, Answer(200, HeaderValue(request, name("/header/"))));
+    } else if (path.rfind("/fail/", 0) == 0) {
+        g.unlock();  // and closes without answering
+    } else {
+        if (status_ >= 200 && status_ < 300) {
+            const size_t body = request.find("\r\n\r\n");
+            accepted_.push_back(body == std::string::npos ? "" : request.substr(body + 4));
+        }
+        const std::string answer = Answer(status_, answer_, extraHeaders_);
+        g.unlock();
+        SendAll(fd, answer);
     }
-    // "/fail/..." and anything else: close without answering.
     ::close(fd);
 }
 
