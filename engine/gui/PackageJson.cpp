@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JsonText.h"
+
 namespace engine::gui {
 
 void PackageJson::Fail(const std::string& problem) const { throw PackageError(path_ + ": " + problem); }
@@ -52,9 +54,9 @@ std::string PackageJson::RequiredString(const char* key) const {
 
 float PackageJson::AsNumber() const {
     if (!node_->is_number()) Fail("expected a number");
-    const double v = node_->get<double>();
-    if (!std::isfinite(v)) Fail("expected a finite number");
-    return static_cast<float>(v);
+    float v = 0;
+    if (!JsonText::Number(*node_, v)) Fail("expected a finite number");
+    return v;
 }
 
 float PackageJson::Number(const char* key, float fallback) const { return Has(key) ? At(key).AsNumber() : fallback; }
@@ -62,8 +64,10 @@ float PackageJson::Number(const char* key, float fallback) const { return Has(ke
 int PackageJson::Int(const char* key, int fallback) const {
     if (!Has(key)) return fallback;
     PackageJson v = At(key);
+    int n = 0;
     if (!v.node_->is_number_integer()) v.Fail("expected a whole number");
-    return v.node_->get<int>();
+    if (!JsonText::Number(*v.node_, n)) v.Fail("whole number out of range");
+    return n;
 }
 
 bool PackageJson::Bool(const char* key, bool fallback) const {
