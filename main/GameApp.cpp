@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -15,8 +15,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
+#include "main/ExitCodes.h"
 #include "main/FramePresenter.h"
+#include "main/SignalShutdown.h"
 #include "game/config/ConfigManager.h"
 #include "engine/gui/Stage.h"
 #include "game/flow/AutoPlay.h"
@@ -33,30 +36,31 @@ bool HasDisplay() {
 }  // namespace
 
 bool GameApp::ShouldStop(long long frames) const {
-    if (engine::Application::quitRequested()) return true;
+    if (engine::Application::quitRequested() || SignalShutdown::Requested()) return true;
     if (o_.frames && frames >= *o_.frames) return true;
     if (o_.seconds && engine::Time::time() >= *o_.seconds - 1e-6) return true;
     if (o_.levels && engine::RunReport::inst().endedLevels() >= *o_.levels) return true;
     return false;
 }
 
-void GameApp::WriteReport(long long frames, double wallSeconds) const {
-    if (o_.report.empty()) return;
+bool GameApp::WriteReport(long long frames, double wallSeconds) const {
+    if (o_.report.empty()) return true;
     std::string text = engine::RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
-    if (o_.report == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return;
-    }
-    std::ofstream out(o_.report);
-    if (!out) engine::Log::Error("cannot write the report to ", o_.report);
-    out << text;
+    const bool toStdout = o_.report == "-";
+    std::string why;
+    if (toStdout ? engine::FileOutput::Write(stdout, text, why) : engine::FileOutput::Write(o_.report, text, why))
+        return true;
+    std::fprintf(stderr, "wreckcrew: report not written to %s: %s\n", toStdout ? "standard output" : o_.report.c_str(),
+                 why.c_str());
+    return false;
 }
 
 int GameApp::Run() {
+    SignalShutdown::Install();
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
+    if (int code = ClaimDataFolder()) return code;
 
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
@@ -79,19 +83,20 @@ int GameApp::Run() {
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
         std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
-        return 3;
+        return kExitDataError;
     }
     if (o_.autoplay || o_.levels) Game::AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
-        return 3;
+        return kExitDataError;
     }
 
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
+    int code = 0;
     if (presenter) {
-        RunWindowed(*presenter, frames);
+        if (!RunWindowed(*presenter, frames)) code = kExitScreenshot;
     } else {
         while (!ShouldStop(frames)) {
             float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
@@ -101,7 +106,6 @@ int GameApp::Run() {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    int code = 0;
     if (!o_.screenshot.empty() && !presenter) {
         // Headless runs draw only the frame they keep.
         std::string why;
@@ -112,11 +116,11 @@ int GameApp::Run() {
             if (!offscreen->SaveScreenshot(o_.screenshot, &why)) offscreen.reset();
         }
         if (!offscreen) {
-            engine::Log::Error("screenshot not written: ", why);
-            code = 4;
+            std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
+            code = kExitScreenshot;
         }
     }
-    WriteReport(frames, wall);
+    if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
     // Tear the scene down with its hooks while every service still exists, then flush the saves.
     engine::Runtime::inst().Shutdown();
     engine::PlayerPrefs::Close();
@@ -146,7 +150,8 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     overlay_ = draw;
 }
 
-void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
+bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
+    bool shot = true;
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto last = start;
@@ -161,7 +166,10 @@ void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         presenter.Draw();
         if (!o_.screenshot.empty() && ShouldStop(frames)) {
             std::string why;
-            if (!presenter.SaveScreenshot(o_.screenshot, &why)) engine::Log::Error("screenshot not written: ", why);
+            if (!presenter.SaveScreenshot(o_.screenshot, &why)) {
+                std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
+                shot = false;
+            }
         }
         presenter.Present();
         int fps = engine::Application::targetFrameRate();
@@ -170,6 +178,7 @@ void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    return shot;
 }
 
 }  // namespace wreckcrew
