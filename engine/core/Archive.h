@@ -94,7 +94,7 @@ public:
             auto it = node_.find(key);
             if (it == node_.end()) return;
             if (!Read(*it, value, key)) {
-                Log::Error(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(), ", found ",
+                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(), ", found ",
                            JsonText::Shown(*it));
             }
         } else {
@@ -196,7 +196,7 @@ private:
             if (!j.is_string()) return false;
             std::string path = j.get<std::string>();
             v = Resources::Load<A>(path);
-            if (!v) Log::Error(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
+            if (!v) Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
             return true;
         } else if constexpr (detail::HasSerialize<T>::value) {
             if (!j.is_object()) return false;
@@ -228,11 +228,11 @@ private:
         ctx_.Defer([slot, ctx, path, where]() {
             GameObject* g = ctx->FindByPath(path);
             if (!g) {
-                Log::Error(ctx->source(), ": ", where, ": no object at \"", path, "\"");
+                Log::ErrorOnce(ctx->source(), ": ", where, ": no object at \"", path, "\"");
                 return;
             }
             *slot = ResolveRef<U>(g);
-            if (!*slot) Log::Error(ctx->source(), ": ", where, ": object \"", path, "\" has no such component");
+            if (!*slot) Log::ErrorOnce(ctx->source(), ": ", where, ": object \"", path, "\" has no such component");
         });
         return true;
     }

@@ -98,7 +98,7 @@ struct Builder {
 
     GameObject* Build(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, const std::string& where) {
         if (++depth > JsonText::kMaxTreeDepth) {
-            Log::Error(ctx.source(), ": ", where, ": templates nest too deep");
+            Log::ErrorOnce(ctx.source(), ": ", where, ": templates nest too deep");
             --depth;
             return nullptr;
         }
@@ -107,7 +107,7 @@ struct Builder {
             std::string path = node["template"].get<std::string>();
             auto inner = Resources::Load<Prefab>(path);
             if (!inner) {
-                Log::Error(ctx.source(), ": ", where, ": template \"", path, "\" not found");
+                Log::ErrorOnce(ctx.source(), ": ", where, ": template \"", path, "\" not found");
             } else {
                 contexts.push_back(std::make_unique<ArchiveContext>(inner->source()));
                 ArchiveContext& innerCtx = *contexts.back();
@@ -134,7 +134,7 @@ struct Builder {
                 if (type == "Transform") continue;
                 const ComponentRegistry::Entry* e = ComponentRegistry::Find(type);
                 if (!e) {
-                    Log::Error(ctx.source(), ": ", where, ": unknown component type \"", type, "\"");
+                    Log::ErrorOnce(ctx.source(), ": ", where, ": unknown component type \"", type, "\"");
                     continue;
                 }
                 Component* c = g->AddComponent(e->create(), e->hooks);
@@ -203,7 +203,7 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
 
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {
     if (!prefab) {
-        Log::Error("Instantiate: the template is missing");
+        Log::ErrorOnce("Instantiate: the template is missing");
         return nullptr;
     }
     return Instantiate(*prefab, parent);
@@ -212,7 +212,7 @@ GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position, Quaternion rotation,
                         Transform* parent) {
     if (!prefab) {
-        Log::Error("Instantiate: the template is missing");
+        Log::ErrorOnce("Instantiate: the template is missing");
         return nullptr;
     }
     return Instantiate(*prefab, position, rotation, parent);

@@ -14,8 +14,8 @@ nlohmann::json WriteColor(Color c) {
 }
 
 void Complain(Archive& a, const char* key, const char* expected, const nlohmann::json& found) {
-    Log::Error(a.context().source(), ": ", a.where(), ".", key, ": expected ", expected, ", found ",
-               found.dump());
+    Log::ErrorOnce(a.context().source(), ": ", a.where(), ".", key, ": expected ", expected, ", found ",
+               JsonText::Shown(found));
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Archive.h"
+#include "engine/core/CountLimit.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,9 @@ void EnemyRoom::Serialize(engine::Archive& a) {
     a("_enemyPrefab", _enemyPrefab);
     a("_enemySpawnPos", _enemySpawnPos);
     a("_enemyCount", _enemyCount);
+    if (a.reading())
+        _enemyCount = engine::CountLimit::Bound(_enemyCount, kMaxEnemies,
+                                                a.context().source() + ": " + a.where() + "._enemyCount");
     a("_enemyFlyUpForce", _enemyFlyUpForce);
 }
 
