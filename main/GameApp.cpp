@@ -120,6 +120,7 @@ int GameApp::Run() {
             code = kExitScreenshot;
         }
     }
+    if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
     engine::Log::ReportRepeats();
     if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
     // Tear the scene down with its hooks while every service still exists, then flush the saves.

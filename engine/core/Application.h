@@ -15,6 +15,7 @@ struct ApplicationState {
     bool headless = false;
     bool focused = true;
     bool quitRequested = false;
+    bool quitOnDataError = false;
     std::string version = "1.0.0";
     std::string platform = "Linux";
 };
@@ -37,6 +38,10 @@ public:
     // Asks the frame loop to end after this frame.
     static void Quit() { s_.quitRequested = true; }
     static bool quitRequested() { return s_.quitRequested; }
+    // Data that leaves the game unable to go on (the error is logged by the finder): the loop ends
+    // and the process reports a fatal data error.
+    static void QuitOnDataError() { s_.quitRequested = s_.quitOnDataError = true; }
+    static bool quitOnDataError() { return s_.quitOnDataError; }
     // The window reports focus changes here; listeners (the SDK layer) hear pause = !focused.
     static void SetFocused(bool focused);
     static int AddPauseListener(std::function<void(bool paused)> l);

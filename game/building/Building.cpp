@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "foundation/time/TimeManager.h"
 #include "game/building/Room.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/EnumText.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
 
 namespace Game {
@@ -39,7 +42,15 @@ void Building::Awake() {
     ui::WindowManager::inst().Open(ui::WindowId::GAME_MAIN);
 }
 
-void Building::Start() { SetTopRoom(); }
+void Building::Start() {
+    SetTopRoom();
+    // Without a platform nothing attacks the rooms and nothing can be lost: the level would never end.
+    if (!WorkPlatform::inst() && !_lstRoom.empty()) {
+        engine::Log::Error("Scenes/", engine::SceneManager::GetActiveScene().name(),
+                           ": the level has rooms but no work platform, so it can never end");
+        engine::Application::QuitOnDataError();
+    }
+}
 
 void Building::OnDestroy() {
     foundation::TimeManager::Remove(static_cast<const void*>(this));

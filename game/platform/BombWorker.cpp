@@ -1,5 +1,6 @@
 #include "game/platform/BombWorker.h"
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigManager.h"
@@ -19,7 +20,7 @@ void BombWorker::Awake() {
     }
     _maxHp = data->MaxHp;
     _curHp = data->MaxHp;
-    _attackDamage = data->Damage + GameManager::inst().BombIncreaseAtk;
+    _attackDamage = engine::SaturatingInt::Add(data->Damage, GameManager::inst().BombIncreaseAtk);
 }
 
 }  // namespace Game

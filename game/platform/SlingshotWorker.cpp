@@ -1,5 +1,6 @@
 #include "game/platform/SlingshotWorker.h"
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/config/ConfigManager.h"
@@ -16,7 +17,7 @@ void SlingshotWorker::Awake() {
     if (!data) return;
     _maxHp = data->MaxHp;
     _curHp = data->MaxHp;
-    _attackDamage = data->Damage + GameManager::inst().SlingshotIncreaseAtk;
+    _attackDamage = engine::SaturatingInt::Add(data->Damage, GameManager::inst().SlingshotIncreaseAtk);
 }
 
 void SlingshotWorker::Attack() {
