@@ -11,9 +11,10 @@ void PackageJson::Fail(const std::string& problem) const { throw PackageError(pa
 
 void PackageJson::ExpectObject(const std::vector<const char*>& known) const {
     if (!node_->is_object()) Fail("expected an object");
-    for (const auto& [key, value] : node_->items()) {
+    for (const auto& item : node_->items()) {
+        const std::string& key = item.key();
         const bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
-        if (!ok) PackageJson(value, Join(key.c_str())).Fail("unknown field");
+        if (!ok) PackageJson(item.value(), Join(key.c_str())).Fail("unknown field");
     }
 }
 
