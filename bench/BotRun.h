@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the benchmarks that play the game headless with the bot: quiet logs, preferences in a
-// scratch file, the level table checked, the bot on and a fixed seed.
+// scratch file, the level table checked, the game's windows, the run report, the bot on and a fixed seed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +10,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
-#include "game/flow/AutoPlay.h"
+#include "main/RunReport.h"
+#include "main/bot/AutoPlay.h"
+#include "ui/framework/WinTool.h"
 
 namespace bench {
 
@@ -25,7 +27,10 @@ inline std::filesystem::path StartBotRun(benchmark::State& state, const char* pr
         state.SkipWithError(error.c_str());
         return {};
     }
-    Game::AutoPlay::Enable(true);
+    // As the runner does: the windows the bot's level driver waits for, and the report of levels.
+    ui::WinTool::RegisterWindows();
+    wreckcrew::RunReport::inst().Listen();
+    wreckcrew::AutoPlay::Enable(true);
     engine::Random::InitState(1);
     return prefs;
 }

@@ -17,13 +17,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunReport.h"
+#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/config/ConfigManager.h"
 #include "game/effects/EffectManager.h"
-#include "game/flow/AutoPlay.h"
+#include "main/bot/AutoPlay.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void BM_TwentyLevelSoak(benchmark::State& state) {
     std::vector<Sample> samples;  // samples[k]: after level k + 1 ended and the next one began
     for (auto _ : state) {
         engine::SceneManager::LoadSceneNow("Game");
-        auto& report = engine::RunReport::inst();
+        auto& report = wreckcrew::RunReport::inst();
         size_t begun = report.levels().size();
         while (static_cast<int>(samples.size()) < kLevels && engine::Time::time() < kLevels * 900.0) {
             engine::Runtime::inst().Tick(dt, static_cast<float>(engine::Time::realtimeSinceStartup() + dt));
@@ -99,7 +99,7 @@ void BM_TwentyLevelSoak(benchmark::State& state) {
     for (const Sample& s : samples) mostRss = std::max(mostRss, s.rssKiB);
     state.counters["rss_kib_most"] = static_cast<double>(mostRss);
     int won = 0;
-    for (const auto& l : engine::RunReport::inst().levels()) won += l.outcome == "won";
+    for (const auto& l : wreckcrew::RunReport::inst().levels()) won += l.outcome == "won";
     state.counters["levels_won"] = won;
     engine::Runtime::inst().Shutdown();
     engine::PlayerPrefs::Close();

@@ -14,12 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunReport.h"
+#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/config/ConfigManager.h"
-#include "game/flow/AutoPlay.h"
+#include "main/bot/AutoPlay.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -46,10 +46,10 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
     long long frames = 0, quietFrames = 0, quietFramesAllocating = 0, quietAllocations = 0;
     for (auto _ : state) {
         engine::SceneManager::LoadSceneNow("Game");
-        int endedBefore = engine::RunReport::inst().endedLevels();
+        int endedBefore = wreckcrew::RunReport::inst().endedLevels();
         auto start = std::chrono::steady_clock::now();
         double levelStart = engine::Time::time();
-        while (engine::RunReport::inst().endedLevels() == endedBefore && engine::Time::time() - levelStart < 600) {
+        while (wreckcrew::RunReport::inst().endedLevels() == endedBefore && engine::Time::time() - levelStart < 600) {
             size_t objectsBefore = engine::Runtime::inst().liveObjectCount();
             long long allocBefore = g_allocations.load(std::memory_order_relaxed);
             engine::Runtime::inst().Tick(dt, static_cast<float>(engine::Time::realtimeSinceStartup() + dt));

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "ui/localisation/LangueCode.h"
+
 namespace wreckcrew {
 namespace {
 // Every option reads numbers the same way: plain decimal digits (with a point and an exponent for
@@ -27,8 +29,9 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
            "                 [--scene NAME] [--data-dir DIR] [--assets DIR] [--lang CODE] [--country CC] [--window WxH]\n"
-           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--log-level LEVEL]\n"
-           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n";
+           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
+           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
+           "       wreckcrew events [--data-dir DIR] [--tail N]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -53,6 +56,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return false;
         }
     }
+    if (!args.empty() && args[0] == "events") {
+        o.eventsCommand = true;
+        i = 1;
+    }
     auto value = [&](const std::string& flag, std::string& out) {
         if (i + 1 >= args.size() || args[i + 1].empty()) {
             error = flag + " needs a value";
@@ -68,13 +75,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.dataDir)) return false;
             continue;
         }
-        if (o.prefsCommand) {
-            error = "unknown option for prefs: " + a;
+        if (o.eventsCommand && a == "--tail") {
+            long long n;
+            if (!value(a, v)) return false;
+            if (!ParseNumber(v, n) || n < 0) return error = "--tail needs a whole number, got " + v, false;
+            o.eventsTail = n;
+            continue;
+        }
+        if (o.prefsCommand || o.eventsCommand) {
+            error = std::string("unknown option for ") + (o.prefsCommand ? "prefs: " : "events: ") + a;
             return false;
         }
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--gles") o.gles = true;
         else if (a == "--frames") {
             long long n;
             if (!value(a, v)) return false;
@@ -101,6 +116,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, o.assets)) return false;
         } else if (a == "--lang") {
             if (!value(a, o.lang)) return false;
+            if (!ui::LangueCode::IsLangue(o.lang)) {
+                std::string codes;
+                for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
+                return error = "--lang needs one of " + codes + ", got " + o.lang, false;
+            }
         } else if (a == "--country") {
             if (!value(a, o.country)) return false;
         } else if (a == "--window") {

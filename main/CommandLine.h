@@ -23,12 +23,18 @@ struct Options {
     std::string screenshot;
     std::string report;
     bool dev = false;
+    // Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3 (what a phone offers).
+    bool gles = false;
     std::string logLevel = "info";
 
     // `wreckcrew prefs list|get KEY|clear`
     bool prefsCommand = false;
     std::string prefsVerb;
     std::string prefsKey;
+
+    // `wreckcrew events [--tail N]`
+    bool eventsCommand = false;
+    std::optional<long long> eventsTail;
 };
 
 // Parses argv; on a bad command line returns false with a one-line message in `error`.

@@ -1,5 +1,7 @@
 #include "main/GameApp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,18 +13,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunReport.h"
+#include "engine/core/ResourceDecodeThread.h"
+#include "engine/core/Resources.h"
+#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DesktopBridgeHandlers.h"
+#include "foundation/net/WebRequestPump.h"
 #include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
 #include "main/FramePresenter.h"
 #include "main/SignalShutdown.h"
-#include "game/config/ConfigManager.h"
+#include "main/ServiceStack.h"
+#include "sdk/ThirdSDK.h"
 #include "engine/gui/Stage.h"
-#include "game/flow/AutoPlay.h"
+#include "ui/framework/WinTool.h"
+#include "engine/render/GLDialect.h"
+#include "engine/video/VideoDecoder.h"
+#include "game/config/ConfigManager.h"
+#include "main/bot/AutoPlay.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -39,13 +51,13 @@ bool GameApp::ShouldStop(long long frames) const {
     if (engine::Application::quitRequested() || SignalShutdown::Requested()) return true;
     if (o_.frames && frames >= *o_.frames) return true;
     if (o_.seconds && engine::Time::time() >= *o_.seconds - 1e-6) return true;
-    if (o_.levels && engine::RunReport::inst().endedLevels() >= *o_.levels) return true;
+    if (o_.levels && RunReport::inst().endedLevels() >= *o_.levels) return true;
     return false;
 }
 
 bool GameApp::WriteReport(long long frames, double wallSeconds) const {
     if (o_.report.empty()) return true;
-    std::string text = engine::RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
+    std::string text = RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
     const bool toStdout = o_.report == "-";
     std::string why;
     if (toStdout ? engine::FileOutput::Write(stdout, text, why) : engine::FileOutput::Write(o_.report, text, why))
@@ -62,6 +74,7 @@ int GameApp::Run() {
     engine::Log::SetPrintLevel(level);
     if (int code = ClaimDataFolder()) return code;
 
+    if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
         std::string why;
@@ -76,19 +89,38 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
-    InstallUi(presenter.get());
+    ui::LangueTool::SetLangueOverride(o_.lang);
+    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
+    engine::Resources::SetWaitForDecodes(o_.headless);
     engine::Random::InitState(o_.seed);
-    engine::AudioSystem::inst().Open(o_.headless);
 
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
         std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
         return kExitDataError;
     }
-    if (o_.autoplay || o_.levels) Game::AutoPlay::Enable(o_.autoplay);
+    RunReport::inst().Listen();
+    InstallUi(presenter.get());
+
+    // Started in this order, stopped in the reverse one on every way out; the preferences are
+    // flushed after the last of them.
+    ServiceStack services;
+    engine::AudioSystem::inst().Open(o_.headless);
+    services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
+    services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
+    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
+    services.Started("the video decoders", [] { engine::VideoDecoder::StopAll(); });
+    // The start-up scene starts the SDK worker; stopping it first writes its analytics log.
+    services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
+    if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
+
+    if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
+        engine::Runtime::inst().Shutdown();
+        services.StopAll();
+        engine::PlayerPrefs::Close();
         return kExitDataError;
     }
 
@@ -123,13 +155,17 @@ int GameApp::Run() {
     if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
     engine::Log::ReportRepeats();
     if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
-    // Tear the scene down with its hooks while every service still exists, then flush the saves.
+    // Tear the scene down with its hooks while every service still exists, then stop the services and
+    // flush the saves.
     engine::Runtime::inst().Shutdown();
+    services.StopAll();
     engine::PlayerPrefs::Close();
     return code;
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
+    // As the start-up scene does, for runs that begin in another scene.
+    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
     stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {

@@ -7,6 +7,7 @@
 
 #include "main/CommandLine.h"
 #include "main/ExitCodes.h"
+#include "main/EventsCommand.h"
 #include "main/GameApp.h"
 #include "main/PrefsCommand.h"
 #include "engine/core/FileRoots.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
     if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);
+    if (options.eventsCommand) return wreckcrew::RunEventsCommand(options);
     wreckcrew::GameApp app(options);
     return app.Run();
 }

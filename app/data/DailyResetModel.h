@@ -15,6 +15,8 @@ public:
     // Loads the record (a fresh one when there is none, or when the stored one is not a record) and
     // applies the daily reset.
     void DailyInitData();
+    // A new session of the same process (the app back from the background): the daily reset again.
+    void Login() { DailyInitData(); }
     int LoginDay() const { return _dataCache ? _dataCache->LoginDay : 1; }
     int JoinGameCnt() const { return _dataCache ? _dataCache->JoinGameCnt : 0; }
     bool HasSignIn() const { return _dataCache && _dataCache->HasSign > 0; }

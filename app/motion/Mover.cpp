@@ -14,12 +14,13 @@ ENGINE_REGISTER_COMPONENT(Mover);
 void Mover::MoveTo(engine::Transform* target, float duration, engine::Ease ease, foundation::Action onMoveOver) {
     _startPos = transform()->position();
     engine::Ref<engine::Transform> to(target);
+    _lastTargetPos = target ? target->position() : _startPos;
     Tween move = Tweens::Float(0, 1, duration, [this, to](float mix) {
-        if (!to) return;
-        transform()->setPosition(_startPos + (to->position() - _startPos) * engine::Mathf::Clamp01(mix));
+        if (to) _lastTargetPos = to->position();
+        transform()->setPosition(_startPos + (_lastTargetPos - _startPos) * engine::Mathf::Clamp01(mix));
     });
-    move.SetEase(ease).SetTarget(this).OnComplete([to, onMoveOver] {
-        if (to && onMoveOver) onMoveOver();
+    move.SetEase(ease).SetTarget(this).OnComplete([onMoveOver] {
+        if (onMoveOver) onMoveOver();
     });
 }
 

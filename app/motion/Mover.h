@@ -14,7 +14,8 @@ class Mover : public engine::Component {
     ENGINE_COMPONENT(Mover)
 public:
     // Each step goes the eased share of the way from the start to where the target is then. A target
-    // destroyed on the way ends the move where it stands, without onMoveOver.
+    // destroyed on the way leaves the move heading for where it was last seen; onMoveOver still comes,
+    // because callers finish their work there (a pooled object goes back, a sequence goes on).
     void MoveTo(engine::Transform* target, float duration, engine::Ease ease, foundation::Action onMoveOver = nullptr);
     void MoveTo(engine::Vector3 pos, float duration, engine::Ease ease, foundation::Action onMoveOver = nullptr);
     // Full 3D, open path, 10 samples per segment.
@@ -23,6 +24,7 @@ public:
 
 private:
     engine::Vector3 _startPos;
+    engine::Vector3 _lastTargetPos;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "engine/animation/AssetJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 

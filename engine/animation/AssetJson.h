@@ -2,7 +2,7 @@
 // Reads the fields of a JSON animation asset. Every failing read logs "<source>: <where>: <what>" once
 // and answers false, so that a parser can stop at the first fault and say where it is.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Math.h"

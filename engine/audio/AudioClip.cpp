@@ -40,22 +40,40 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, st
     return Create(std::move(name), wav->channels, wav->frequency, std::move(wav->samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
+namespace {
+// The file's samples, or none with an error line.
+std::optional<WavData> ReadWav(const std::string& file) {
     auto bytes = ResourcePath::ReadFile(file);
     if (!bytes) {
         Log::Error("cannot read sound file \"", file, "\"");
-        return nullptr;
+        return std::nullopt;
     }
-    auto clip = FromWav(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), file);
-    if (clip) clip->setName(std::filesystem::path(file).stem().string());
-    return clip;
+    std::string error;
+    auto wav = WavReader::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), error);
+    if (!wav) Log::Error("malformed WAV \"", file, "\": ", error);
+    return wav;
+}
+
+std::string ClipName(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
+    auto wav = ReadWav(file);
+    if (!wav) return nullptr;
+    return Create(ClipName(file), wav->channels, wav->frequency, std::move(wav->samples));
 }
 
 namespace {
 const bool kAudioClipKind = [] {
-    Resources::RegisterKind<AudioClip>({".wav"}, [](const std::string&, const std::string& file) {
-        return std::static_pointer_cast<Asset>(AudioClip::FromFile(file));
-    });
+    Resources::RegisterDecodedKind<AudioClip>(
+        {".wav"}, [](const std::string&, const std::string& file) -> std::function<std::shared_ptr<Asset>()> {
+            auto wav = ReadWav(file);
+            if (!wav) return nullptr;
+            return [w = std::make_shared<WavData>(std::move(*wav)), name = ClipName(file)] {
+                return std::static_pointer_cast<Asset>(
+                    AudioClip::Create(name, w->channels, w->frequency, std::move(w->samples)));
+            };
+        });
     return true;
 }();
 }  // namespace

@@ -26,4 +26,6 @@ void AudioSystem::Open(bool headless) {
     EnsureFrameHook();
 }
 
+void AudioSystem::Close() { device_.reset(); }
+
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     // Opens the SDL output, or the null device when headless (or when no sound card answers), and
     // registers the per-frame advance. Without Open, playback advances on the null device.
     void Open(bool headless);
+    // Closes the output device (its thread stops); playback goes on silently on the null device.
+    void Close();
     AudioDevice* device() { return device_.get(); }
 
 private:

@@ -17,6 +17,7 @@ struct ApplicationState {
     bool quitRequested = false;
     bool quitOnDataError = false;
     std::string version = "1.0.0";
+    int versionCode = 1;  // the build's whole-number version, as a store counts releases
     std::string platform = "Linux";
 };
 
@@ -33,6 +34,7 @@ public:
     static void setHeadless(bool h) { s_.headless = h; }
     static bool isFocused() { return s_.focused; }
     static const std::string& version() { return s_.version; }
+    static int versionCode() { return s_.versionCode; }
     static const std::string& platformName() { return s_.platform; }
     static bool isEditor() { return false; }
     // Asks the frame loop to end after this frame.

@@ -1,5 +1,7 @@
 #include "engine/core/ColorJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonText.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // Colours in data files: "#RRGGBB[AA]" or a list of 3 or 4 numbers (alpha 1 when left out).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 

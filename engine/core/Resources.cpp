@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Runtime.h"
 
@@ -11,16 +12,25 @@ namespace {
 struct Kind {
     std::vector<std::string> extensions;
     Resources::Loader loader;
+    Resources::Decoder decoder;  // set for kinds decoded off the main thread
 };
 struct Pending {
     std::type_index kind;
     std::string path;
     std::function<void(std::shared_ptr<Asset>)> done;
 };
+struct Decoding {
+    std::type_index kind;
+    std::string path;
+    std::shared_ptr<ResourceDecodeThread::Job> job;
+    std::function<void(std::shared_ptr<Asset>)> done;
+};
 struct State {
     std::map<std::type_index, Kind> kinds;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
     std::deque<Pending> pending;
+    std::deque<Decoding> decoding;
+    bool waitForDecodes = true;
     bool textRegistered = false;
 };
 State& S() {
@@ -34,11 +44,50 @@ void EnsureTextKind() {
     State& s = S();
     if (s.textRegistered) return;
     s.textRegistered = true;
-    s.kinds[std::type_index(typeid(TextAsset))] =
-        Kind{{".json", ".txt", ".xml", ".bytes", ".csv"}, [](const std::string&, const std::string& file) {
-                 auto text = ResourcePath::ReadFile(file);
-                 return text ? std::make_shared<TextAsset>(StripBom(std::move(*text))) : nullptr;
-             }};
+    Resources::RegisterDecodedKind(
+        std::type_index(typeid(TextAsset)), {".json", ".txt", ".xml", ".bytes", ".csv"},
+        [](const std::string&, const std::string& file) -> std::function<std::shared_ptr<Asset>()> {
+            auto text = ResourcePath::ReadFile(file);
+            if (!text) return nullptr;
+            return [t = std::make_shared<std::string>(StripBom(std::move(*text)))] {
+                return std::make_shared<TextAsset>(std::move(*t));
+            };
+        });
+}
+
+// The part of a load that follows the loader: the asset learns its path and name and is cached.
+std::shared_ptr<Asset> Adopt(std::type_index kind, std::string_view path, std::shared_ptr<Asset> a) {
+    if (!a) return nullptr;
+    a->setResourcePath(std::string(path));
+    if (a->name().empty()) {
+        auto slash = path.rfind('/');
+        a->setName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+    }
+    S().cache[std::make_pair(kind, std::string(path))] = a;
+    return a;
+}
+
+// The file an uncached resource of a kind reads, or none (a refused path is logged).
+std::optional<std::string> FileOf(const Kind& k, std::string_view path) {
+    if (!ResourcePath::IsSafe(path)) {
+        Log::Warning("refused resource path outside the resource root: \"", path, "\"");
+        return std::nullopt;
+    }
+    for (const std::string& ext : k.extensions) {
+        if (auto file = ResourcePath::Find(path, {ext})) return file->string();
+    }
+    return std::nullopt;
+}
+
+void FinishDecoded() {
+    State& s = S();
+    const bool wait = s.waitForDecodes;
+    while (!s.decoding.empty() && ResourceDecodeThread::inst().Ready(*s.decoding.front().job, wait)) {
+        Decoding d = std::move(s.decoding.front());
+        s.decoding.pop_front();
+        std::shared_ptr<Asset> a = d.job->result ? Adopt(d.kind, d.path, d.job->result()) : nullptr;
+        if (d.done) d.done(a);
+    }
 }
 }  // namespace
 
@@ -51,7 +100,16 @@ std::string StripBom(std::string text) {
 
 void Resources::RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader) {
     EnsureTextKind();
-    S().kinds[kind] = Kind{std::move(extensions), std::move(loader)};
+    S().kinds[kind] = Kind{std::move(extensions), std::move(loader), nullptr};
+}
+
+void Resources::RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions, Decoder decoder) {
+    Loader loader = [decoder](const std::string& path, const std::string& file) -> std::shared_ptr<Asset> {
+        auto finish = decoder(path, file);
+        return finish ? finish() : nullptr;
+    };
+    EnsureTextKind();
+    S().kinds[kind] = Kind{std::move(extensions), std::move(loader), std::move(decoder)};
 }
 
 std::shared_ptr<Asset> Resources::Load(std::type_index kind, std::string_view path) {
@@ -64,24 +122,10 @@ std::shared_ptr<Asset> Resources::Load(std::type_index kind, std::string_view pa
     }
     auto key = std::make_pair(kind, std::string(path));
     if (auto c = s.cache.find(key); c != s.cache.end() && c->second && c->second->IsAlive()) return c->second;
-    if (!ResourcePath::IsSafe(path)) {
-        Log::Warning("refused resource path outside the resource root: \"", path, "\"");
-        return nullptr;
-    }
-    for (const std::string& ext : k->second.extensions) {
-        auto file = ResourcePath::Find(path, {ext});
-        if (!file) continue;
-        std::shared_ptr<Asset> a = k->second.loader(std::string(path), file->string());
-        if (!a) return nullptr;  // the loader has said why
-        a->setResourcePath(std::string(path));
-        if (a->name().empty()) {
-            auto slash = path.rfind('/');
-            a->setName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
-        }
-        s.cache[key] = a;
-        return a;
-    }
-    return nullptr;
+    auto file = FileOf(k->second, path);
+    if (!file) return nullptr;
+    // A loader that answers null has said why.
+    return Adopt(kind, path, k->second.loader(std::string(path), *file));
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
@@ -102,10 +146,25 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
 
 void Resources::LoadAsync(std::type_index kind, std::string_view path, std::function<void(std::shared_ptr<Asset>)> done) {
     static const int pumpSystem [[maybe_unused]] = Runtime::inst().AddSystem(Phase::BeginFrame, 0, [] { Pump(); });
-    S().pending.push_back(Pending{kind, std::string(path), std::move(done)});
+    EnsureTextKind();
+    State& s = S();
+    auto k = s.kinds.find(kind);
+    const auto key = std::make_pair(kind, std::string(path));
+    const auto cached = s.cache.find(key);
+    const bool isCached = cached != s.cache.end() && cached->second && cached->second->IsAlive();
+    if (k != s.kinds.end() && k->second.decoder && !isCached) {
+        if (auto file = FileOf(k->second, path)) {
+            auto job = ResourceDecodeThread::inst().Submit(
+                [decoder = k->second.decoder, p = std::string(path), f = std::move(*file)] { return decoder(p, f); });
+            s.decoding.push_back(Decoding{kind, std::string(path), std::move(job), std::move(done)});
+            return;
+        }
+    }
+    s.pending.push_back(Pending{kind, std::string(path), std::move(done)});
 }
 
 void Resources::Pump() {
+    FinishDecoded();
     State& s = S();
     if (s.pending.empty()) return;
     Pending p = std::move(s.pending.front());
@@ -114,7 +173,9 @@ void Resources::Pump() {
     if (p.done) p.done(a);
 }
 
-size_t Resources::pendingAsyncCount() { return S().pending.size(); }
+void Resources::SetWaitForDecodes(bool wait) { S().waitForDecodes = wait; }
+
+size_t Resources::pendingAsyncCount() { return S().pending.size() + S().decoding.size(); }
 
 void Resources::UnloadAll() { S().cache.clear(); }
 

@@ -19,16 +19,27 @@ class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& path, const std::string& file)>;
 
+    // Reads and decodes a file touching nothing shared and making no engine object; answers the
+    // finisher that builds the asset (or none, having logged why).
+    using Decoder = std::function<std::function<std::shared_ptr<Asset>()>(const std::string& path, const std::string& file)>;
+
     template <class T>
     static void RegisterKind(std::vector<std::string> extensions, Loader loader) {
         RegisterKind(std::type_index(typeid(T)), std::move(extensions), std::move(loader));
+    }
+    // A kind whose asynchronous loads decode on the decode thread.
+    template <class T>
+    static void RegisterDecodedKind(std::vector<std::string> extensions, Decoder decoder) {
+        RegisterDecodedKind(std::type_index(typeid(T)), std::move(extensions), std::move(decoder));
     }
 
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Load(std::type_index(typeid(T)), path));
     }
-    // Completes in a later frame (one request per frame), always on the main thread.
+    // Completes in a later frame, always on the main thread: kinds decoded off the thread in the next
+    // frame, waiting for the decode so that runs repeat (or, without waiting, as soon as it is done),
+    // the others one request per frame.
     template <class T>
     static void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> done) {
         LoadAsync(std::type_index(typeid(T)), path,
@@ -43,8 +54,11 @@ public:
     // Pumps asynchronous loads; the runtime calls it once per frame.
     static void Pump();
     static size_t pendingAsyncCount();
+    // Whether a frame waits for the decodes that are due (the default; a windowed game does not).
+    static void SetWaitForDecodes(bool wait);
 
     static void RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader);
+    static void RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions, Decoder decoder);
     static std::shared_ptr<Asset> Load(std::type_index kind, std::string_view path);
     static void LoadAsync(std::type_index kind, std::string_view path, std::function<void(std::shared_ptr<Asset>)> done);
 };

@@ -1,5 +1,7 @@
 #include "engine/gui/PackageJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "engine/gui/PackageReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -104,7 +106,7 @@ void ReadOverflow(const PackageJson& j, bool& clip, std::optional<ScrollSettings
 
 class Reader {
 public:
-    Reader(UIPackage& pkg, const std::filesystem::path& file) : pkg_(pkg), dir_(file.parent_path()) {}
+    Reader(UIPackage& pkg, PackageReader::FileSource files) : pkg_(pkg), files_(std::move(files)) {}
 
     // Item ids and types first, so that references can be checked in any order.
     void Index(const std::vector<PackageJson>& items) {
@@ -167,7 +169,9 @@ private:
         auto it = textures_.find(file);
         if (it == textures_.end()) {
             std::string why;
-            auto t = Texture::FromFile((dir_ / file).string(), &why);
+            std::shared_ptr<Texture> t;
+            if (const auto bytes = files_(file)) t = Texture::FromEncoded(*bytes, &why);
+            else why = "no such file";
             if (!t) j.At("file").Fail("cannot load \"" + file + "\": " + why);
             it = textures_.emplace(file, std::move(t)).first;
         }
@@ -539,7 +543,7 @@ private:
     }
 
     UIPackage& pkg_;
-    std::filesystem::path dir_;
+    PackageReader::FileSource files_;
     std::map<std::string, PackageItemType> types_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> uses_;  // component → (component, path)
@@ -558,23 +562,39 @@ std::unique_ptr<UIPackage> PackageReader::Read(const std::filesystem::path& file
         error = file.string() + ": cannot be read";
         return nullptr;
     }
+    const std::filesystem::path dir = file.parent_path();
+    auto pkg = Read(file.string(), *text,
+                    [dir](const std::string& name) -> std::optional<std::vector<uint8_t>> {
+                        const auto bytes = ResourcePath::ReadFile(dir / name);
+                        if (!bytes) return std::nullopt;
+                        return std::vector<uint8_t>(bytes->begin(), bytes->end());
+                    },
+                    error);
+    if (!pkg) return nullptr;
+    pkg->file_ = file;
+    pkg->resourcePath_ = resourcePath;
+    return pkg;
+}
+
+std::unique_ptr<UIPackage> PackageReader::Read(const std::string& origin, const std::string& text, FileSource files,
+                                               std::string& error) {
+    const std::string file = origin;
     std::string why;
-    std::optional<nlohmann::json> parsed = JsonText::Parse(*text, why);
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, why);
     if (!parsed) {
-        error = file.string() + ": " + why;
+        error = file + ": " + why;
         return nullptr;
     }
     const nlohmann::json& doc = *parsed;
     std::unique_ptr<UIPackage> pkg(new UIPackage());
-    pkg->file_ = file;
-    pkg->resourcePath_ = resourcePath;
+    pkg->file_ = origin;
     try {
         const PackageJson root(doc, "");
         root.ExpectObject({"id", "name", "items"});
         pkg->id_ = root.RequiredString("id");
         if (!IsIdText(pkg->id_)) root.At("id").Fail("must be letters and digits only");
         pkg->name_ = root.RequiredString("name");
-        Reader reader(*pkg, file);
+        Reader reader(*pkg, std::move(files));
         const std::vector<PackageJson> items = root.Array("items");
         if (!root.Has("items")) root.Fail("missing \"items\"");
         reader.Index(items);
@@ -584,10 +604,10 @@ std::unique_ptr<UIPackage> PackageReader::Read(const std::filesystem::path& file
         }
         reader.CheckCycles(items);
     } catch (const PackageError& e) {
-        error = file.string() + ": " + e.what();
+        error = file + ": " + e.what();
         return nullptr;
     } catch (const nlohmann::json::exception& e) {
-        error = file.string() + ": " + e.what();
+        error = file + ": " + e.what();
         return nullptr;
     }
     return pkg;

@@ -77,7 +77,8 @@ void Relations::Apply(const Item& item, bool isParent, float dx, float dy, float
     // the resize more, the far edge by the whole resize more.
     const float left = isParent ? 0 : dx, center = left + dw * 0.5f, right = left + dw;
     const float top = isParent ? 0 : dy, middle = top + dh * 0.5f, bottom = top + dh;
-    float x = owner_.x(), y = owner_.y(), w = owner_.width(), h = owner_.height();
+    const float x0 = owner_.x(), y0 = owner_.y();
+    float x = x0, y = y0, w = owner_.width(), h = owner_.height();
     for (RelationType t : item.types) {
         switch (t) {
             case RelationType::Left_Left: case RelationType::Right_Left: x += left; break;
@@ -102,7 +103,8 @@ void Relations::Apply(const Item& item, bool isParent, float dx, float dy, float
         }
     }
     owner_.SetSize(w, h);
-    owner_.SetXY(x, y);
+    // Only a relation that moves the owner sets its place: a size listener may have placed it.
+    if (x != x0 || y != y0) owner_.SetXY(x, y);
     applying_ = false;
 }
 

@@ -25,14 +25,25 @@ UIPackage* UIPackage::AddPackage(std::string_view resourcePath) {
         return nullptr;
     }
     std::string error;
-    std::unique_ptr<UIPackage> pkg = PackageReader::Read(*file, std::string(resourcePath), error);
+    return Register(PackageReader::Read(*file, std::string(resourcePath), error), error);
+}
+
+UIPackage* UIPackage::AddPackageFromMemory(std::string_view origin, const std::string& description,
+                                           PackageFiles files) {
+    std::string error;
+    std::unique_ptr<UIPackage> pkg = PackageReader::Read(std::string(origin), description, std::move(files), error);
+    if (pkg) pkg->resourcePath_ = "memory:" + std::string(origin);
+    return Register(std::move(pkg), error);
+}
+
+UIPackage* UIPackage::Register(std::unique_ptr<UIPackage> pkg, const std::string& error) {
     if (!pkg) {
         Log::Error("UI package refused: ", error);
         return nullptr;
     }
     for (const auto& p : Registry()) {
         if (p->id_ == pkg->id_ || p->name_ == pkg->name_) {
-            Log::Error("UI package refused: ", file->string(), ": package \"", pkg->name_, "\" (", pkg->id_,
+            Log::Error("UI package refused: ", pkg->file_.string(), ": package \"", pkg->name_, "\" (", pkg->id_,
                        ") is already added from ", p->file_.string());
             return nullptr;
         }

@@ -3,8 +3,11 @@
 // assets/UI/GameMain.json) with its images beside it. Items are addressed "ui://" + package id + item
 // id, or "ui://" + package name + "/" + item name. A package is checked whole when it is added; a
 // malformed one is refused with an error naming the file and the element. See docs/UI_PACKAGES.md.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +20,16 @@ class GObject;
 
 class UIPackage {
 public:
+    // The bytes of a file by the name the package gives it; none when missing.
+    using PackageFiles = std::function<std::optional<std::vector<uint8_t>>(const std::string& name)>;
+
     // The package at a resource path (already added: the same one); null, with an error, when the
     // file is missing or malformed.
     static UIPackage* AddPackage(std::string_view resourcePath);
+    // A package held in memory (from an asset bundle): its description text and a source of the files
+    // it names. `origin` names it in errors. Null, with an error, when malformed.
+    static UIPackage* AddPackageFromMemory(std::string_view origin, const std::string& description,
+                                           PackageFiles files);
     // By id or name; objects built from it keep working, its images stay while they are used.
     static bool RemovePackage(std::string_view idOrName);
     static void RemoveAllPackages();
@@ -47,6 +57,7 @@ private:
     friend class PackageReader;
     UIPackage() = default;
     static std::vector<std::unique_ptr<UIPackage>>& Registry();
+    static UIPackage* Register(std::unique_ptr<UIPackage> pkg, const std::string& error);
 
     std::string id_, name_, resourcePath_;
     std::filesystem::path file_;

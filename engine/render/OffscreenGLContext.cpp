@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/GLDialect.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ std::unique_ptr<OffscreenGLContext> OffscreenGLContext::Create(int width, int he
         if (ctx->context_) ctx.reset(new OffscreenGLContext());
         report += (report.empty() ? "" : "; ") + std::string(way.name) + ": " + why;
     }
-    if (error) *error = "no offscreen OpenGL 3.3 core context could be made (" + report + ")";
+    if (error) *error = std::string("no offscreen ") + GLDialect::Name() + " context could be made (" + report + ")";
     return nullptr;
 }
 
@@ -76,13 +77,14 @@ bool OffscreenGLContext::TryDisplay(void* display, const char* way, std::string&
         why = "eglInitialize failed (" + EglErrorText() + ")";
         return false;
     }
-    if (!eglBindAPI(EGL_OPENGL_API)) {
-        why = "desktop OpenGL not offered";
+    const bool es = GLDialect::isES();
+    if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {
+        why = es ? "OpenGL ES not offered" : "desktop OpenGL not offered";
         return false;
     }
     const bool surfaceless = epoxy_has_egl_extension(display, "EGL_KHR_surfaceless_context");
     const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
-                                    EGL_OPENGL_BIT,
+                                    es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT,
                                     EGL_SURFACE_TYPE,
                                     EGL_PBUFFER_BIT,
                                     EGL_RED_SIZE,
@@ -100,16 +102,17 @@ bool OffscreenGLContext::TryDisplay(void* display, const char* way, std::string&
         why = "no RGBA8 OpenGL config";
         return false;
     }
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
+    const EGLint desktopAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
                                      3,
                                      EGL_CONTEXT_MINOR_VERSION,
                                      3,
                                      EGL_CONTEXT_OPENGL_PROFILE_MASK,
                                      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                      EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
+    const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, es ? esAttribs : desktopAttribs);
     if (context == EGL_NO_CONTEXT) {
-        why = "no GL 3.3 core context (" + EglErrorText() + ")";
+        why = std::string("no ") + GLDialect::Name() + " context (" + EglErrorText() + ")";
         return false;
     }
     EGLSurface surface = EGL_NO_SURFACE;
@@ -132,8 +135,8 @@ bool OffscreenGLContext::TryDisplay(void* display, const char* way, std::string&
     context_ = context;
     surface_ = surface;
     way_ = way;
-    if (epoxy_gl_version() < 33) {
-        why = "GL version below 3.3";
+    if (epoxy_gl_version() < (es ? 30 : 33)) {
+        why = es ? "GL ES version below 3.0" : "GL version below 3.3";
         return false;
     }
     return true;

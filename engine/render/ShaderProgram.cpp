@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/GLDialect.h"
+
 namespace engine {
 
 namespace {
 
 GLuint Compile(GLenum stage, std::initializer_list<const char*> parts, std::string& log) {
-    std::vector<const char*> sources{"#version 330 core\n"};
+    std::vector<const char*> sources{GLDialect::ShaderPrelude()};
     sources.insert(sources.end(), parts.begin(), parts.end());
     GLuint s = glCreateShader(stage);
     glShaderSource(s, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);

@@ -6,13 +6,15 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/GLDialect.h"
 
 namespace engine {
 
 void WindowGLContext::RequestAttributes() {
+    const bool es = GLDialect::isES();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -24,12 +26,12 @@ void WindowGLContext::RequestAttributes() {
 std::unique_ptr<WindowGLContext> WindowGLContext::Create(SDL_Window* window, bool vsync, std::string* error) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        if (error) *error = std::string("no OpenGL 3.3 core context for the window: ") + SDL_GetError();
+        if (error) *error = std::string("no ") + GLDialect::Name() + " context for the window: " + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<WindowGLContext> ctx(new WindowGLContext(window, context));
-    if (epoxy_gl_version() < 33) {
-        if (error) *error = "the window's OpenGL is older than 3.3";
+    if (epoxy_gl_version() < (GLDialect::isES() ? 30 : 33)) {
+        if (error) *error = std::string("the window's OpenGL is older than ") + GLDialect::Name();
         return nullptr;
     }
     if (vsync) {

@@ -46,9 +46,15 @@ FontFamily FontCatalog::BuiltIn(std::string_view name) {
         f.bold = f.regular;
         f.italic = FindFile({"NotoSansDisplay-BoldItalic.ttf", "NotoSans-BoldItalic.ttf"});
         f.boldItalic = f.italic;
+        f.heavy = true;
     } else if (name == "cjk") {
-        f.regular = FindFile({"NotoSansCJK-Regular.ttc"}, "Noto Sans CJK SC");
-        f.bold = FindFile({"NotoSansCJK-Bold.ttc"}, "Noto Sans CJK SC");
+        // One collection holds every regional form; the face's family name picks one.
+        const char* family = "Noto Sans CJK SC";
+        if (hanForms_ == HanForms::Traditional) family = "Noto Sans CJK TC";
+        if (hanForms_ == HanForms::Japanese) family = "Noto Sans CJK JP";
+        if (hanForms_ == HanForms::Korean) family = "Noto Sans CJK KR";
+        f.regular = FindFile({"NotoSansCJK-Regular.ttc"}, family);
+        f.bold = FindFile({"NotoSansCJK-Bold.ttc"}, family);
     } else if (name == "arabic") {
         f.regular = FindFile({"NotoSansArabic-Regular.ttf"});
         f.bold = FindFile({"NotoSansArabic-Bold.ttf"});
@@ -64,6 +70,14 @@ FontFamily FontCatalog::BuiltIn(std::string_view name) {
 const FontFamily& FontCatalog::Family(std::string_view name) {
     if (auto it = families_.find(name); it != families_.end()) return it->second;
     return families_.emplace(std::string(name), BuiltIn(name)).first->second;
+}
+
+void FontCatalog::SetHanForms(HanForms forms) {
+    if (forms == hanForms_) return;
+    hanForms_ = forms;
+    families_.erase("cjk");
+    fallbacksBuilt_ = false;
+    ++generation_;
 }
 
 const std::vector<FontFamily>& FontCatalog::Fallbacks() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/text/FontFile.h"
+#include "engine/text/HanForms.h"
 
 namespace engine::text {
 
@@ -21,6 +22,10 @@ public:
     const FontFamily& Family(std::string_view name);
     // Families tried, in order, for characters the asked-for family lacks (Latin, Thai, Arabic, CJK).
     const std::vector<FontFamily>& Fallbacks();
+    // The regional forms the CJK fallback draws Han characters in (simplified until set). Chains built
+    // before a change are rebuilt: `generation` counts the changes.
+    void SetHanForms(HanForms forms);
+    int generation() const { return generation_; }
 
 private:
     FontCatalog();
@@ -35,6 +40,8 @@ private:
     std::map<std::string, FontFamily, std::less<>> families_;  // found on disk, by name asked
     std::vector<FontFamily> fallbacks_;
     bool fallbacksBuilt_ = false;
+    HanForms hanForms_ = HanForms::Simplified;
+    int generation_ = 0;
 };
 
 }  // namespace engine::text

@@ -14,6 +14,8 @@ struct FontFile {
 
 struct FontFamily {
     std::optional<FontFile> regular, bold, italic, boldItalic;
+    // A display face heavy in every style: the fallbacks for its missing scripts are taken bold.
+    bool heavy = false;
 };
 
 }  // namespace engine::text

@@ -60,15 +60,20 @@ bool FontLibrary::Choose(const FontFamily& family, bool bold, bool italic, FaceC
 }
 
 const FontChain& FontLibrary::Chain(std::string_view fontName, bool bold, bool italic) {
+    FontCatalog& catalog = FontCatalog::inst();
+    if (catalog.generation() != catalogGeneration_) {
+        catalogGeneration_ = catalog.generation();
+        chains_.clear();
+    }
     auto key = std::make_tuple(std::string(fontName), bold, italic);
     auto it = chains_.find(key);
     if (it != chains_.end()) return it->second;
     FontChain chain;
     FaceChoice c;
-    FontCatalog& catalog = FontCatalog::inst();
-    if (Choose(catalog.Family(fontName), bold, italic, c)) chain.push_back(c);
+    const FontFamily& family = catalog.Family(fontName);
+    if (Choose(family, bold, italic, c)) chain.push_back(c);
     for (const FontFamily& f : catalog.Fallbacks()) {
-        if (Choose(f, bold, italic, c) &&
+        if (Choose(f, bold || family.heavy, italic, c) &&
             std::none_of(chain.begin(), chain.end(), [&](const FaceChoice& e) { return e.face == c.face; }))
             chain.push_back(c);
     }

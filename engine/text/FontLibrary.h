@@ -32,6 +32,7 @@ private:
     FT_LibraryRec_* ft_ = nullptr;
     std::map<std::string, std::unique_ptr<FontFace>> faces_;  // by path + family; null: failed
     std::map<std::tuple<std::string, bool, bool>, FontChain, std::less<>> chains_;
+    int catalogGeneration_ = 0;  // of the catalog the chains were built from
     bool reportedNone_ = false;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // Turns UTF-8 text into positioned glyphs with HarfBuzz. Each character takes the first face of the
-// chain that has it (marks and joiners stay with the face before them); runs of one face are shaped
-// together, with the surrounding text as context.
+// chain that has it (marks and joiners stay with the face before them); a character no face has is
+// reported to MissingGlyphs. Runs of one face and one bidi level are shaped together, with the
+// surrounding text as context; odd levels shape right to left, so a run's glyphs come in visual order.
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +18,16 @@ struct ShapedGlyph {
     float advance = 0;       // in units of the size asked for
     float offsetX = 0, offsetY = 0;  // offsetY: down
     uint32_t cluster = 0;    // byte offset of the character in the text
+    uint8_t level = 0;       // bidi embedding level of the run
+    uint32_t run = 0;        // byte offset where the glyph's shaping run starts
 };
 
 class TextShaper {
 public:
-    // Shapes text[begin, end) at `size`. An empty chain gives no glyphs.
+    // Shapes text[begin, end) at `size`. `levels` holds the bidi level of each byte of `text`; empty: all
+    // left to right. An empty chain gives no glyphs.
     static std::vector<ShapedGlyph> Shape(std::string_view text, size_t begin, size_t end, const FontChain& chain,
-                                          float size);
+                                          float size, std::span<const uint8_t> levels = {});
     // The chain index of the face that draws `cp`, given the face of the character before it (-1: none).
     static int FaceFor(char32_t cp, int previous, const FontChain& chain);
 };

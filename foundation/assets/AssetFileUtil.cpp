@@ -67,10 +67,10 @@ void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath,
     callee(relativePath, fs::exists(full, ec) ? ReadRawBytesFromLocal(full, true, needJojo) : nullptr);
 }
 
-void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, DelegateDef::calleeStr2Void callee,
+void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, DelegateDef::calleeOptStr2Void callee,
                                              bool needJojo) {
     FetchRawBytesInStreamAsync(relativePath, [callee](std::string, Bytes b) {
-        callee(b ? std::string(b->begin(), b->end()) : std::string());
+        callee(b ? std::optional<std::string>(std::in_place, b->begin(), b->end()) : std::nullopt);
     }, needJojo);
 }
 

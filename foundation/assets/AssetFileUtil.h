@@ -3,13 +3,13 @@
 // from files, downloads through the cluster, and digests.
 //
 // Relative paths are joined to the persistent-data folder unless an operation says otherwise. Reads
-// with the decryption flag go through `b2bSer` when it is installed. Text callbacks get "" where there
-// is nothing to read.
+// with the decryption flag go through `b2bSer` when it is installed.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/TextureFormat.h"
 #include "foundation/core/DelegateDef.h"
 
 namespace foundation {
@@ -18,6 +18,8 @@ class AssetFileUtil {
 public:
     // The transform for reads with the decryption flag; bytes pass unchanged while it is empty.
     static inline DelegateDef::calleeBytes2Bytes b2bSer;
+    // The initial format of generated textures. Images decode straight to RGBA32, so no texture keeps it.
+    static constexpr engine::TextureFormat FORMAT_NO_ALPHA = engine::TextureFormat::ETC_RGB4;
 
     // From streaming assets (when packWithApp), else from persistent data; null when neither holds a bundle.
     static void FetchABFromLocal(const std::string& relativePath, DelegateDef::calleeAB2Void callee, bool packWithApp);
@@ -27,7 +29,8 @@ public:
     // callee(relativePath, bytes or null).
     static void FetchRawBytesInStreamAsync(const std::string& relativePath, DelegateDef::calleeStrBytes2Void callee,
                                            bool needJojo);
-    static void FetchStringInStreamAsync(const std::string& relativePath, DelegateDef::calleeStr2Void callee,
+    // callee(the UTF-8 text, or none when the file is missing).
+    static void FetchStringInStreamAsync(const std::string& relativePath, DelegateDef::calleeOptStr2Void callee,
                                          bool needJojo);
 
     // Null when the file is missing or unreadable, or when the transform fails.

@@ -1,6 +1,6 @@
 #pragma once
-// Typed loads from the built-in resource folder, at once or spread over frames (a routine on Core that
-// completes in the next frame). A missing resource, or one of another kind, logs
+// Typed loads from the built-in resource folder, at once or over frames (the engine's asynchronous
+// request: text and sounds are read and decoded on the decode thread). A missing resource, or one of another kind, logs
 // "Failed to load resource   " + path and calls back with null.
 #include <memory>
 #include <string>
@@ -8,8 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/core/Multicast.h"
-#include "foundation/core/Routines.h"
-#include "foundation/time/Core.h"
 
 namespace foundation {
 
@@ -39,14 +37,9 @@ public:
     }
     template <class T>
     static void LoadAsyncResource(const std::string& url, DoneWithUrl<T> callback) {
-        bool started = false;
-        Routines::Start(Core::Ensure(), [url, callback, started]() mutable {
-            if (!started) {
-                started = true;
-                return true;
-            }
-            callback(LoadNow<T>(url), url);
-            return false;
+        engine::Resources::LoadAsync<T>(url, [url, callback = std::move(callback)](std::shared_ptr<T> asset) {
+            if (!asset) engine::Log::Warning("Failed to load resource   ", url);
+            callback(std::move(asset), url);
         });
     }
 

@@ -35,7 +35,10 @@ engine::Transform* ZefAudioSourceProbe::FetchListener() {
 void ZefAudioSourceProbe::Start() {
     _tfListener = FetchListener();
     _audioSource = GetComponent<engine::AudioSource>();
-    if (_audioSource && isMute()) _audioSource->setMute(true);
+    if (_audioSource) {
+        if (std::shared_ptr<engine::AudioClip> clip = FetchClip()) _audioSource->setClip(std::move(clip));
+        if (isMute()) _audioSource->setMute(true);
+    }
     CheckRange(true);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Switches its object's audio source on near the listener and off away from it, resuming where it
 // stopped; follows the music switch.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Transform;
 }  // namespace engine
@@ -35,6 +37,8 @@ protected:
     virtual bool isMute();
     // The main camera's transform.
     virtual engine::Transform* FetchListener();
+    // A clip for the source to play instead of its own; none keeps the source's clip.
+    virtual std::shared_ptr<engine::AudioClip> FetchClip() { return nullptr; }
 
 private:
     void CheckRange(bool force);

@@ -1,6 +1,7 @@
 #pragma once
 // The library's callback shapes. All are multicast (see Multicast) with identity-comparable entries.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/core/Bytes.h"
@@ -21,6 +22,8 @@ using Action = Multicast<void()>;
 struct DelegateDef {
     using calleeVoid = Multicast<void()>;
     using calleeStr2Void = Multicast<void(std::string)>;
+    // A text that may be missing altogether (none), as opposed to empty.
+    using calleeOptStr2Void = Multicast<void(std::optional<std::string>)>;
     using calleeInt2Void = Multicast<void(int)>;
     using calleeIntInt2Void = Multicast<void(int, int)>;
     using calleeFloat2Void = Multicast<void(float)>;

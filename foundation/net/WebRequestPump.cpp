@@ -9,16 +9,40 @@
 
 namespace foundation {
 
+WebRequestPump*& WebRequestPump::instance() {
+    // Not a function-local object: transfers may still run when the process ends without Shutdown.
+    static WebRequestPump* p = nullptr;
+    return p;
+}
+
 WebRequestPump& WebRequestPump::inst() {
-    // Kept for the process: transfers may be running when it ends.
-    static WebRequestPump* p = new WebRequestPump();
+    WebRequestPump*& p = instance();
+    if (!p) p = new WebRequestPump();
     return *p;
 }
 
 WebRequestPump::WebRequestPump() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
-    engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -100, [this] { Poll(); });
+    system_ = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -100, [this] { Poll(); });
+}
+
+WebRequestPump::~WebRequestPump() {
+    engine::Runtime::inst().RemoveSystem(system_);
+    CURLM* m = static_cast<CURLM*>(multi_);
+    std::vector<std::shared_ptr<WebRequest>> aborted = std::move(running_);
+    for (auto& r : aborted) {
+        curl_multi_remove_handle(m, static_cast<CURL*>(r->easy_));
+        r->Finish(CURLE_ABORTED_BY_CALLBACK);
+    }
+    curl_multi_cleanup(m);
+    curl_global_cleanup();
+}
+
+void WebRequestPump::Shutdown() {
+    WebRequestPump*& p = instance();
+    delete p;
+    p = nullptr;
 }
 
 void WebRequestPump::Add(std::shared_ptr<WebRequest> r) {

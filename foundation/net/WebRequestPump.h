@@ -16,9 +16,15 @@ public:
     void Remove(WebRequest* r);
     // Moves the transfers on and finishes the ones that ended. Called by the frame loop.
     void Poll();
+    // Ends every running transfer as failed and releases the curl handles; nothing when no request
+    // ever ran. A later request starts the pump again.
+    static void Shutdown();
 
 private:
     WebRequestPump();
+    ~WebRequestPump();
+    static WebRequestPump*& instance();
+    int system_ = 0;
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> running_;
 };

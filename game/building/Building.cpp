@@ -38,8 +38,8 @@ void Building::Awake() {
     _curHeight = _initialHeight;
     // Whatever falls well below the ground floor is out of sight for good: let physics drop it.
     engine::Physics::setKillHeight(transform()->position().y - kFallOutDepth);
-    ui::WindowManager::inst().Close(ui::WindowId::PRELOAD);
-    ui::WindowManager::inst().Open(ui::WindowId::GAME_MAIN);
+    ui::WindowManager::Close(ui::WindowId::PRELOAD);
+    ui::WindowManager::Open(ui::WindowId::GAME_MAIN);
 }
 
 void Building::Start() {

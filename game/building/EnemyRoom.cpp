@@ -6,13 +6,10 @@
 #include "engine/core/CountLimit.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/characters/Enemy.h"
 
 namespace Game {
 
-using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(EnemyRoom);
 
@@ -40,26 +37,8 @@ void EnemyRoom::SetAsTopRoom() {
     }
 }
 
-void EnemyRoom::Die() {
-    if (IsDie()) return;
-    for (auto& enemy : _lstEnemy)
-        if (enemy) enemy->Die();
-    Room::Die();
-}
+void EnemyRoom::Die() { DieWithOccupants(_lstEnemy); }
 
-void EnemyRoom::Explode() {
-    Room::Explode();
-    const Vector3 origin = transform()->position();
-    for (auto& enemy : _lstEnemy) {
-        if (!enemy) continue;
-        for (engine::Rigidbody* body : enemy->GetComponentsInChildren<engine::Rigidbody>(true)) {
-            if (body->gameObject()->name().find("Spine1") == std::string::npos) continue;
-            Vector3 d = (body->transform()->position() - origin).normalized();
-            body->AddForceAtPosition(d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y), origin,
-                                     engine::ForceMode::VelocityChange);
-            body->AddForce(Vector3(0, _enemyFlyUpForce, 0), engine::ForceMode::VelocityChange);
-        }
-    }
-}
+void EnemyRoom::Explode() { ExplodeWithOccupants(_lstEnemy, _enemyFlyUpForce); }
 
 }  // namespace Game

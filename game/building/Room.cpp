@@ -168,4 +168,15 @@ void Room::OnTriggerEnter(engine::Collider* other) {
     }
 }
 
+void Room::FlingOut(engine::Component& occupant, float flyUpForce) {
+    const Vector3 origin = transform()->position();
+    for (engine::Rigidbody* body : occupant.GetComponentsInChildren<engine::Rigidbody>(true)) {
+        if (body->gameObject()->name().find("Spine1") == std::string::npos) continue;
+        const Vector3 d = (body->transform()->position() - origin).normalized();
+        body->AddForceAtPosition(d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y), origin,
+                                 engine::ForceMode::VelocityChange);
+        body->AddForce(Vector3(0, flyUpForce, 0), engine::ForceMode::VelocityChange);
+    }
+}
+
 }  // namespace Game

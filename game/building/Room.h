@@ -66,12 +66,29 @@ public:
     void Serialize(engine::Archive& a) override;
 
 protected:
+    // Occupants (enemies, residents) die with their room and are flung out by its explosion.
+    template <class Occupant>
+    void DieWithOccupants(const std::vector<engine::Ref<Occupant>>& occupants) {
+        if (IsDie()) return;
+        for (auto& occupant : occupants)
+            if (occupant) occupant->Die();
+        Room::Die();
+    }
+    template <class Occupant>
+    void ExplodeWithOccupants(const std::vector<engine::Ref<Occupant>>& occupants, float flyUpForce) {
+        Room::Explode();
+        for (auto& occupant : occupants)
+            if (occupant) FlingOut(*occupant, flyUpForce);
+    }
+
     // Transparent rooms add their interiors' pieces.
     std::vector<engine::Ref<engine::Transform>> _lstPiece;
     engine::Vector2 _explosionForceRange{1.0f, 3.0f};
 
 private:
     void Dent(int value, engine::Vector3 pos);
+    // Pushes the occupant's ragdoll torso away from the room's centre and up.
+    void FlingOut(engine::Component& occupant, float flyUpForce);
 
     int32_t _curHp = 0;
     bool _isDie = false;

@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "game/building/Resident.h"
 
@@ -54,27 +53,9 @@ void TransparentRoom::Hit(int value, Vector3 pos) {
         if (resident) resident->OnRoomBeginAttacked();
 }
 
-void TransparentRoom::Die() {
-    if (IsDie()) return;
-    for (auto& resident : _lstResident)
-        if (resident) resident->Die();
-    Room::Die();
-}
+void TransparentRoom::Die() { DieWithOccupants(_lstResident); }
 
-void TransparentRoom::Explode() {
-    Room::Explode();
-    const Vector3 origin = transform()->position();
-    for (auto& resident : _lstResident) {
-        if (!resident) continue;
-        for (engine::Rigidbody* body : resident->GetComponentsInChildren<engine::Rigidbody>(true)) {
-            if (body->gameObject()->name().find("Spine1") == std::string::npos) continue;
-            const Vector3 d = (body->transform()->position() - origin).normalized();
-            body->AddForceAtPosition(d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y), origin,
-                                     engine::ForceMode::VelocityChange);
-            body->AddForce(Vector3(0, _humanFlyUpForce, 0), engine::ForceMode::VelocityChange);
-        }
-    }
-}
+void TransparentRoom::Explode() { ExplodeWithOccupants(_lstResident, _humanFlyUpForce); }
 
 void TransparentRoom::SetCollider() {
     Room::SetCollider();

@@ -1,7 +1,7 @@
 #pragma once
 // One purchasable worker: its price and its icon in the UI packages.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "game/config/Enums.h"

@@ -1,5 +1,7 @@
 #include "game/config/ConfigManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 #include "engine/core/JsonText.h"

@@ -6,7 +6,7 @@
 // executable asks Validate() before the first scene starts and stops with its one line. Readers that
 // get there anyway receive an empty level, and the fault is logged once.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "foundation/core/SingletonBase.h"

@@ -1,5 +1,7 @@
 #include "game/config/FieldReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonText.h"
 
 namespace cfg {

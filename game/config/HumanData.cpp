@@ -1,5 +1,7 @@
 #include "game/config/HumanData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/config/EnemyData.h"
 #include "game/config/FieldReader.h"
 #include "game/config/WorkerData.h"

@@ -2,7 +2,7 @@
 // Statistics shared by workers and enemies.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace cfg {

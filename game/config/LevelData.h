@@ -1,7 +1,7 @@
 #pragma once
 // Every gameplay number of one level; the record is chosen by the active scene's name.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

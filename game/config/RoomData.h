@@ -1,7 +1,7 @@
 #pragma once
 // One room of a level's building.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "game/config/Enums.h"

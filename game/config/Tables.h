@@ -2,7 +2,7 @@
 // Every configuration table of the game (here only the level table), built through one loader.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "game/config/TbLevel.h"

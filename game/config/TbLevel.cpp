@@ -1,5 +1,7 @@
 #include "game/config/TbLevel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/config/DataError.h"
 #include "game/config/FieldReader.h"
 

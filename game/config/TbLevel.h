@@ -2,7 +2,7 @@
 // The level table: every level record in file order and by name.
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "game/config/vector3.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/config/FieldReader.h"
 #include "game/config/RecordText.h"
 

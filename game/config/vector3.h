@@ -1,6 +1,6 @@
 #pragma once
 // A value record of 3 floats read from the keys "x", "y", "z". No table of this game refers to it.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace cfg {

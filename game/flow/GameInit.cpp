@@ -11,6 +11,10 @@
 #include "engine/audio/AudioClip.h"
 #include "foundation/audio/SoundCache.h"
 #include "foundation/audio/SoundTool.h"
+#include "engine/gui/UBBParser.h"
+#include "ui/framework/BrUBBParser.h"
+#include "ui/framework/UIStacker.h"
+#include "ui/framework/WindowExtend.h"
 
 namespace Game {
 
@@ -39,6 +43,9 @@ void GameInit::Start() {
     app::DailyResetModel::inst().DailyInitData();
     foundation::SoundTool::inst().setMusicMixer(musicMixer);
     foundation::SoundTool::inst().setSfxMixer(sfxMixer);
+    engine::gui::UBBParser::SetDefault(std::make_shared<ui::BrUBBParser>());
+    ui::WindowExtend::calleeWindowOpen = ui::UIStacker::OnWindowOpen;
+    ui::WindowExtend::calleeWindowClose = ui::UIStacker::OnWindowClose;
     engine::Resources::LoadAsync<engine::AudioClip>(CLICK_SOUND, [](std::shared_ptr<engine::AudioClip> clip) {
         foundation::SoundCache::click = std::move(clip);
     });

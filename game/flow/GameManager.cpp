@@ -3,15 +3,17 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/RunReport.h"
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
 #include "game/platform/WorkPlatform.h"
+#include "game/flow/IHideUIByMoveOut.h"
+#include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
 
 namespace Game {
@@ -72,9 +74,14 @@ float GameManager::GetProgress() const {
 }
 
 void GameManager::ReleaseIronBall() {
-    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
+    HideMainUI();
     if (WorkPlatform* platform = WorkPlatform::inst()) platform->ReleaseIronBall();
     ChangeSkybox();
+}
+
+void GameManager::HideMainUI() {
+    if (auto* window = dynamic_cast<IHideUIByMoveOut*>(WindowManager::GetWindow(WindowId::GAME_MAIN).get()))
+        window->HideUIByMoveOut();
 }
 
 void GameManager::ChangeSkybox() {
@@ -102,7 +109,7 @@ void GameManager::BeginLevel() {
     _levelEnded = false;
     _levelStartDestroyCount = _curLevelDestoyRoomCount;
     _levelStartTime = engine::Time::time();
-    engine::RunReport::inst().BeginLevel(LevelCount);
+    foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
 
 void GameManager::StoreLayerRecordAndHammer() {
@@ -111,14 +118,14 @@ void GameManager::StoreLayerRecordAndHammer() {
     if (!IsShowHammer && _curLevelDestoyRoomCount >= Level().UnlockHammerLayer) IsShowHammer = true;
 }
 
-void GameManager::EndLevelReport(const char* outcome) {
-    engine::RunReport& report = engine::RunReport::inst();
-    if (engine::RunReport::Level* l = report.currentLevel()) {
-        l->roomsDestroyed = _curLevelDestoyRoomCount - _levelStartDestroyCount;
-        l->coins = Coin;
-        l->seconds = engine::Time::time() - _levelStartTime;
-    }
-    report.EndLevel(outcome);
+void GameManager::RaiseLevelEnd(const char* outcome) {
+    foundation::LevelResult result;
+    result.level = LevelCount;
+    result.outcome = outcome;
+    result.roomsDestroyed = _curLevelDestoyRoomCount - _levelStartDestroyCount;
+    result.coins = Coin;
+    result.seconds = engine::Time::time() - _levelStartTime;
+    foundation::LevelEvents::LEVEL_END(result);
 }
 
 void GameManager::GameSucceed() {
@@ -131,9 +138,9 @@ void GameManager::GameSucceed() {
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
     if (WorkPlatform* platform = WorkPlatform::inst()) platform->StopMove();
-    EndLevelReport("won");
-    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
-    WindowManager::inst().Open(WindowId::LEVEL_FINISH);
+    RaiseLevelEnd("won");
+    HideMainUI();
+    WindowManager::Open(WindowId::LEVEL_FINISH);
     bool saturated = false;
     LevelCount = SaturatingInt::Add(LevelCount, 1, &saturated);
     if (saturated) engine::Log::Warning("GameManager: ", LEVEL_COUNT, " is at its largest value; it stays there");
@@ -145,9 +152,9 @@ void GameManager::GameFail() {
     PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
-    EndLevelReport("lost");
-    WindowManager::inst().HideUIByMoveOut(WindowId::GAME_MAIN);
-    WindowManager::inst().Open(WindowId::LEVEL_FAIL);
+    RaiseLevelEnd("lost");
+    HideMainUI();
+    WindowManager::Open(WindowId::LEVEL_FAIL);
 }
 
 void GameManager::ClearSave() {

@@ -49,7 +49,7 @@ public:
     void ReleaseIronBall();
     void ChangeSkybox();
 
-    // A level scene started: opens its entry of the run report.
+    // A level scene started: raises the level's start (foundation::LevelEvents).
     void BeginLevel();
     // Called through the one-second timers of the building (win) and the work platform (fail).
     void GameSucceed();
@@ -58,8 +58,10 @@ public:
     void ClearSave();
 
 private:
+    // The main game window (GAME_MAIN) moves its display out of view.
+    static void HideMainUI();
     void StoreLayerRecordAndHammer();
-    void EndLevelReport(const char* outcome);
+    void RaiseLevelEnd(const char* outcome);
 
     int _totalDestroyRoomCount = 0;
     int _curLevelDestoyRoomCount = 0;

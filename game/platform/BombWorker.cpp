@@ -3,7 +3,6 @@
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
 
 namespace Game {
@@ -12,15 +11,8 @@ ENGINE_REGISTER_COMPONENT(BombWorker);
 
 void BombWorker::Awake() {
     PlatformWorker::Awake();
-    const cfg::WorkerData* data =
-        cfg::ConfigManager::inst().CurLevelData().FindWorker(EnumWorkerType::BombWorker);
-    if (!data) {
-        engine::Log::Error("炸弹工人配置为空");
-        return;
-    }
-    _maxHp = data->MaxHp;
-    _curHp = data->MaxHp;
-    _attackDamage = engine::SaturatingInt::Add(data->Damage, GameManager::inst().BombIncreaseAtk);
+    if (!SetUpFromLevelData(EnumWorkerType::BombWorker, "炸弹工人配置为空")) return;
+    _attackDamage = engine::SaturatingInt::Add(_attackDamage, GameManager::inst().BombIncreaseAtk);
 }
 
 }  // namespace Game

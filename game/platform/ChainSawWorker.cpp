@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/audio/AudioManager.h"
-#include "game/config/ConfigManager.h"
+#include "game/config/WorkerData.h"
 #include "game/effects/EffectManager.h"
 #include "game/flow/GameManager.h"
 
@@ -20,16 +20,9 @@ ENGINE_REGISTER_COMPONENT(ChainSawWorker);
 
 void ChainSawWorker::Awake() {
     RopeWorker::Awake();
-    const cfg::WorkerData* data =
-        cfg::ConfigManager::inst().CurLevelData().FindWorker(EnumWorkerType::ChainSawWorker);
-    if (!data) {
-        engine::Log::Error("电锯工人配置为空");
-        return;
-    }
+    const cfg::WorkerData* data = SetUpFromLevelData(EnumWorkerType::ChainSawWorker, "电锯工人配置为空");
+    if (!data) return;
     _moveSpeed = data->MoveSpeed;
-    _maxHp = data->MaxHp;
-    _curHp = data->MaxHp;
-    _attackDamage = data->Damage;
 }
 
 void ChainSawWorker::Update() {

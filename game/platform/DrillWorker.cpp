@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioManager.h"
-#include "game/config/ConfigManager.h"
+#include "game/config/WorkerData.h"
 #include "game/effects/EffectManager.h"
 #include "game/flow/GameManager.h"
 
@@ -14,16 +14,9 @@ ENGINE_REGISTER_COMPONENT(DrillWorker);
 
 void DrillWorker::Awake() {
     RopeWorker::Awake();
-    const cfg::WorkerData* data =
-        cfg::ConfigManager::inst().CurLevelData().FindWorker(EnumWorkerType::DrillWorker);
-    if (!data) {
-        engine::Log::Error("钻头工人配置为空");
-        return;
-    }
+    const cfg::WorkerData* data = SetUpFromLevelData(EnumWorkerType::DrillWorker, "钻头工人配置为空");
+    if (!data) return;
     _moveSpeed = data->MoveSpeed;
-    _maxHp = data->MaxHp;
-    _curHp = data->MaxHp;
-    _attackDamage = data->Damage;
 }
 
 void DrillWorker::Attack() {

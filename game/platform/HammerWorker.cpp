@@ -3,7 +3,7 @@
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/audio/AudioManager.h"
-#include "game/config/ConfigManager.h"
+#include "game/config/WorkerData.h"
 #include "game/flow/GameManager.h"
 
 namespace Game {
@@ -12,13 +12,9 @@ ENGINE_REGISTER_COMPONENT(HammerWorker);
 
 void HammerWorker::Awake() {
     RopeWorker::Awake();
-    const cfg::WorkerData* data =
-        cfg::ConfigManager::inst().CurLevelData().FindWorker(EnumWorkerType::HammerWorker);
+    const cfg::WorkerData* data = SetUpFromLevelData(EnumWorkerType::HammerWorker, nullptr);
     if (!data) return;
     _moveSpeed = data->MoveSpeed;
-    _maxHp = data->MaxHp;
-    _curHp = data->MaxHp;
-    _attackDamage = data->Damage;
 }
 
 void HammerWorker::Attack() {

@@ -3,7 +3,6 @@
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/audio/AudioManager.h"
-#include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
 
 namespace Game {
@@ -12,12 +11,8 @@ ENGINE_REGISTER_COMPONENT(SlingshotWorker);
 
 void SlingshotWorker::Awake() {
     PlatformWorker::Awake();
-    const cfg::WorkerData* data =
-        cfg::ConfigManager::inst().CurLevelData().FindWorker(EnumWorkerType::SlingshotWorker);
-    if (!data) return;
-    _maxHp = data->MaxHp;
-    _curHp = data->MaxHp;
-    _attackDamage = engine::SaturatingInt::Add(data->Damage, GameManager::inst().SlingshotIncreaseAtk);
+    if (!SetUpFromLevelData(EnumWorkerType::SlingshotWorker, nullptr)) return;
+    _attackDamage = engine::SaturatingInt::Add(_attackDamage, GameManager::inst().SlingshotIncreaseAtk);
 }
 
 void SlingshotWorker::Attack() {

@@ -3,11 +3,16 @@
 // on its first frame, and turns into a ragdoll when it dies.
 #include "engine/core/Object.h"
 #include "game/characters/Human.h"
+#include "game/config/Enums.h"
 
 namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
+
+namespace cfg {
+class WorkerData;
+}
 
 namespace Game {
 
@@ -25,6 +30,10 @@ public:
     engine::Animator* animator() const { return _animator.get(); }
 
 protected:
+    // Takes hit points and damage from the current level's statistics of `type`; logs
+    // `missingError` (when given) and answers null when the level has none.
+    const cfg::WorkerData* SetUpFromLevelData(EnumWorkerType type, const char* missingError);
+
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Transform> _workModelTrans;
 };

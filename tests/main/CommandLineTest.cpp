@@ -29,6 +29,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_TRUE(o.prefsCommand);
     EXPECT_EQ(o.prefsKey, "LevelCount");
     EXPECT_EQ(o.dataDir, "/d");
+    ASSERT_TRUE(ParseCommandLine({"events", "--data-dir", "/e", "--tail", "5"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.eventsCommand);
+    EXPECT_EQ(*o.eventsTail, 5);
+    EXPECT_EQ(o.dataDir, "/e");
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
@@ -40,11 +44,17 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"--window", "10x10"}, "--window"},
                           Case{{"--levels", "0"}, "--levels"},
                           Case{{"--log-level", "loud"}, "--log-level"},
+                          Case{{"--lang", "en"}, "--lang needs one of en_US zh_CN"},
+                          Case{{"--lang", "default"}, "--lang"},
+                          Case{{"--lang", "../x"}, "--lang"},
                           Case{{"--wat"}, "unknown argument"},
                           Case{{"prefs"}, "prefs"},
                           Case{{"prefs", "get"}, "KEY"},
                           Case{{"prefs", "drop"}, "unknown prefs command"},
                           Case{{"prefs", "list", "--headless"}, "unknown option"},
+                          Case{{"events", "--tail", "x"}, "--tail"},
+                          Case{{"events", "--frames", "3"}, "unknown option for events"},
+                          Case{{"--tail", "3"}, "unknown argument"},
                           Case{{"--seconds", "nan"}, "--seconds"},
                           Case{{"--seconds", "inf"}, "--seconds"},
                           Case{{"--seconds", "infinity"}, "--seconds"},

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -54,6 +55,7 @@ TEST(Executable, HeadlessRunPrintsOnlyTheReport) {
 TEST(Executable, BadArgumentsExitWithTwo) {
     EXPECT_EQ(RunGame("--frames nope").code, 2);
     EXPECT_EQ(RunGame("--scene").code, 2);
+    EXPECT_EQ(RunGame("--headless --frames 1 --lang klingon").code, 2);
 }
 
 TEST(Executable, UnknownSceneIsAFatalDataError) {
@@ -69,6 +71,36 @@ TEST(Executable, PrefsCommandsListGetAndClear) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(RunGame("prefs get LevelCount --data-dir " + data).code, 1);
     EXPECT_EQ(RunGame("prefs clear --data-dir " + data).code, 0);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
+    std::string data = TempDir() + "_sdk";
+    ASSERT_EQ(RunGame("--headless --frames 300 --country DE --data-dir " + data).code, 0);
+    std::string firstInstall = RunGame("prefs get zefnook_installation_utc --data-dir " + data).out;
+    EXPECT_FALSE(firstInstall.empty());
+    EXPECT_EQ(RunGame("prefs get zefnook_installation_country --data-dir " + data).out, "DE\n");
+    EXPECT_EQ(RunGame("prefs get zefnook_fb_link_cache --data-dir " + data).code, 0);
+
+    std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --frames 300 --log-level info --data-dir " + data + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string second;
+    std::array<char, 4096> buf;
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) second.append(buf.data(), n);
+    ASSERT_EQ(pclose(p), 0);
+    EXPECT_NE(second.find("installed earlier"), std::string::npos) << second;
+    EXPECT_EQ(RunGame("prefs get zefnook_installation_utc --data-dir " + data).out, firstInstall);
+
+    Result events = RunGame("events --data-dir " + data);
+    EXPECT_EQ(events.code, 0);
+    EXPECT_NE(events.out.find("analytics  first_open"), std::string::npos) << events.out;
+    size_t sessions = 0;
+    for (size_t at = 0; (at = events.out.find("session_start", at)) != std::string::npos; ++at) ++sessions;
+    EXPECT_EQ(sessions, 2u);
+    Result tail = RunGame("events --tail 1 --data-dir " + data);
+    EXPECT_EQ(std::count(tail.out.begin(), tail.out.end(), '\n'), 1);
+    EXPECT_EQ(events.out.substr(events.out.size() - tail.out.size()), tail.out);
+    EXPECT_NE(events.out.find("analytics  game_start game_stage=1"), std::string::npos) << events.out;
     std::filesystem::remove_all(data);
 }
 

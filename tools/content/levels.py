@@ -15,7 +15,7 @@ BASE, NORMAL, SLEEPING, GYM, POLICE = range(5)
 DRILL, CHAINSAW, BOMB, SLINGSHOT, HAMMER = range(5)
 
 # The "GameMain" package's icons of the three buy buttons: "ui://" + package id + item id.
-ICON_PACKAGE = "w4m7k2q9"
+ICON_PACKAGE = "itbhc66y"
 ICONS = {DRILL: "ui://" + ICON_PACKAGE + "drl01", BOMB: "ui://" + ICON_PACKAGE + "bmb02",
          HAMMER: "ui://" + ICON_PACKAGE + "hmr03"}
 

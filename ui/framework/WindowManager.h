@@ -1,43 +1,77 @@
 #pragma once
-// Opens and closes the game's windows by id. Gameplay reaches every window through here only.
+// The window registry: window ids to their descriptions, the open/close rules, the ids of
+// single-instance windows that are opening, opened and closing, and the live windows by instance id.
+// Refused operations log a warning ("@WindowManager …") and change nothing. Main thread only.
 //
-// This is the seam before the window framework exists: it keeps which ids are open, tells listeners
-// of every open (a bot presses the result windows' buttons from there), and records the opens in the
-// run report. The framework later puts its windows behind the same calls.
+// Higher layers register their window classes here (through WinTool's window packages); this layer
+// never names them.
 #include <any>
 #include <functional>
-#include <set>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
 #include <vector>
 
-#include "foundation/core/SingletonBase.h"
 #include "ui/framework/WindowId.h"
+#include "ui/framework/WindowInfo.h"
 
 namespace ui {
 
-class WindowManager : public foundation::SingletonBase<WindowManager> {
+class WindowExtend;
+
+class WindowManager {
 public:
     using OpenListener = std::function<void(WindowId id, const std::vector<std::any>& values)>;
 
-    // `values` go to the new window. Opening an id that is open already warns and changes nothing.
-    void Open(WindowId windowId, std::vector<std::any> values = {});
-    void Open(WindowId windowId, std::function<void()> onOpened, std::vector<std::any> values = {});
-    // A hide-only close keeps the window's instance for a later Open; the id stays open.
-    void Close(WindowId windowId, bool onlyHideWhenClose = false);
-    bool IsOpened(WindowId windowId) const { return _opened.count(windowId) > 0; }
-    // The window slides out of view and stays open (the main game window's hide transition).
-    void HideUIByMoveOut(WindowId windowId);
-    bool IsHiddenByMoveOut(WindowId windowId) const { return _movedOut.count(windowId) > 0; }
+    static void Register(WindowId windowId, std::string packageName, WindowInfo::Binder binderType,
+                         WindowInfo::Skin uiType, WindowInfo::WindowType windowType, bool multiOpen);
+    // None (with a warning) for an id that is not registered.
+    static const WindowInfo* GetWindowInfo(WindowId windowId);
+    // The first description whose window class is `windowType`, or none.
+    static const WindowInfo* GetWindowInfo(std::type_index windowType);
 
-    // Listeners hear each open after it took effect; they may open or close windows themselves.
-    int AddOpenListener(OpenListener listener);
-    void RemoveOpenListener(int id);
+    static std::shared_ptr<WindowExtend> GetWindow(const std::string& uuid);
+    // The first live window of the id.
+    static std::shared_ptr<WindowExtend> GetWindow(WindowId windowId);
+    // The uuids of every live window of the id, oldest first.
+    static std::vector<std::string> GetWindows(WindowId windowId);
+    template <class T>
+    static std::vector<std::shared_ptr<T>> GetWindows(WindowId windowId) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const std::string& uuid : GetWindows(windowId))
+            if (auto w = std::dynamic_pointer_cast<T>(GetWindow(uuid))) out.push_back(std::move(w));
+        return out;
+    }
+    static bool HasWindowInStage();
+
+    static bool IsOpened(WindowId windowId);
+    static bool IsOpening(WindowId windowId);
+    static bool IsClosing(WindowId windowId);
+
+    // `values` go to a new window's constructor, or to ReShow of a hidden one. `onOpened` runs when
+    // the show transition starts.
+    static void Open(WindowId windowId, std::vector<std::any> values = {});
+    static void Open(WindowId windowId, std::function<void()> onOpened, std::vector<std::any> values = {});
+    // A uuid without a live window is ignored.
+    static void Close(const std::string& uuid, bool onlyHideWhenClose);
+    // Every live window of the id.
+    static void Close(WindowId windowId, bool onlyHideWhenClose = false);
+
+    // Listeners hear every window that starts showing (a new one or a re-shown one), in order; they may
+    // open or close windows themselves.
+    static int AddOpenListener(OpenListener listener);
+    static void RemoveOpenListener(int id);
+
+    // A window taken apart without a close (disposed directly) leaves the registry.
+    static void Forget(const WindowExtend& window);
 
 private:
-    std::set<WindowId> _opened;
-    std::set<WindowId> _hidden;
-    std::set<WindowId> _movedOut;
-    std::vector<std::pair<int, OpenListener>> _listeners;
-    int _nextListenerId = 1;
+    struct State;
+    static State& state();
+    static void NotifyOpened(WindowId windowId, const std::vector<std::any>& values);
+    static void Remove(std::vector<WindowId>& list, WindowId windowId);
+    static bool Contains(const std::vector<WindowId>& list, WindowId windowId);
 };
 
 }  // namespace ui

@@ -114,3 +114,15 @@ TEST_F(DailyResetTest, AnEmptyStoredTextCountsAsNoRecord) {
     EXPECT_EQ(DailyResetModel::inst().LoginDay(), 1);
     EXPECT_TRUE(app::DailyData::FetchCache());
 }
+
+TEST_F(DailyResetTest, LoginOnALaterDateAppliesTheDailyReset) {
+    LaunchAt(2024, 5, 6, 22, 0);
+    DailyResetModel::inst().OnSignIn();
+    auto utc = DateTime::Create(2024, 5, 7, 8, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime();
+    const double s = static_cast<double>(utc.wallMilliseconds()) / 1000.0;
+    foundation::SystemClock::SetUtcSource([s] { return s; });
+    engine::Time::BeginFrame(0.016f, realtime + 10);
+    DailyResetModel::inst().Login();
+    EXPECT_EQ(DailyResetModel::inst().LoginDay(), 2);
+    EXPECT_FALSE(DailyResetModel::inst().HasSignIn());
+}

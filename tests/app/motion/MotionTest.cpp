@@ -61,18 +61,19 @@ TEST_F(MotionTest, MovingToATargetFollowsItWhileItMoves) {
     EXPECT_NEAR(m->transform()->position().x, 20.0f, 1e-3f);
 }
 
-TEST_F(MotionTest, AMoveWhoseTargetIsDestroyedStopsWithoutCallingBack) {
+TEST_F(MotionTest, AMoveWhoseTargetIsDestroyedEndsWhereItWasLastSeenAndCallsBack) {
     auto* target = GameObject::Create("target")->transform();
     target->setPosition({10, 0, 0});
     auto* m = GameObject::Create("mover")->AddComponent<Mover>();
     bool over = false;
     m->MoveTo(target, 1.0f, Ease::Linear, [&] { over = true; });
     Run(0.3f);
+    target->setPosition({20, 0, 0});
+    Run(0.02f);
     engine::DestroyImmediate(target->gameObject());
-    Vector3 at = m->transform()->position();
     Run(1.0f);
-    EXPECT_FALSE(over);
-    EXPECT_EQ(m->transform()->position(), at);
+    EXPECT_TRUE(over);
+    EXPECT_NEAR(m->transform()->position().x, 20.0f, 1e-3f);
 }
 
 TEST_F(MotionTest, MovesToAPointAndAlongAPath) {

@@ -30,6 +30,18 @@ TEST_F(UiRelationTest, ObjectsFollowTheRootWhenTheWindowResizes) {
     EXPECT_EQ(box->LocalToGlobal({0, 0}), Vector2(465, 1125));
 }
 
+TEST_F(UiRelationTest, ASizeRelationKeepsThePlaceItsSizeListenerChose) {
+    GRoot& root = GRoot::inst();
+    auto cover = std::make_shared<GGraph>();
+    cover->DrawRect(root.width(), root.height(), 0, Color::clear(), Color::black());
+    cover->AddRelation(&root, RelationType::Size);
+    cover->onSizeChanged.Add([&] { cover->SetXY(-cover->width() / 4, 0); });
+    root.AddChild(cover);
+    stage().SetWindowSize(720, 1600);
+    EXPECT_EQ(cover->size(), Vector2(720, 1600));
+    EXPECT_EQ(cover->xy(), Vector2(-180, 0));
+}
+
 TEST_F(UiRelationTest, EachTypeFollowsItsEdgeOfTheParent) {
     struct Case {
         RelationType type;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,14 @@ TEST_F(AssetFileUtilTest, StreamingReadsCallBackWithThePathAndNullWhenMissing) {
     EXPECT_EQ(got[0].first, "cfg/a.txt");
     EXPECT_EQ(std::string(got[0].second->begin(), got[0].second->end()), "A");
     EXPECT_EQ(got[1].second, nullptr);
-    std::string text = "<unset>";
-    AssetFileUtil::FetchStringInStreamAsync("cfg/a.txt", [&](std::string s) { text = s; }, false);
-    EXPECT_EQ(text, "A");
+    std::vector<std::optional<std::string>> texts;
+    auto keep = [&](std::optional<std::string> s) { texts.push_back(std::move(s)); };
+    streaming.Write("cfg/empty.txt", std::string());
+    AssetFileUtil::FetchStringInStreamAsync("cfg/a.txt", keep, false);
+    AssetFileUtil::FetchStringInStreamAsync("cfg/empty.txt", keep, false);
+    AssetFileUtil::FetchStringInStreamAsync("cfg/none", keep, false);
+    // A missing file is told apart from an empty one.
+    EXPECT_EQ(texts, (std::vector<std::optional<std::string>>{"A", "", std::nullopt}));
 }
 
 TEST_F(AssetFileUtilTest, TexturesFromStreamingAssetsThenPersistentData) {

@@ -102,9 +102,11 @@ namespace {
 class TestProbe : public ZefAudioSourceProbe {
 public:
     static inline engine::Transform* listener = nullptr;
+    static inline std::shared_ptr<engine::AudioClip> clip;
 
 protected:
     engine::Transform* FetchListener() override { return listener; }
+    std::shared_ptr<engine::AudioClip> FetchClip() override { return clip; }
 };
 }  // namespace
 
@@ -135,6 +137,18 @@ TEST_F(SoundToolTest, AProbeResumesWhereItLeftTheRange) {
 
     SoundTool::inst().SetMusicMute(true);
     EXPECT_TRUE(source->mute());
+}
+
+TEST_F(SoundToolTest, AProbeThatFetchesAClipPlaysItInsteadOfTheSourcesOwn) {
+    TestProbe::listener = engine::GameObject::Create("ear")->transform();
+    TestProbe::clip = AudioWorld::Clip(3);
+    auto* speaker = engine::GameObject::Create("speaker");
+    auto* source = speaker->AddComponent<engine::AudioSource>();
+    source->setClip(AudioWorld::Clip(10));
+    speaker->AddComponent<TestProbe>();
+    AudioWorld::Run(0.05f);
+    EXPECT_EQ(source->clip(), TestProbe::clip);
+    TestProbe::clip = nullptr;
 }
 
 TEST_F(SoundToolTest, SoundCacheLoadsItsClipsOverFramesOnce) {

@@ -45,7 +45,7 @@ TEST_F(BuildingTest, RoomsStackFromTheGroundFloorAndWaitHidden) {
     EXPECT_EQ(ActiveRooms(b), 0);
     EXPECT_FLOAT_EQ(b->GetCurHeight(), 150.0f);
     EXPECT_FLOAT_EQ(b->GetProgress(), 0.0f);
-    EXPECT_TRUE(WindowManager::inst().IsOpened(WindowId::GAME_MAIN));
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::GAME_MAIN));
 }
 
 TEST_F(BuildingTest, TheFirstFrameActivatesTheTopHundredUnits) {
@@ -67,30 +67,30 @@ TEST_F(BuildingTest, TheFirstFrameActivatesTheTopHundredUnits) {
 
 TEST_F(BuildingTest, AnEmptyBuildingIsWonOneSecondAfterItsFirstFrame) {
     UseLevel("Empty");
-    WindowManager::inst().Close(WindowId::LEVEL_FINISH);
+    WindowManager::Close(WindowId::LEVEL_FINISH);
     Building* b = MakeBuilding();
     EXPECT_EQ(b->GetTopRoom(), nullptr);
     EXPECT_FLOAT_EQ(b->GetCurHeight(), 0.0f);
     Frame();
     EXPECT_TRUE(b->isEmpty());
     Run(0.9f);
-    EXPECT_FALSE(WindowManager::inst().IsOpened(WindowId::LEVEL_FINISH));
+    EXPECT_FALSE(WindowManager::IsOpened(WindowId::LEVEL_FINISH));
     Run(0.2f);
-    EXPECT_TRUE(WindowManager::inst().IsOpened(WindowId::LEVEL_FINISH));
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::LEVEL_FINISH));
 }
 
 TEST_F(BuildingTest, TheLastRoomBrokenWinsOneSecondLater) {
     UseLevel("Default");  // one room
-    WindowManager::inst().Close(WindowId::LEVEL_FINISH);
+    WindowManager::Close(WindowId::LEVEL_FINISH);
     Building* b = MakeBuilding();
     Frame();
     b->GetTopRoom()->Hit(1000, b->GetTopRoom()->transform()->position());
     EXPECT_TRUE(b->isEmpty());
     EXPECT_FLOAT_EQ(b->GetProgress(), 1.0f);
     Run(0.95f);
-    EXPECT_FALSE(WindowManager::inst().IsOpened(WindowId::LEVEL_FINISH));
+    EXPECT_FALSE(WindowManager::IsOpened(WindowId::LEVEL_FINISH));
     Run(0.1f);
-    EXPECT_TRUE(WindowManager::inst().IsOpened(WindowId::LEVEL_FINISH));
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::LEVEL_FINISH));
 }
 
 TEST_F(BuildingTest, AnEnemyRoomSpawnsEachTimeItBecomesTheTopRoom) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/RunReport.h"
+#include "foundation/core/LevelEvents.h"
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/Resources.h"
 #include "engine/scene3d/RenderSettings.h"
@@ -125,12 +125,16 @@ TEST_F(GameManagerTest, AFailAtTheUnlockLayerShowsTheHammerForGood) {
     EXPECT_TRUE(gm.IsShowHammer);
 }
 
-TEST_F(GameManagerTest, EndingsOpenTheirWindowAndFillTheRunReport) {
+TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     std::vector<WindowId> opened;
-    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL}) WindowManager::inst().Close(w);
-    int id = WindowManager::inst().AddOpenListener([&](WindowId w, const auto&) { opened.push_back(w); });
+    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL}) WindowManager::Close(w);
+    int id = WindowManager::AddOpenListener([&](WindowId w, const auto&) { opened.push_back(w); });
+    std::vector<int> begun;
+    std::vector<foundation::LevelResult> levels;
+    foundation::LevelEvents::LEVEL_BEGIN += [&](int level) { begun.push_back(level); };
+    foundation::LevelEvents::LEVEL_END += [&](const foundation::LevelResult& r) { levels.push_back(r); };
     GameManager gm;
-    WindowManager::inst().Open(WindowId::GAME_MAIN);
+    WindowManager::Open(WindowId::GAME_MAIN);
     gm.BeginLevel();
     DestroyRooms(gm, 2);
     gm.AddCoin(5);
@@ -138,9 +142,9 @@ TEST_F(GameManagerTest, EndingsOpenTheirWindowAndFillTheRunReport) {
     gm.GameSucceed();
     gm.GameFail();  // the same contact can end a level twice; the first ending stands
     EXPECT_EQ(opened, (std::vector<WindowId>{WindowId::GAME_MAIN, WindowId::LEVEL_FINISH}));
-    EXPECT_TRUE(WindowManager::inst().IsHiddenByMoveOut(WindowId::GAME_MAIN));
-    const auto& levels = engine::RunReport::inst().levels();
-    ASSERT_FALSE(levels.empty());
+    EXPECT_TRUE(gametest::MainUIMovedOut());
+    EXPECT_EQ(begun, std::vector<int>{1});
+    ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels.back().level, 1);
     EXPECT_EQ(levels.back().outcome, "won");
     EXPECT_EQ(levels.back().roomsDestroyed, 2);
@@ -148,14 +152,17 @@ TEST_F(GameManagerTest, EndingsOpenTheirWindowAndFillTheRunReport) {
     EXPECT_NEAR(levels.back().seconds, 2.0f, 0.05f);
 
     gm.Init();
-    WindowManager::inst().Close(WindowId::LEVEL_FINISH);
+    WindowManager::Close(WindowId::LEVEL_FINISH);
     gm.BeginLevel();
     gm.GameFail();
     EXPECT_EQ(opened.back(), WindowId::LEVEL_FAIL);
-    EXPECT_EQ(engine::RunReport::inst().levels().back().level, 2);
-    EXPECT_EQ(engine::RunReport::inst().levels().back().outcome, "lost");
-    EXPECT_EQ(engine::RunReport::inst().levels().back().roomsDestroyed, 0);
-    WindowManager::inst().RemoveOpenListener(id);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels.back().level, 2);
+    EXPECT_EQ(levels.back().outcome, "lost");
+    EXPECT_EQ(levels.back().roomsDestroyed, 0);
+    WindowManager::RemoveOpenListener(id);
+    foundation::LevelEvents::LEVEL_BEGIN = nullptr;
+    foundation::LevelEvents::LEVEL_END = nullptr;
 }
 
 TEST_F(GameManagerTest, ReleasingTheBallKeepsTheEnergyAndWarmsTheSky) {

@@ -15,6 +15,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
+#include "../support/StubWindows.h"
 
 void PlatformWorld::SetUp() {
     _dir = std::filesystem::temp_directory_path() / ("wreckcrew-platform-" + std::to_string(::getpid()));
@@ -22,6 +23,7 @@ void PlatformWorld::SetUp() {
     engine::PlayerPrefs::OpenAt(_dir / "prefs.sqlite");
     engine::FileRoots::SetResourcePath(std::string(WRECKCREW_TEST_DATA) + "/game/platform");
     engine::Random::InitState(7);
+    gametest::RegisterStubWindows();
 }
 
 void PlatformWorld::TearDown() {

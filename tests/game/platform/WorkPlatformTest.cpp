@@ -226,9 +226,9 @@ TEST_F(WorkPlatformTest, TheLevelFailsOneSecondAfterItsDestruction) {
     StartLevel();
     platform->Die();
     RunFor(0.9f);
-    EXPECT_FALSE(ui::WindowManager::inst().IsOpened(ui::WindowId::LEVEL_FAIL));
+    EXPECT_FALSE(ui::WindowManager::IsOpened(ui::WindowId::LEVEL_FAIL));
     RunFor(0.2f);
-    EXPECT_TRUE(ui::WindowManager::inst().IsOpened(ui::WindowId::LEVEL_FAIL));
+    EXPECT_TRUE(ui::WindowManager::IsOpened(ui::WindowId::LEVEL_FAIL));
 }
 
 TEST_F(WorkPlatformTest, AContactHitOnAPlatformWithFewHitPointsDoesNotWrap) {

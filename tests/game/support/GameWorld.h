@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/config/ConfigManager.h"
+#include "StubWindows.h"
 
 namespace gametest {
 
@@ -49,6 +50,7 @@ protected:
         engine::PlayerPrefs::OpenAt(prefsFile_);
         engine::FileRoots::SetResourcePath(DataDir("world"));
         engine::Random::InitState(1);
+        RegisterStubWindows();
         UseLevel("Game");
     }
     void TearDown() override {

@@ -1,0 +1,73 @@
+#include "main/EventsCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/backend/AnalyticsLog.h"
+
+namespace wreckcrew {
+namespace {
+
+std::string Text(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+
+// One log line as text; false when it is not a record of the log.
+bool Format(const std::string& line, std::string& out) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object() || !j.contains("time")) return false;
+    out = Text(j["time"]) + "  " + (j.contains("source") ? Text(j["source"]) : "?") + "  ";
+    if (j.contains("user_property")) {
+        out += "user_property " + Text(j["user_property"]) + "=" + (j.contains("value") ? Text(j["value"]) : "");
+        return true;
+    }
+    if (!j.contains("event")) return false;
+    out += Text(j["event"]);
+    if (j.contains("value") && j["value"].is_number() && j["value"].get<double>() != 0) out += " value=" + Text(j["value"]);
+    if (j.contains("params") && j["params"].is_array()) {
+        for (const auto& p : j["params"]) {
+            if (!p.is_object()) continue;
+            out += " " + (p.contains("name") ? Text(p["name"]) : "?") + "=" + (p.contains("value") ? Text(p["value"]) : "");
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunEventsCommand(const Options& o) {
+    namespace fs = std::filesystem;
+    const fs::path folder = ThirdInnerSdk::AnalyticsLog::Folder();
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().extension() == ".jsonl") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    const size_t tail = o.eventsTail ? static_cast<size_t>(*o.eventsTail) : SIZE_MAX;
+    std::deque<std::string> shown;
+    int bad = 0;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        std::string line, text;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.empty()) continue;
+            if (!Format(line, text)) {
+                std::fprintf(stderr, "%s:%d: not an event record\n", file.string().c_str(), n);
+                ++bad;
+                continue;
+            }
+            shown.push_back(text);
+            if (shown.size() > tail) shown.pop_front();
+        }
+    }
+    if (files.empty()) std::fprintf(stderr, "no events logged in %s\n", folder.string().c_str());
+    for (const auto& s : shown) std::printf("%s\n", s.c_str());
+    return bad ? 1 : 0;
+}
+
+}  // namespace wreckcrew

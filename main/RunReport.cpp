@@ -1,0 +1,74 @@
+#include "main/RunReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "ui/framework/WindowManager.h"
+
+namespace wreckcrew {
+
+using engine::Log;
+
+RunReport& RunReport::inst() {
+    static RunReport r;
+    return r;
+}
+
+void RunReport::Listen() {
+    if (listening_) return;
+    listening_ = true;
+    foundation::LevelEvents::LEVEL_BEGIN += [this](int level) { BeginLevel(level); };
+    foundation::LevelEvents::LEVEL_END += [this](const foundation::LevelResult& r) { EndLevel(r); };
+    ui::WindowManager::AddOpenListener(
+        [this](ui::WindowId id, const std::vector<std::any>& /*values*/) { WindowOpened(ui::ToString(id)); });
+}
+
+void RunReport::BeginLevel(int level) {
+    Level l;
+    l.level = level;
+    levels_.push_back(l);
+}
+
+RunReport::Level* RunReport::currentLevel() {
+    if (levels_.empty() || levels_.back().outcome != "running") return nullptr;
+    return &levels_.back();
+}
+
+void RunReport::EndLevel(const foundation::LevelResult& result) {
+    Level* l = currentLevel();
+    if (!l) return;
+    l->outcome = result.outcome;
+    l->roomsDestroyed = result.roomsDestroyed;
+    l->coins = result.coins;
+    l->seconds = result.seconds;
+}
+
+void RunReport::WindowOpened(const std::string& windowId) { windows_.push_back(windowId); }
+
+int RunReport::endedLevels() const {
+    int n = 0;
+    for (const Level& l : levels_) n += l.outcome != "running";
+    return n;
+}
+
+nlohmann::json RunReport::ToJson(long long frames, double simSeconds, double wallSeconds) const {
+    nlohmann::json j;
+    j["frames"] = frames;
+    j["simulated_seconds"] = simSeconds;
+    j["wall_seconds"] = wallSeconds;
+    nlohmann::json levels = nlohmann::json::array();
+    for (const Level& l : levels_) {
+        levels.push_back({{"level", l.level},
+                          {"outcome", l.outcome},
+                          {"rooms_destroyed", l.roomsDestroyed},
+                          {"coins", l.coins},
+                          {"seconds", l.seconds}});
+    }
+    j["levels"] = std::move(levels);
+    j["windows"] = windows_;
+    j["errors"] = Log::ErrorCount();
+    j["warnings"] = Log::WarningCount();
+    return j;
+}
+
+}  // namespace wreckcrew

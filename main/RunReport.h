@@ -1,0 +1,45 @@
+#pragma once
+// What a run did, for `--report`: frames, time, per-level outcomes, windows opened, logged problems.
+// It learns of levels from the level events and of windows from the window manager's open listener.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "foundation/core/LevelEvents.h"
+
+namespace wreckcrew {
+
+class RunReport {
+public:
+    struct Level {
+        int level = 0;
+        std::string outcome = "running";  // "won", "lost" or "running"
+        int roomsDestroyed = 0;
+        int coins = 0;
+        float seconds = 0.0f;
+    };
+
+    static RunReport& inst();
+
+    // Subscribes to the level events and the window opens; once per process.
+    void Listen();
+
+    // A level starts: a new entry that stays "running" until it ends.
+    void BeginLevel(int level);
+    Level* currentLevel();
+    void EndLevel(const foundation::LevelResult& result);
+    void WindowOpened(const std::string& windowId);
+    const std::vector<Level>& levels() const { return levels_; }
+    const std::vector<std::string>& windows() const { return windows_; }
+    int endedLevels() const;
+
+    nlohmann::json ToJson(long long frames, double simSeconds, double wallSeconds) const;
+
+private:
+    std::vector<Level> levels_;
+    std::vector<std::string> windows_;
+    bool listening_ = false;
+};
+
+}  // namespace wreckcrew

@@ -1,0 +1,129 @@
+#include "sdk/backend/RemoteConfigBackend.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileRoots.h"
+#include "engine/core/Log.h"
+#include "foundation/net/BlockingHttp.h"
+#include "foundation/time/TimeUtils.h"
+#include "sdk/ThirdThread.h"
+#include "sdk/backend/SdkSettings.h"
+#include "sdk/backend/SdkWorker.h"
+
+namespace ThirdInnerSdk {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kTimeoutSec = 10.0;
+
+bool ReadText(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream os;
+    os << in.rdbuf();
+    out = os.str();
+    return true;
+}
+
+fs::path CacheFile() { return engine::FileRoots::PersistentDataPath() / "remote_config_cache.json"; }
+
+nlohmann::json LoadCache() {
+    std::string text;
+    if (!ReadText(CacheFile(), text)) return nlohmann::json::object();
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    return j.is_object() ? j : nlohmann::json::object();
+}
+
+void SaveCache(const nlohmann::json& cache) {
+    std::ofstream out(CacheFile(), std::ios::trunc);
+    out << cache.dump() << "\n";
+    if (!out) engine::Log::Error("cannot write ", CacheFile().string());
+}
+
+uint32_t UIntOf(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_unsigned() ? it->get<uint32_t>() : 0;
+}
+
+RemoteFetchResult Failure(RemoteFetchResult r, FetchFailureReason reason) {
+    r.Status = LastFetchStatus::Failure;
+    r.Reason = reason;
+    return r;
+}
+
+RemoteFetchResult Success(RemoteFetchResult r, std::string values) {
+    r.Status = LastFetchStatus::Success;
+    r.ValuesJson = std::move(values);
+    return r;
+}
+
+RemoteFetchResult FetchFile() {
+    RemoteFetchResult r;
+    const fs::path file = engine::FileRoots::PersistentDataPath() / "remote_config.json";
+    r.Source = file.string();
+    std::string text;
+    if (!ReadText(file, text)) return Success(r, "{}");
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::Warning(r.Source, ": not a JSON object of key and value; the cached or default values stay");
+        return Failure(r, FetchFailureReason::Error);
+    }
+    return Success(r, j.dump());
+}
+
+RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) {
+    RemoteFetchResult r;
+    r.Source = url;
+    const uint32_t now = foundation::TimeUtils::UtcSecond();
+    nlohmann::json cache = LoadCache();
+    if (UIntOf(cache, "throttled_until") > now) {
+        r.ThrottledEndTime = UIntOf(cache, "throttled_until");
+        return Failure(r, FetchFailureReason::Throttled);
+    }
+    auto cached = cache.find("values");
+    if (cached != cache.end() && cached->is_object() && UIntOf(cache, "fetched_utc") + uint64_t{cacheExpirationSec} > now)
+        return Success(r, cached->dump());
+    auto answer = foundation::BlockingHttp::Get(url, kTimeoutSec);
+    if (answer.transferred && answer.status == 429) {
+        uint32_t wait = answer.retryAfterSeconds > 0 && answer.retryAfterSeconds < 86400
+                            ? static_cast<uint32_t>(answer.retryAfterSeconds)
+                            : RemoteConfigBackend::DEFAULT_THROTTLE_SEC;
+        r.ThrottledEndTime = now + wait;
+        cache["throttled_until"] = r.ThrottledEndTime;
+        SaveCache(cache);
+        return Failure(r, FetchFailureReason::Throttled);
+    }
+    if (!answer.ok()) {
+        engine::Log::Warning("remote configuration from ", url, " failed (",
+                             answer.transferred ? "HTTP " + std::to_string(answer.status) : answer.error, ")");
+        return Failure(r, FetchFailureReason::Error);
+    }
+    auto j = nlohmann::json::parse(answer.body, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::Warning(url, ": the answer is not a JSON object of key and value; the cached or default values stay");
+        return Failure(r, FetchFailureReason::Error);
+    }
+    cache = {{"fetched_utc", now}, {"values", j}};
+    SaveCache(cache);
+    return Success(r, j.dump());
+}
+
+}  // namespace
+
+RemoteFetchResult RemoteConfigBackend::FetchNow(uint32_t cacheExpirationSec) {
+    const std::string url = SdkSettings::Current().remote_config_url;
+    return url.empty() ? FetchFile() : FetchUrl(url, cacheExpirationSec);
+}
+
+void RemoteConfigBackend::Fetch(uint32_t cacheExpirationSec, std::function<void(RemoteFetchResult)> onMainThread) {
+    SdkWorker::inst().Post([cacheExpirationSec, onMainThread = std::move(onMainThread)] {
+        RemoteFetchResult r = FetchNow(cacheExpirationSec);
+        ThirdSdk::ThirdThread::inst().MainThreadRun(foundation::Action([onMainThread, r] { onMainThread(r); }));
+    });
+}
+
+}  // namespace ThirdInnerSdk

@@ -1,0 +1,27 @@
+#include "sdk/inner/GoogleCloudManager.h"
+
+#include "engine/core/PlayerPrefs.h"
+#include "sdk/inner/FirebaseSDK.h"
+
+namespace ThirdInnerSdk {
+
+void GoogleCloudManager::SetConfig(const std::string& userId, const std::string& version, float sendInterval) {
+    _userId = userId;
+    _version = version;
+    _cloudSendInterval = sendInterval;
+    if (engine::PlayerPrefs::HasKey(FIRST_VERSION_KEY)) {
+        _firstVersion = engine::PlayerPrefs::GetString(FIRST_VERSION_KEY);
+    } else {
+        _firstVersion = version;
+        engine::PlayerPrefs::SetString(FIRST_VERSION_KEY, version);
+    }
+}
+
+std::string GoogleCloudManager::LevelText() {
+    return FirebaseSDK::fetchGameLv ? std::to_string(FirebaseSDK::fetchGameLv()) : "";
+}
+
+// Nothing is sent, so there is no network to check; the desktop counts as connected.
+bool GoogleCloudManager::CheckNetIsValid() { return true; }
+
+}  // namespace ThirdInnerSdk

@@ -1,0 +1,6 @@
+#pragma once
+namespace Store {
+
+enum class StoreEvent { SUBSCRIPTION_UPDATE = 0 };
+
+}  // namespace Store

@@ -1,0 +1,46 @@
+#pragma once
+// The game's window ids with stand-in windows built in code (no package), for gameplay tests that
+// run without the screens.
+#include <memory>
+
+#include "engine/gui/GComponent.h"
+#include "game/flow/IHideUIByMoveOut.h"
+#include "ui/framework/WinTool.h"
+#include "ui/framework/WindowExtend.h"
+#include "ui/framework/WindowManager.h"
+
+namespace gametest {
+
+// Records that gameplay moved the display out.
+class StubMainWindow : public ui::WindowExtend, public Game::IHideUIByMoveOut {
+public:
+    void HideUIByMoveOut() override { movedOut = true; }
+    bool movedOut = false;
+};
+
+// Once per process.
+inline void RegisterStubWindows() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using ui::WindowId;
+    using Type = ui::WindowInfo::WindowType;
+    ui::WindowInfo::Skin pane = [] {
+        auto c = std::make_shared<engine::gui::GComponent>();
+        c->SetSize(720, 1280);
+        return c;
+    };
+    ui::WinTool::InitWindowPackage(nullptr, "",
+                                   {{WindowId::FULL_ROOT, pane, Type::Of<ui::WindowExtend>()},
+                                    {WindowId::PRELOAD, pane, Type::Of<ui::WindowExtend>()},
+                                    {WindowId::GAME_MAIN, pane, Type::Of<StubMainWindow>()},
+                                    {WindowId::LEVEL_FAIL, pane, Type::Of<ui::WindowExtend>()},
+                                    {WindowId::LEVEL_FINISH, pane, Type::Of<ui::WindowExtend>()}});
+}
+
+inline bool MainUIMovedOut() {
+    auto windows = ui::WindowManager::GetWindows<StubMainWindow>(ui::WindowId::GAME_MAIN);
+    return !windows.empty() && windows.front()->movedOut;
+}
+
+}  // namespace gametest

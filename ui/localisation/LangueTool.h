@@ -1,0 +1,27 @@
+#pragma once
+// Chooses the game's language from the device's.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/SystemLanguage.h"
+
+namespace ui {
+
+class LangueTool {
+public:
+    // The code for the device: the stand-in when one is set, else the desktop language, by LangueFor with
+    // the SDK's current country.
+    static std::string GetSystemDefaultLangue();
+    // The code for a device language. Languages without a table row are Malay in Malaysia ("MY") and English
+    // elsewhere; `countryCode` is asked only for those, and a query that throws counts as elsewhere.
+    static std::string LangueFor(engine::SystemLanguage language, const std::function<std::string()>& countryCode);
+    // Stands in for the device (the command line's --lang, tests, screenshots): a code of
+    // LangueCode::kLangues, taken as it is; empty: follow the device.
+    static void SetLangueOverride(std::string_view langueCode);
+
+private:
+    static inline std::string _override;
+};
+
+}  // namespace ui
