@@ -36,6 +36,14 @@ public:
         return std::nullopt;
     }
 
+    // For readers that only ask is_object() and the like: the value, or a discarded one on any failure.
+    template <class J = nlohmann::json>
+    static J ParseOrDiscarded(std::string_view text) {
+        std::string error;
+        std::optional<J> j = Parse<J>(text, error);
+        return j ? std::move(*j) : J(J::value_t::discarded);
+    }
+
     // A JSON number as T when it fits: integers in T's range (a fraction is cut off), floating point
     // finite and within T's range. Anything else (another type, out of range) is false.
     template <class T, class J>
