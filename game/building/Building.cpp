@@ -44,6 +44,12 @@ void Building::Awake() {
 
 void Building::Start() {
     SetTopRoom();
+    // A level whose rooms could not be built (their templates are broken) would be won at once.
+    if (_lstRoom.empty() && !cfg::ConfigManager::inst().CurLevelData().LstRoomData.empty()) {
+        engine::Log::Error("Scenes/", engine::SceneManager::GetActiveScene().name(),
+                           ": none of the level's rooms could be built");
+        engine::Application::QuitOnDataError();
+    }
     // Without a platform nothing attacks the rooms and nothing can be lost: the level would never end.
     if (!WorkPlatform::inst() && !_lstRoom.empty()) {
         engine::Log::Error("Scenes/", engine::SceneManager::GetActiveScene().name(),
