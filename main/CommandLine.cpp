@@ -1,33 +1,35 @@
 #include "main/CommandLine.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <type_traits>
 
 #include "main/bot/BotStrategy.h"
 #include "ui/localisation/LangueCode.h"
 
 namespace wreckcrew {
 namespace {
+// Every option reads numbers the same way: plain decimal digits (with a point and an exponent for
+// decimals), nothing before or after, no hex, no "nan" or "inf".
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
-bool ParseDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
+    T v{};
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) r = std::from_chars(s.data(), end, v, std::chars_format::general);
+    else r = std::from_chars(s.data(), end, v);
+    if (r.ec != std::errc() || r.ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return false;
     }
+    out = v;
+    return true;
 }
 }  // namespace
 
 const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
-           "                 [--scene NAME] [--data-dir DIR] [--lang CODE] [--country CC] [--window WxH]\n"
+           "                 [--scene NAME] [--data-dir DIR] [--assets DIR] [--lang CODE] [--country CC] [--window WxH]\n"
            "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
            "                 [--bot-strategy greedy|hammer|passive|random]\n"
            "                 [--preload-seconds S]\n"
@@ -62,7 +64,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         i = 1;
     }
     auto value = [&](const std::string& flag, std::string& out) {
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
             error = flag + " needs a value";
             return false;
         }
@@ -99,12 +101,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         } else if (a == "--seconds") {
             double s;
             if (!value(a, v)) return false;
-            if (!ParseDouble(v, s) || s < 0) return error = "--seconds needs a number, got " + v, false;
+            if (!ParseNumber(v, s) || s < 0)
+                return error = "--seconds needs a finite number of at least 0, got " + v, false;
             o.seconds = s;
         } else if (a == "--preload-seconds") {
             double s;
             if (!value(a, v)) return false;
-            if (!ParseDouble(v, s) || s < 0 || s > 60) return error = "--preload-seconds needs 0..60, got " + v, false;
+            if (!ParseNumber(v, s) || s < 0 || s > 60) return error = "--preload-seconds needs 0..60, got " + v, false;
             o.preloadSeconds = static_cast<float>(s);
         } else if (a == "--levels") {
             int k;
@@ -117,6 +120,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             o.seedGiven = true;
         } else if (a == "--scene") {
             if (!value(a, o.scene)) return false;
+        } else if (a == "--assets") {
+            if (!value(a, o.assets)) return false;
         } else if (a == "--lang") {
             if (!value(a, o.lang)) return false;
             if (!ui::LangueCode::IsLangue(o.lang)) {

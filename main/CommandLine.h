@@ -16,6 +16,7 @@ struct Options {
     bool seedGiven = false;
     std::string scene = "Preload";
     std::string dataDir;
+    std::string assets;
     std::string lang;
     std::string country;
     int windowWidth = 540, windowHeight = 960;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "sdk/backend/AnalyticsLog.h"
 
 namespace wreckcrew {
@@ -19,7 +20,7 @@ std::string Text(const nlohmann::json& v) { return v.is_string() ? v.get<std::st
 
 // One log line as text; false when it is not a record of the log.
 bool Format(const std::string& line, std::string& out) {
-    auto j = nlohmann::json::parse(line, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded(line);
     if (!j.is_object() || !j.contains("time")) return false;
     out = Text(j["time"]) + "  " + (j.contains("source") ? Text(j["source"]) : "?") + "  ";
     if (j.contains("user_property")) {

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -22,9 +22,11 @@
 #include "engine/platform/DesktopBridgeHandlers.h"
 #include "engine/scene3d/Screen.h"
 #include "foundation/net/WebRequestPump.h"
+#include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
+#include "main/ExitCodes.h"
 #include "main/FramePresenter.h"
-#include "main/RunReport.h"
+#include "main/SignalShutdown.h"
 #include "main/ServiceStack.h"
 #include "sdk/ThirdSDK.h"
 #include "engine/gui/Stage.h"
@@ -49,30 +51,31 @@ bool HasDisplay() {
 }  // namespace
 
 bool GameApp::ShouldStop(long long frames) const {
-    if (engine::Application::quitRequested()) return true;
+    if (engine::Application::quitRequested() || SignalShutdown::Requested()) return true;
     if (o_.frames && frames >= *o_.frames) return true;
     if (o_.seconds && engine::Time::time() >= *o_.seconds - 1e-6) return true;
     if (o_.levels && RunReport::inst().endedLevels() >= *o_.levels) return true;
     return false;
 }
 
-void GameApp::WriteReport(long long frames, double wallSeconds) const {
-    if (o_.report.empty()) return;
+bool GameApp::WriteReport(long long frames, double wallSeconds) const {
+    if (o_.report.empty()) return true;
     std::string text = RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
-    if (o_.report == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return;
-    }
-    std::ofstream out(o_.report);
-    if (!out) engine::Log::Error("cannot write the report to ", o_.report);
-    out << text;
+    const bool toStdout = o_.report == "-";
+    std::string why;
+    if (toStdout ? engine::FileOutput::Write(stdout, text, why) : engine::FileOutput::Write(o_.report, text, why))
+        return true;
+    std::fprintf(stderr, "wreckcrew: report not written to %s: %s\n", toStdout ? "standard output" : o_.report.c_str(),
+                 why.c_str());
+    return false;
 }
 
 int GameApp::Run() {
+    SignalShutdown::Install();
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
+    if (int code = ClaimDataFolder()) return code;
 
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
@@ -101,7 +104,7 @@ int GameApp::Run() {
     std::string dataError;
     if (!cfg::ConfigManager::Validate(dataError)) {
         std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
-        return 3;
+        return kExitDataError;
     }
     RunReport::inst().Listen();
     InstallUi(presenter.get());
@@ -126,13 +129,14 @@ int GameApp::Run() {
         engine::Runtime::inst().Shutdown();
         services.StopAll();
         engine::PlayerPrefs::Close();
-        return 3;
+        return kExitDataError;
     }
 
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
+    int code = 0;
     if (presenter) {
-        RunWindowed(*presenter, frames);
+        if (!RunWindowed(*presenter, frames)) code = kExitScreenshot;
     } else {
         while (!ShouldStop(frames)) {
             float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
@@ -142,7 +146,6 @@ int GameApp::Run() {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    int code = 0;
     if (!o_.screenshot.empty() && !presenter) {
         // Headless runs draw only the frame they keep.
         std::string why;
@@ -153,11 +156,13 @@ int GameApp::Run() {
             if (!offscreen->SaveScreenshot(o_.screenshot, &why)) offscreen.reset();
         }
         if (!offscreen) {
-            engine::Log::Error("screenshot not written: ", why);
-            code = 4;
+            std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
+            code = kExitScreenshot;
         }
     }
-    WriteReport(frames, wall);
+    if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
+    engine::Log::ReportRepeats();
+    if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
     // Tear the scene down with its hooks while every service still exists, then stop the services and
     // flush the saves.
     engine::Runtime::inst().Shutdown();
@@ -191,7 +196,8 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     overlay_ = draw;
 }
 
-void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
+bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
+    bool shot = true;
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto last = start;
@@ -206,7 +212,10 @@ void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         presenter.Draw();
         if (!o_.screenshot.empty() && ShouldStop(frames)) {
             std::string why;
-            if (!presenter.SaveScreenshot(o_.screenshot, &why)) engine::Log::Error("screenshot not written: ", why);
+            if (!presenter.SaveScreenshot(o_.screenshot, &why)) {
+                std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
+                shot = false;
+            }
         }
         presenter.Present();
         int fps = engine::Application::targetFrameRate();
@@ -215,6 +224,7 @@ void GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    return shot;
 }
 
 }  // namespace wreckcrew

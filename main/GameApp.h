@@ -15,10 +15,12 @@ public:
 
 private:
     bool ShouldStop(long long frames) const;
-    void RunWindowed(class FramePresenter& presenter, long long& frames);
+    // False when the screenshot asked for could not be written.
+    bool RunWindowed(class FramePresenter& presenter, long long& frames);
     // Advances the UI toolkit every frame and draws it over the scene.
     void InstallUi(class FramePresenter* presenter);
-    void WriteReport(long long frames, double wallSeconds) const;
+    // False (with one line) when the report could not be written whole.
+    bool WriteReport(long long frames, double wallSeconds) const;
 
     Options o_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;

@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "engine/core/PlayerPrefs.h"
+#include "main/DataFolderClaim.h"
+#include "main/ExitCodes.h"
 
 namespace wreckcrew {
 
 int RunPrefsCommand(const Options& o) {
     using engine::PlayerPrefs;
+    if (int code = ClaimDataFolder()) return code;
     if (o.prefsVerb == "list") {
         for (const auto& e : PlayerPrefs::Entries()) {
             const char* type = e.type == PlayerPrefs::Type::Int ? "int" : e.type == PlayerPrefs::Type::Float ? "float" : "string";
@@ -23,10 +26,11 @@ int RunPrefsCommand(const Options& o) {
             }
         }
         std::fprintf(stderr, "no such key: %s\n", o.prefsKey.c_str());
-        return 1;
+        return kExitNoSuchKey;
     }
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
+    // The store logs its own line when the write fails.
+    if (!PlayerPrefs::Save()) return kExitDataFolderUnusable;
     std::printf("preferences cleared\n");
     return 0;
 }

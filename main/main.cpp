@@ -1,9 +1,12 @@
 // wreckcrew: the game's executable.
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
 #include "main/CommandLine.h"
+#include "main/ExitCodes.h"
 #include "main/EventsCommand.h"
 #include "main/GameApp.h"
 #include "main/PrefsCommand.h"
@@ -19,7 +22,16 @@ int main(int argc, char** argv) {
     std::string error;
     if (!wreckcrew::ParseCommandLine(args, options, error)) {
         std::fprintf(stderr, "wreckcrew: %s (see wreckcrew --help)\n", error.c_str());
-        return 2;
+        return wreckcrew::kExitUsage;
+    }
+    if (!options.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assets, ec)) {
+            std::fprintf(stderr, "wreckcrew: --assets %s is not a folder (see wreckcrew --help)\n", options.assets.c_str());
+            return wreckcrew::kExitUsage;
+        }
+        engine::FileRoots::SetResourcePath(options.assets);
+        engine::FileRoots::SetStreamingAssetsPath(std::filesystem::path(options.assets) / "StreamingAssets");
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
     if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "sdk/AnalyticsParamsJson.h"
 
 namespace ThirdSdk {
@@ -15,12 +16,12 @@ std::string AnalysticsEvtPair::ToJson() const {
 }
 
 bool AnalysticsEvtPair::FromJson(const std::string& text, AnalysticsEvtPair& out) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded<nlohmann::ordered_json>(text);
     if (!j.is_object() || !j.contains("nameEvt") || !j["nameEvt"].is_string() || !j.contains("typeSdk") ||
         !j["typeSdk"].is_number_integer())
         return false;
     out.nameEvt = j["nameEvt"].get<std::string>();
-    out.typeSdk = j["typeSdk"].get<int>();
+    if (!engine::JsonText::Number(j["typeSdk"], out.typeSdk)) return false;
     out.dictParams.reset();
     if (j.contains("dictParams") && j["dictParams"].is_object()) out.dictParams = AnalyticsParamsJson::FromJson(j["dictParams"]);
     return true;

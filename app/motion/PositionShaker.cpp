@@ -27,7 +27,7 @@ void PositionShaker::Shake(float duration, float strength, bool isForceReplay) {
     if (strength < kTiny) strength = _defalutShakeStrength;
     if (!Prepare(isForceReplay)) return;
     if (engine::Transform* p = transform()->parent()) strength /= p->lossyScale().x;
-    Start(duration, Vector3(strength, strength, strength));
+    StartShake(duration, Vector3(strength, strength, strength));
 }
 
 void PositionShaker::Shake(float duration, Vector3 strength, bool isForceReplay) {
@@ -38,10 +38,10 @@ void PositionShaker::Shake(float duration, Vector3 strength, bool isForceReplay)
         strength = {strength.x / s.x, strength.y / s.y, strength.z / s.z};
     }
     if (!Prepare(isForceReplay)) return;
-    Start(duration, strength);
+    StartShake(duration, strength);
 }
 
-void PositionShaker::Start(float duration, Vector3 strength) {
+void PositionShaker::StartShake(float duration, Vector3 strength) {
     _shakeTween = engine::Tweens::ShakePosition(transform(), duration, strength, 10, 90.0f, false, true);
     _shakeTween.OnComplete([this] { _shakeTween = engine::Tween(); });
 }

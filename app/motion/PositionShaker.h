@@ -25,7 +25,7 @@ public:
 private:
     // False when the call is to be ignored.
     bool Prepare(bool isForceReplay);
-    void Start(float duration, engine::Vector3 strength);
+    void StartShake(float duration, engine::Vector3 strength);
 
     engine::Tween _shakeTween;
 };

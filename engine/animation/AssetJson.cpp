@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -9,21 +10,20 @@ namespace engine {
 namespace {
 bool Floats(const nlohmann::json& v, float* out, size_t n) {
     if (!v.is_array() || v.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-        if (!std::isfinite(out[i])) return false;
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (!JsonText::Number(v[i], out[i])) return false;
     return true;
 }
 }  // namespace
 
 bool AssetJson::ParseObject(const std::string& text, nlohmann::json& out) {
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        Log::Error(source_, ": not valid JSON");
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, why);
+    if (!parsed) {
+        Log::Error(source_, ": ", why);
         return false;
     }
+    out = std::move(*parsed);
     if (!out.is_object()) return Fail("root", "an object is expected");
     return true;
 }
@@ -37,20 +37,21 @@ bool AssetJson::ReadFloat(const nlohmann::json& obj, const char* key, float& out
                           bool required, float minValue) {
     auto it = obj.find(key);
     if (it == obj.end()) return required ? Fail(where, std::string("needs \"") + key + "\"") : true;
-    if (!it->is_number() || !std::isfinite(it->get<float>()) || it->get<float>() < minValue) {
+    float v = 0;
+    if (!JsonText::Number(*it, v) || v < minValue) {
         std::string what = std::string("\"") + key + "\" must be a number";
         if (minValue > -Mathf::Infinity) what += Log::Concat(" of at least ", minValue);
         return Fail(where, what);
     }
-    out = it->get<float>();
+    out = v;
     return true;
 }
 
 bool AssetJson::ReadInt(const nlohmann::json& obj, const char* key, int& out, const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number_integer()) return Fail(where, std::string("\"") + key + "\" must be an integer");
-    out = it->get<int>();
+    if (!it->is_number_integer() || !JsonText::Number(*it, out))
+        return Fail(where, std::string("\"") + key + "\" must be an integer in range");
     return true;
 }
 

@@ -16,6 +16,7 @@ struct ApplicationState {
     bool focused = true;
     bool quitRequested = false;
     bool development = false;
+    bool quitOnDataError = false;
     std::string version = "1.0.0";
     int versionCode = 1;  // the build's whole-number version, as a store counts releases
     std::string platform = "Linux";
@@ -43,6 +44,10 @@ public:
     // Asks the frame loop to end after this frame.
     static void Quit() { s_.quitRequested = true; }
     static bool quitRequested() { return s_.quitRequested; }
+    // Data that leaves the game unable to go on (the error is logged by the finder): the loop ends
+    // and the process reports a fatal data error.
+    static void QuitOnDataError() { s_.quitRequested = s_.quitOnDataError = true; }
+    static bool quitOnDataError() { return s_.quitOnDataError; }
     // The window reports focus changes here; listeners (the SDK layer) hear pause = !focused.
     static void SetFocused(bool focused);
     static int AddPauseListener(std::function<void(bool paused)> l);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -93,8 +94,8 @@ public:
             auto it = node_.find(key);
             if (it == node_.end()) return;
             if (!Read(*it, value, key)) {
-                Log::Error(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(), ", found ",
-                           it->dump());
+                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(), ", found ",
+                           JsonText::Shown(*it));
             }
         } else {
             Write(node_[key], value);
@@ -105,7 +106,8 @@ private:
     template <class T>
     static const char* Expected() {
         if constexpr (std::is_same_v<T, bool>) return "a bool";
-        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return "a number";
+        else if constexpr (std::is_floating_point_v<T>) return "a finite number in range";
+        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return "a whole number in range";
         else if constexpr (std::is_same_v<T, std::string>) return "a string";
         else if constexpr (detail::IsVector<T>::value) return "a list";
         else if constexpr (detail::IsRef<T>::value) return "a reference {\"ref\": path}";
@@ -113,18 +115,17 @@ private:
         else return "an object";
     }
 
-    bool ReadNumber(const nlohmann::json& j, double& out) {
-        if (!j.is_number()) return false;
-        out = j.get<double>();
-        return true;
-    }
     bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
         if (!j.is_array() || j.size() != n) return false;
-        for (size_t i = 0; i < n; ++i) {
-            if (!j[i].is_number()) return false;
-            out[i] = j[i].get<float>();
-        }
+        for (size_t i = 0; i < n; ++i)
+            if (!JsonText::Number(j[i], out[i])) return false;
         return true;
+    }
+    // The index of a kept reference, written by this process when copying.
+    static bool KeptIndex(const nlohmann::json& j, size_t& out) {
+        if (!j.is_object()) return false;
+        auto it = j.find("kept");
+        return it != j.end() && it->is_number_unsigned() && JsonText::Number(*it, out);
     }
 
     template <class T>
@@ -134,15 +135,12 @@ private:
             v = j.get<bool>();
             return true;
         } else if constexpr (std::is_enum_v<T>) {
-            double d;
-            if (!ReadNumber(j, d)) return false;
-            v = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
+            std::underlying_type_t<T> n{};
+            if (!JsonText::Number(j, n)) return false;
+            v = static_cast<T>(n);
             return true;
         } else if constexpr (std::is_arithmetic_v<T>) {
-            double d;
-            if (!ReadNumber(j, d)) return false;
-            v = static_cast<T>(d);
-            return true;
+            return JsonText::Number(j, v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return false;
             v = j.get<std::string>();
@@ -190,14 +188,15 @@ private:
                 return true;
             }
             if (j.is_object() && j.contains("kept")) {
-                auto* p = static_cast<T*>(ctx_.Kept(j["kept"].get<size_t>()));
+                size_t index = 0;
+                auto* p = KeptIndex(j, index) ? static_cast<T*>(ctx_.Kept(index)) : nullptr;
                 if (p) v = *p;
                 return p != nullptr;
             }
             if (!j.is_string()) return false;
             std::string path = j.get<std::string>();
             v = Resources::Load<A>(path);
-            if (!v) Log::Error(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
+            if (!v) Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
             return true;
         } else if constexpr (detail::HasSerialize<T>::value) {
             if (!j.is_object()) return false;
@@ -216,7 +215,8 @@ private:
             return true;
         }
         if (j.is_object() && j.contains("kept")) {
-            auto* p = static_cast<Ref<U>*>(ctx_.Kept(j["kept"].get<size_t>()));
+            size_t index = 0;
+            auto* p = KeptIndex(j, index) ? static_cast<Ref<U>*>(ctx_.Kept(index)) : nullptr;
             if (p) v = *p;
             return p != nullptr;
         }
@@ -228,11 +228,11 @@ private:
         ctx_.Defer([slot, ctx, path, where]() {
             GameObject* g = ctx->FindByPath(path);
             if (!g) {
-                Log::Error(ctx->source(), ": ", where, ": no object at \"", path, "\"");
+                Log::ErrorOnce(ctx->source(), ": ", where, ": no object at \"", path, "\"");
                 return;
             }
             *slot = ResolveRef<U>(g);
-            if (!*slot) Log::Error(ctx->source(), ": ", where, ": object \"", path, "\" has no such component");
+            if (!*slot) Log::ErrorOnce(ctx->source(), ": ", where, ": object \"", path, "\" has no such component");
         });
         return true;
     }

@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 struct Roots {
-    std::filesystem::path resources = WRECKCREW_ASSET_DIR;
-    std::filesystem::path streaming = WRECKCREW_STREAMING_DIR;
+    std::filesystem::path resources = FileRoots::FindResourcePath();
+    std::filesystem::path streaming = resources / "StreamingAssets";
     std::filesystem::path data;
     bool dataReady = false;
 };
@@ -22,6 +22,18 @@ Roots& R() {
 const std::filesystem::path& FileRoots::ResourcePath() { return R().resources; }
 void FileRoots::SetResourcePath(std::filesystem::path p) { R().resources = std::move(p); }
 const std::filesystem::path& FileRoots::StreamingAssetsPath() { return R().streaming; }
+std::filesystem::path FileRoots::FindResourcePath() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path dir = exe.parent_path();
+        for (const std::filesystem::path& p : {dir / "assets", dir.parent_path() / "share" / "wreckcrew"})
+            if (std::filesystem::is_directory(p / "Configs", ec)) return p;
+    }
+    // A game run from its build folder reads the source tree's assets.
+    return WRECKCREW_ASSET_DIR;
+}
+
 void FileRoots::SetStreamingAssetsPath(std::filesystem::path p) { R().streaming = std::move(p); }
 
 std::filesystem::path FileRoots::DefaultPersistentDataPath() {
@@ -29,6 +41,10 @@ std::filesystem::path FileRoots::DefaultPersistentDataPath() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "wreckcrew";
     return std::filesystem::temp_directory_path() / "wreckcrew";
+}
+
+std::filesystem::path FileRoots::ChosenPersistentDataPath() {
+    return R().data.empty() ? DefaultPersistentDataPath() : R().data;
 }
 
 const std::filesystem::path& FileRoots::PersistentDataPath() {

@@ -7,8 +7,11 @@ namespace engine {
 
 class FileRoots {
 public:
-    // Built-in resource root (assets/). Overridable for tests.
+    // Built-in resource root: FindResourcePath() unless set (the --assets option, tests).
     static const std::filesystem::path& ResourcePath();
+    // The assets next to the executable ("assets"), else under its install prefix ("share/wreckcrew"),
+    // else those of the source tree the game was built from.
+    static std::filesystem::path FindResourcePath();
     static void SetResourcePath(std::filesystem::path p);
     // Read-only folder shipped with the game.
     static const std::filesystem::path& StreamingAssetsPath();
@@ -16,6 +19,8 @@ public:
     // Writable folder: $XDG_DATA_HOME/wreckcrew (or ~/.local/share/wreckcrew), or the --data-dir override.
     // Created on first use.
     static const std::filesystem::path& PersistentDataPath();
+    // The folder PersistentDataPath() will use, without creating it.
+    static std::filesystem::path ChosenPersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path p);
     static std::filesystem::path DefaultPersistentDataPath();
 };

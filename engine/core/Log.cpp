@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -13,7 +14,10 @@ struct LogState {
     int nextId = 1;
     int errors = 0;
     int warnings = 0;
+    // Lines written once, with how often they came again; bounded, after which lines print as usual.
+    std::map<std::string, long long, std::less<>> once;
 };
+constexpr size_t kMaxOnceLines = 4096;
 LogState& State() {
     static LogState s;
     return s;
@@ -35,6 +39,32 @@ void Log::Write(LogLevel level, std::string_view text) {
         listeners = s.listeners;
     }
     for (auto& [id, l] : listeners) l(level, text);
+}
+
+void Log::WriteOnce(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        if (auto it = s.once.find(text); it != s.once.end()) {
+            ++it->second;
+            if (level == LogLevel::Error) ++s.errors;
+            if (level == LogLevel::Warning) ++s.warnings;
+            return;
+        }
+        if (s.once.size() < kMaxOnceLines) s.once.emplace(std::string(text), 0);
+    }
+    Write(level, text);
+}
+
+void Log::ReportRepeats() {
+    std::vector<std::pair<std::string, long long>> repeated;
+    {
+        std::lock_guard lock(State().mutex);
+        for (auto& [line, count] : State().once)
+            if (count > 0) repeated.emplace_back(line, count);
+        State().once.clear();
+    }
+    for (auto& [line, count] : repeated) Write(LogLevel::Info, Concat("repeated ", count, " more times: ", line));
 }
 
 void Log::SetPrintLevel(LogLevel level) {
@@ -75,6 +105,7 @@ int Log::WarningCount() {
 void Log::ResetCounts() {
     std::lock_guard lock(State().mutex);
     State().errors = State().warnings = 0;
+    State().once.clear();
 }
 
 }  // namespace engine

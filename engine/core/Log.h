@@ -19,6 +19,13 @@ public:
     static void Warning(const A&... a) { Write(LogLevel::Warning, Concat(a...)); }
     template <class... A>
     static void Error(const A&... a) { Write(LogLevel::Error, Concat(a...)); }
+    // For errors that data repeats (a broken template instantiated again and again): a line is
+    // printed and sent to listeners once; repeats are only counted, and ReportRepeats tells them.
+    template <class... A>
+    static void ErrorOnce(const A&... a) { WriteOnce(LogLevel::Error, Concat(a...)); }
+    static void WriteOnce(LogLevel level, std::string_view text);
+    // One line per error that was repeated, with the count; at exit.
+    static void ReportRepeats();
 
     static void Write(LogLevel level, std::string_view text);
     // Lines below this level are not printed (they are still counted and sent to listeners).

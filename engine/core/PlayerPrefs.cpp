@@ -64,18 +64,24 @@ PlayerPrefs::Entry ToEntry(const std::string& key, const Value& v) {
     return {key, PlayerPrefs::Type::String, std::get<std::string>(v)};
 }
 
+// Rows for keys this run has not changed; a store read late (it was busy) keeps this run's changes.
+void Merge(Store& s, const std::vector<PlayerPrefs::Entry>& rows) {
+    for (const PlayerPrefs::Entry& row : rows) {
+        if (s.dirty.contains(row.key) || s.clearAll) continue;
+        if (std::optional<Value> v = Parse(row)) {
+            s.values.emplace(row.key, std::move(*v));
+        } else {
+            Log::Warning("preferences file ", s.db.file().string(), ": key \"", row.key,
+                         "\" holds an unreadable value \"", row.value, "\"; ignored (left in the file)");
+        }
+    }
+}
+
 void Load(Store& s, const std::filesystem::path& file) {
     std::vector<PlayerPrefs::Entry> rows;
     s.db.Open(file, rows);
     s.opened = true;
-    for (const PlayerPrefs::Entry& row : rows) {
-        if (std::optional<Value> v = Parse(row)) {
-            s.values.emplace(row.key, std::move(*v));
-        } else {
-            Log::Warning("preferences file ", file.string(), ": key \"", row.key,
-                         "\" holds an unreadable value \"", row.value, "\"; ignored (left in the file)");
-        }
-    }
+    Merge(s, rows);
 }
 
 Store& Opened() {
@@ -84,8 +90,8 @@ Store& Opened() {
     return s;
 }
 
-void Flush(Store& s) {
-    if (!s.clearAll && s.dirty.empty()) return;
+bool Flush(Store& s) {
+    if (!s.clearAll && s.dirty.empty()) return true;
     std::vector<std::string> removed;
     std::vector<PlayerPrefs::Entry> written;
     for (const std::string& key : s.dirty) {
@@ -96,12 +102,21 @@ void Flush(Store& s) {
             written.push_back(ToEntry(key, it->second));
     }
     std::string error;
+    if (!s.db.IsOpen() && s.db.busy()) {
+        std::vector<PlayerPrefs::Entry> rows;
+        if (!s.db.Reopen(rows, error)) {
+            Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
+            return false;
+        }
+        Merge(s, rows);
+    }
     if (!s.db.Write(s.clearAll, removed, written, error)) {
         Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
-        return;
+        return false;
     }
     s.dirty.clear();
     s.clearAll = false;
+    return true;
 }
 
 void Shut(Store& s) {
@@ -170,8 +185,8 @@ void PlayerPrefs::DeleteAll() {
     s.clearAll = true;
 }
 
-void PlayerPrefs::Save() {
-    Flush(Opened());
+bool PlayerPrefs::Save() {
+    return Flush(Opened());
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() {
@@ -183,6 +198,11 @@ std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() {
 void PlayerPrefs::OpenAt(const std::filesystem::path& file) {
     Shut(S());
     Load(S(), file);
+}
+
+bool PlayerPrefs::StoreUsable() {
+    const Store& s = Opened();
+    return s.db.IsOpen() || s.db.busy();
 }
 
 void PlayerPrefs::Close() {

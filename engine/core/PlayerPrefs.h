@@ -19,8 +19,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes every change since the last flush in one transaction; durable when it returns.
-    // A failed write is logged and kept pending for the next Save.
-    static void Save();
+    // A failed write is logged and kept pending for the next Save. True when everything is on disk.
+    static bool Save();
 
     enum class Type { Int, Float, String };
     struct Entry {
@@ -33,6 +33,9 @@ public:
     // Opens the store at FileRoots::PersistentDataPath()/"prefs.sqlite" on first use; tests may point it
     // elsewhere. A store already open is flushed and closed first.
     static void OpenAt(const std::filesystem::path& file);
+    // Whether saving can work: the store is open, or was only busy (held by another process) and is
+    // tried again on the next Save.
+    static bool StoreUsable();
     // Flushes and closes; the next use opens the default file again.
     static void Close();
 };

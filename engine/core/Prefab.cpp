@@ -2,6 +2,7 @@
 
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
@@ -44,15 +45,29 @@ bool ArchiveContext::PathOf(const GameObject* g, std::string& out) const {
 
 namespace {
 
-bool Validate(const nlohmann::json& node, const std::string& source, const std::string& where, std::string& error) {
+std::string NameOr(const nlohmann::json& node, std::string fallback) {
+    if (node.is_object()) {
+        auto it = node.find("name");
+        if (it != node.end() && it->is_string()) return it->get<std::string>();
+    }
+    return fallback;
+}
+
+bool Validate(const nlohmann::json& node, const std::string& source, const std::string& where, int depth,
+              std::string& error) {
     auto fail = [&](const std::string& what) {
         error = source + ": " + where + ": " + what;
         return false;
     };
+    if (depth > JsonText::kMaxTreeDepth)
+        return fail("objects nest deeper than " + std::to_string(JsonText::kMaxTreeDepth) + " levels");
     if (!node.is_object()) return fail("an object is expected");
     for (const char* k : {"name", "tag", "template"})
         if (node.contains(k) && !node[k].is_string()) return fail(std::string("\"") + k + "\" must be a string");
-    if (node.contains("layer") && !node["layer"].is_number_integer()) return fail("\"layer\" must be an integer");
+    int layer = 0;
+    if (node.contains("layer") && (!node["layer"].is_number_integer() || !JsonText::Number(node["layer"], layer) ||
+                                   layer < 0 || layer > 31))
+        return fail("\"layer\" must be an integer from 0 to 31");
     if (node.contains("active") && !node["active"].is_boolean()) return fail("\"active\" must be a bool");
     if (node.contains("transform") && !node["transform"].is_object()) return fail("\"transform\" must be an object");
     if (node.contains("components")) {
@@ -70,10 +85,8 @@ bool Validate(const nlohmann::json& node, const std::string& source, const std::
         const auto& ch = node["children"];
         if (!ch.is_array()) return fail("\"children\" must be a list");
         for (size_t i = 0; i < ch.size(); ++i) {
-            std::string childName = ch[i].is_object() && ch[i].contains("name") && ch[i]["name"].is_string()
-                                        ? ch[i]["name"].get<std::string>()
-                                        : "#" + std::to_string(i);
-            if (!Validate(ch[i], source, where + "/" + childName, error)) return false;
+            if (!Validate(ch[i], source, where + "/" + NameOr(ch[i], "#" + std::to_string(i)), depth + 1, error))
+                return false;
         }
     }
     return true;
@@ -84,8 +97,8 @@ struct Builder {
     int depth = 0;
 
     GameObject* Build(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, const std::string& where) {
-        if (++depth > 64) {
-            Log::Error(ctx.source(), ": ", where, ": templates nest too deep");
+        if (++depth > JsonText::kMaxTreeDepth) {
+            Log::ErrorOnce(ctx.source(), ": ", where, ": templates nest too deep");
             --depth;
             return nullptr;
         }
@@ -94,7 +107,7 @@ struct Builder {
             std::string path = node["template"].get<std::string>();
             auto inner = Resources::Load<Prefab>(path);
             if (!inner) {
-                Log::Error(ctx.source(), ": ", where, ": template \"", path, "\" not found");
+                Log::ErrorOnce(ctx.source(), ": ", where, ": template \"", path, "\" not found");
             } else {
                 contexts.push_back(std::make_unique<ArchiveContext>(inner->source()));
                 ArchiveContext& innerCtx = *contexts.back();
@@ -121,7 +134,7 @@ struct Builder {
                 if (type == "Transform") continue;
                 const ComponentRegistry::Entry* e = ComponentRegistry::Find(type);
                 if (!e) {
-                    Log::Error(ctx.source(), ": ", where, ": unknown component type \"", type, "\"");
+                    Log::ErrorOnce(ctx.source(), ": ", where, ": unknown component type \"", type, "\"");
                     continue;
                 }
                 Component* c = g->AddComponent(e->create(), e->hooks);
@@ -156,17 +169,21 @@ GameObject* BuildTree(const nlohmann::json& node, ArchiveContext& ctx, Transform
 }  // namespace
 
 std::shared_ptr<Prefab> Prefab::Parse(const std::string& text, const std::string& source) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error(source, ": not valid JSON");
-        return nullptr;
-    }
     std::string error;
-    if (!Validate(j, source, j.is_object() ? j.value("name", std::string("root")) : "root", error)) {
-        Log::Error(error);
+    std::optional<nlohmann::json> j = JsonText::Parse(text, error);
+    if (!j) {
+        Log::Error(source, ": ", error);
         return nullptr;
     }
-    return std::make_shared<Prefab>(std::move(j), source);
+    if (!Check(*j, source)) return nullptr;
+    return std::make_shared<Prefab>(std::move(*j), source);
+}
+
+bool Prefab::Check(const nlohmann::json& root, const std::string& source) {
+    std::string error;
+    if (Validate(root, source, NameOr(root, "root"), 1, error)) return true;
+    Log::Error(error);
+    return false;
 }
 
 GameObject* InstantiateTree(const nlohmann::json& node, const std::string& source, Transform* parent) {
@@ -186,7 +203,7 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
 
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {
     if (!prefab) {
-        Log::Error("Instantiate: the template is missing");
+        Log::ErrorOnce("Instantiate: the template is missing");
         return nullptr;
     }
     return Instantiate(*prefab, parent);
@@ -195,7 +212,7 @@ GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position, Quaternion rotation,
                         Transform* parent) {
     if (!prefab) {
-        Log::Error("Instantiate: the template is missing");
+        Log::ErrorOnce("Instantiate: the template is missing");
         return nullptr;
     }
     return Instantiate(*prefab, position, rotation, parent);

@@ -25,6 +25,8 @@ public:
     Prefab(nlohmann::json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
     // Parses template text; none with an error naming `source` when it is not a valid template.
     static std::shared_ptr<Prefab> Parse(const std::string& text, const std::string& source);
+    // Whether a tree description is a valid template, with an error naming `source` and the place if not.
+    static bool Check(const nlohmann::json& root, const std::string& source);
 
     const nlohmann::json& root() const { return root_; }
     const std::string& source() const { return source_; }

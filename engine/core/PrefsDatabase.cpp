@@ -91,11 +91,25 @@ bool PrefsDatabase::Open(const std::filesystem::path& file, std::vector<PlayerPr
         Close();
         result = MoveAside(error) ? TryOpen(rows, error) : OpenResult::Unavailable;
     }
+    _busy = result == OpenResult::Busy;
     if (result == OpenResult::Ok) return true;
     Close();
     rows.clear();
-    Log::Error("cannot open preferences file ", _file.string(), ": ", error,
-               "; preferences will not be saved");
+    if (_busy) {
+        Log::Warning("preferences file ", _file.string(), " is in use (", error, "); saving will try again");
+        return false;
+    }
+    Log::Error("cannot open preferences file ", _file.string(), ": ", error);
+    return false;
+}
+
+bool PrefsDatabase::Reopen(std::vector<PlayerPrefs::Entry>& rows, std::string& error) {
+    Close();
+    OpenResult result = TryOpen(rows, error);
+    _busy = result == OpenResult::Busy;
+    if (result == OpenResult::Ok) return true;
+    Close();
+    rows.clear();
     return false;
 }
 
@@ -105,6 +119,7 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen(std::vector<PlayerPrefs::Entry>
         sqlite3_open_v2(_file.string().c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code, bool schemaStep) {
         error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) return OpenResult::Busy;
         return IsDamage(code, schemaStep) ? OpenResult::Damaged : OpenResult::Unavailable;
     };
     if (rc != SQLITE_OK) return fail(rc, false);

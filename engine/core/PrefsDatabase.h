@@ -22,19 +22,24 @@ public:
     bool Open(const std::filesystem::path& file, std::vector<PlayerPrefs::Entry>& rows);
     void Close();
     bool IsOpen() const { return _db != nullptr; }
+    // The last open failed only because another process held the file; Write tries again.
+    bool busy() const { return _busy; }
     const std::filesystem::path& file() const { return _file; }
 
+    // After a busy open: tries once more, with the rows read on success.
+    bool Reopen(std::vector<PlayerPrefs::Entry>& rows, std::string& error);
     // One transaction: optionally clear every row, then delete `removed` and write `written`.
     // On failure nothing changes on disk and the reason is returned in `error`.
     bool Write(bool clearAll, const std::vector<std::string>& removed,
                const std::vector<PlayerPrefs::Entry>& written, std::string& error);
 
 private:
-    enum class OpenResult { Ok, Damaged, Unavailable };
+    enum class OpenResult { Ok, Damaged, Busy, Unavailable };
     OpenResult TryOpen(std::vector<PlayerPrefs::Entry>& rows, std::string& error);
     bool MoveAside(const std::string& reason);
 
     sqlite3* _db = nullptr;
+    bool _busy = false;
     std::filesystem::path _file;
 };
 

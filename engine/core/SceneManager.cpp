@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/ResourcePath.h"
@@ -68,17 +69,26 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         return true;
     }
     auto text = ResourcePath::ReadFile(*file);
-    nlohmann::json j = text ? nlohmann::json::parse(StripBom(*text), nullptr, false) : nlohmann::json();
-    if (j.is_discarded() || !j.is_object() || !j.contains("roots") || !j["roots"].is_array()) {
+    if (!text) {
+        Log::Error(file->string(), ": cannot be read");
+        return false;
+    }
+    std::string error;
+    std::optional<nlohmann::json> j = JsonText::Parse(StripBom(*text), error);
+    if (!j) {
+        Log::Error(file->string(), ": ", error);
+        return false;
+    }
+    if (!j->is_object() || !j->contains("roots") || !(*j)["roots"].is_array()) {
         Log::Error(file->string(), ": a scene is an object with a \"roots\" list");
         return false;
     }
     std::string source = "Scenes/" + name;
     // Validate every root before building any, so that a bad file builds nothing.
-    for (const auto& r : j["roots"]) {
-        if (!Prefab::Parse(r.dump(), source)) return false;
+    for (const auto& r : (*j)["roots"]) {
+        if (!Prefab::Check(r, source)) return false;
     }
-    for (const auto& r : j["roots"]) InstantiateTree(r, source, nullptr);
+    for (const auto& r : (*j)["roots"]) InstantiateTree(r, source, nullptr);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Archive.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -239,10 +241,25 @@ void Transform::DetachChildren() {
 }
 
 void Transform::Serialize(Archive& a) {
+    const Vector3 position = localPosition_, scale = localScale_;
     a("position", localPosition_);
     a("rotation", localRotation_);
     a("scale", localScale_);
     if (a.reading()) {
+        // Beyond this, distances square past float range and everything measured from there is inf.
+        auto within = [](Vector3 v) {
+            return std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate && std::fabs(v.z) <= kMaxCoordinate;
+        };
+        if (!within(localPosition_)) {
+            Log::ErrorOnce(a.context().source(), ": ", a.where(), ".position: beyond ", kMaxCoordinate,
+                           " from the origin; left at its default");
+            localPosition_ = position;
+        }
+        if (!within(localScale_)) {
+            Log::ErrorOnce(a.context().source(), ": ", a.where(), ".scale: beyond ", kMaxCoordinate,
+                           "; left at its default");
+            localScale_ = scale;
+        }
         localRotation_ = localRotation_.normalized();
         dirty_ = false;
         MarkDirty();

@@ -15,6 +15,9 @@ enum class Space { World, Self };
 class Transform : public Component {
     ENGINE_COMPONENT(Transform)
 public:
+    // A template's positions and scales lie within this of the origin (the world is far smaller).
+    static constexpr float kMaxCoordinate = 1.0e6f;
+
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }

@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JsonText.h"
+
 namespace engine::gui {
 
 void PackageJson::Fail(const std::string& problem) const { throw PackageError(path_ + ": " + problem); }
 
 void PackageJson::ExpectObject(const std::vector<const char*>& known) const {
     if (!node_->is_object()) Fail("expected an object");
-    for (const auto& [key, value] : node_->items()) {
+    for (const auto& item : node_->items()) {
+        const std::string& key = item.key();
         const bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
-        if (!ok) PackageJson(value, Join(key.c_str())).Fail("unknown field");
+        if (!ok) PackageJson(item.value(), Join(key.c_str())).Fail("unknown field");
     }
 }
 
@@ -54,9 +57,9 @@ std::string PackageJson::RequiredString(const char* key) const {
 
 float PackageJson::AsNumber() const {
     if (!node_->is_number()) Fail("expected a number");
-    const double v = node_->get<double>();
-    if (!std::isfinite(v)) Fail("expected a finite number");
-    return static_cast<float>(v);
+    float v = 0;
+    if (!JsonText::Number(*node_, v)) Fail("expected a finite number");
+    return v;
 }
 
 float PackageJson::Number(const char* key, float fallback) const { return Has(key) ? At(key).AsNumber() : fallback; }
@@ -64,8 +67,10 @@ float PackageJson::Number(const char* key, float fallback) const { return Has(ke
 int PackageJson::Int(const char* key, int fallback) const {
     if (!Has(key)) return fallback;
     PackageJson v = At(key);
+    int n = 0;
     if (!v.node_->is_number_integer()) v.Fail("expected a whole number");
-    return v.node_->get<int>();
+    if (!JsonText::Number(*v.node_, n)) v.Fail("whole number out of range");
+    return n;
 }
 
 bool PackageJson::Bool(const char* key, bool fallback) const {

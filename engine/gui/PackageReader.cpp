@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/gui/PackageJson.h"
 #include "engine/gui/UIPackage.h"
@@ -134,20 +135,29 @@ public:
         return item;
     }
 
-    // A component may not contain itself, directly or through others of the package.
+    // A component may not contain itself, directly or through others of the package, and components
+    // nest no deeper than any other data tree.
     void CheckCycles(const std::vector<PackageJson>& items) {
-        std::map<std::string, int> state;  // 1: being visited, 2: done
-        std::function<void(const std::string&)> visit = [&](const std::string& id) {
-            state[id] = 1;
+        // -1: being visited; above 0: done, the levels of components it holds, itself included.
+        std::map<std::string, int> height;
+        std::function<int(const std::string&)> visit = [&](const std::string& id) {
+            height[id] = -1;
+            int h = 1;
             for (const auto& [child, path] : uses_[id]) {
-                if (state[child] == 1) throw PackageError(path + ": component contains itself");
-                if (state[child] == 0) visit(child);
+                int& c = height[child];
+                if (c == -1) throw PackageError(path + ": component contains itself");
+                if (c == 0) c = visit(child);
+                h = std::max(h, c + 1);
+                if (h > JsonText::kMaxTreeDepth)
+                    throw PackageError(path + ": components nest deeper than " +
+                                       std::to_string(JsonText::kMaxTreeDepth) + " levels");
             }
-            state[id] = 2;
+            height[id] = h;
+            return h;
         };
         for (const PackageJson& j : items) {
             const std::string id = j.String("id");
-            if (types_.at(id) == PackageItemType::Component && state[id] == 0) visit(id);
+            if (types_.at(id) == PackageItemType::Component && height[id] == 0) visit(id);
         }
     }
 
@@ -569,13 +579,13 @@ std::unique_ptr<UIPackage> PackageReader::Read(const std::filesystem::path& file
 std::unique_ptr<UIPackage> PackageReader::Read(const std::string& origin, const std::string& text, FileSource files,
                                                std::string& error) {
     const std::string file = origin;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file + ": not valid JSON: " + e.what();
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, why);
+    if (!parsed) {
+        error = file + ": " + why;
         return nullptr;
     }
+    const nlohmann::json& doc = *parsed;
     std::unique_ptr<UIPackage> pkg(new UIPackage());
     pkg->file_ = origin;
     try {

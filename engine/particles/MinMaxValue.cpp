@@ -1,5 +1,6 @@
 #include "engine/particles/MinMaxValue.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ColorJson.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,8 @@ nlohmann::json WriteColor(Color c) {
 }
 
 void Complain(Archive& a, const char* key, const char* expected, const nlohmann::json& found) {
-    Log::Error(a.context().source(), ": ", a.where(), ".", key, ": expected ", expected, ", found ",
-               found.dump());
+    Log::ErrorOnce(a.context().source(), ": ", a.where(), ".", key, ": expected ", expected, ", found ",
+               JsonText::Shown(found));
 }
 }  // namespace
 
@@ -34,10 +35,11 @@ void SerializeMinMax(Archive& a, const char* key, MinMaxFloat& v) {
     }
     auto it = node.find(key);
     if (it == node.end()) return;
-    if (it->is_number()) {
-        v = MinMaxFloat(it->get<float>());
-    } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-        v = MinMaxFloat((*it)[0].get<float>(), (*it)[1].get<float>());
+    float lo = 0, hi = 0;
+    if (JsonText::Number(*it, lo)) {
+        v = MinMaxFloat(lo);
+    } else if (it->is_array() && it->size() == 2 && JsonText::Number((*it)[0], lo) && JsonText::Number((*it)[1], hi)) {
+        v = MinMaxFloat(lo, hi);
     } else {
         Complain(a, key, "a number or [min, max]", *it);
     }

@@ -1,6 +1,8 @@
 #include "engine/particles/ParticleSystemModules.h"
 
 #include "engine/core/Archive.h"
+#include "engine/core/CountLimit.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -16,16 +18,27 @@ void ParticleMainModule::Serialize(Archive& a) {
     a("gravityModifier", gravityModifier);
     a("simulationSpace", simulationSpace);
     a("maxParticles", maxParticles);
+    if (a.reading())
+        maxParticles = CountLimit::Bound(maxParticles, kMaxParticlesBound, a.context().source() + ": " + a.where() + ".maxParticles");
 }
 
 void ParticleBurst::Serialize(Archive& a) {
     a("time", time);
     a("count", count);
+    if (a.reading())
+        count = CountLimit::Bound(count, ParticleMainModule::kMaxParticlesBound,
+                                  a.context().source() + ": " + a.where() + ".count");
 }
 
 void ParticleEmissionModule::Serialize(Archive& a) {
     a("enabled", enabled);
     a("rateOverTime", rateOverTime);
+    // More per second than a system can hold only rounds to ever larger counts.
+    if (a.reading() && !(rateOverTime <= kMaxRateOverTime)) {
+        Log::ErrorOnce(a.context().source(), ": ", a.where(), ".rateOverTime: ", rateOverTime, " is above the bound of ",
+                   kMaxRateOverTime);
+        rateOverTime = kMaxRateOverTime;
+    }
     a("bursts", bursts);
 }
 

@@ -25,6 +25,8 @@ struct ParticleMainModule {
     float gravityModifier = 0.0f;  // multiple of the standard gravity (9.81 downwards)
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
     int maxParticles = 1000;  // emission stops while this many live
+    // A template asking for more live particles gets this many.
+    static constexpr int kMaxParticlesBound = 100000;
 
     void Serialize(Archive& a);
 };
@@ -38,6 +40,7 @@ struct ParticleBurst {
 struct ParticleEmissionModule {
     bool enabled = true;
     float rateOverTime = 10.0f;  // particles per second
+    static constexpr float kMaxRateOverTime = 1.0e6f;
     std::vector<ParticleBurst> bursts;
     void Serialize(Archive& a);
 };

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
@@ -14,23 +15,25 @@ bool ReadFloat(const nlohmann::json& j, const char* key, float hi, const char* r
                std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number() || it->get<double>() < 0.0 || it->get<double>() > hi) {
-        error = std::string("\"") + key + "\" must be a number " + range + ", found " + it->dump();
+    float v = 0;
+    if (!JsonText::Number(*it, v) || v < 0.0f || v > hi) {
+        error = std::string("\"") + key + "\" must be a number " + range + ", found " + JsonText::Shown(*it);
         return false;
     }
-    out = it->get<float>();
+    out = v;
     return true;
 }
 
 bool ReadCombine(const nlohmann::json& j, const char* key, PhysicMaterialCombine& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 3) {
+    int v = -1;
+    if (!it->is_number_integer() || !JsonText::Number(*it, v) || v < 0 || v > 3) {
         error = std::string("\"") + key +
-                "\" must be 0 (Average), 1 (Multiply), 2 (Minimum) or 3 (Maximum), found " + it->dump();
+                "\" must be 0 (Average), 1 (Multiply), 2 (Minimum) or 3 (Maximum), found " + JsonText::Shown(*it);
         return false;
     }
-    out = static_cast<PhysicMaterialCombine>(it->get<int>());
+    out = static_cast<PhysicMaterialCombine>(v);
     return true;
 }
 
@@ -50,8 +53,14 @@ const bool kRegistered [[maybe_unused]] = [] {
 }  // namespace
 
 std::shared_ptr<PhysicMaterial> PhysicMaterial::Parse(const std::string& text, const std::string& source) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, why);
+    if (!parsed) {
+        Log::Error(source, ": ", why);
+        return nullptr;
+    }
+    const nlohmann::json& j = *parsed;
+    if (!j.is_object()) {
         Log::Error(source, ": a physics material must be a JSON object");
         return nullptr;
     }

@@ -3,12 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+
+#include "engine/core/FileOutput.h"
 
 namespace engine {
 
@@ -33,10 +35,15 @@ bool Screenshot::WritePng(const Texture& image, const std::string& path, std::st
         if (error) *error = "cannot write " + path + ": the image is empty";
         return false;
     }
-    errno = 0;
-    if (stbi_write_png(path.c_str(), image.width(), image.height(), 4, image.pixels(), image.width() * 4))
+    std::string png;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    std::string why = "cannot encode the image";
+    if (stbi_write_png_to_func(append, &png, image.width(), image.height(), 4, image.pixels(), image.width() * 4) &&
+        FileOutput::Write(path, png, why))
         return true;
-    if (error) *error = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : "");
+    if (error) *error = "cannot write " + path + ": " + why;
     return false;
 }
 

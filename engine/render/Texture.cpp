@@ -3,10 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb_image.h>
+#include "engine/render/ImageDecoder.h"
 
 namespace engine {
 
@@ -21,16 +18,14 @@ void Texture::Resize(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, std::string* error) {
-    int w = 0, h = 0, n = 0;
-    unsigned char* data =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
-    if (!data) {
-        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
+    std::string why;
+    std::optional<DecodedImage> image = ImageDecoder::Decode(bytes, why);
+    if (!image) {
+        if (error) *error = why;
         return nullptr;
     }
-    auto t = std::make_shared<Texture>(w, h);
-    std::copy(data, data + static_cast<size_t>(w) * h * 4, t->pixels());
-    stbi_image_free(data);
+    auto t = std::make_shared<Texture>(image->width, image->height);
+    std::copy(image->rgba.begin(), image->rgba.end(), t->pixels());
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ColorJson.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
@@ -40,15 +41,17 @@ std::shared_ptr<Material> Material::Copy(const Material& source) {
 }
 
 std::shared_ptr<Material> Material::Parse(const std::string& text, const std::string& source) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, why);
     auto fail = [&](const std::string& where, const std::string& what) {
         Log::Error(source, ": ", where, ": ", what);
         return std::shared_ptr<Material>();
     };
-    if (j.is_discarded()) {
-        Log::Error(source, ": not valid JSON");
+    if (!parsed) {
+        Log::Error(source, ": ", why);
         return nullptr;
     }
+    nlohmann::json& j = *parsed;
     if (!j.is_object()) return fail("root", "an object is expected");
     auto m = std::make_shared<Material>();
     if (j.contains("name")) {
@@ -77,8 +80,9 @@ std::shared_ptr<Material> Material::Parse(const std::string& text, const std::st
     if (j.contains("floats")) {
         if (!j["floats"].is_object()) return fail("floats", "an object of named numbers is expected");
         for (auto& [name, value] : j["floats"].items()) {
-            if (!value.is_number()) return fail("floats." + name, "a number is expected");
-            m->SetFloat(name, value.get<float>());
+            float f = 0;
+            if (!JsonText::Number(value, f)) return fail("floats." + name, "a number is expected");
+            m->SetFloat(name, f);
         }
     }
     return m;

@@ -47,7 +47,7 @@ void MeshRenderer::Serialize(Archive& a) {
             ownColor_ = true;
         }
         if (mesh_ >= PrimitiveMesh::Count) {
-            Log::Error(a.context().source(), ": ", a.where(), ".mesh: no primitive numbered ",
+            Log::ErrorOnce(a.context().source(), ": ", a.where(), ".mesh: no primitive numbered ",
                        static_cast<int>(mesh_));
             mesh_ = PrimitiveMesh::Box;
         }

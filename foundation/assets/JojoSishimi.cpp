@@ -4,11 +4,12 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileRoots.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResourcePath.h"
 #include "foundation/assets/AssetFileUtil.h"
 
 namespace foundation {
@@ -57,11 +58,17 @@ std::filesystem::path JojoSishimi::DefaultSettingsFile() {
 }
 
 bool JojoSishimi::InitFromSettingsFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return false;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    auto text = engine::ResourcePath::ReadFile(file);
+    if (!text) return false;
+    std::string why;
+    std::optional<nlohmann::json> parsed = engine::JsonText::Parse(*text, why);
+    if (!parsed) {
+        engine::Log::Error("JojoSishimi: ", file.string(), ": ", why);
+        return false;
+    }
+    const nlohmann::json& j = *parsed;
     const char* keys[] = {"key", "iv", "marker"};
-    if (j.is_discarded() || !j.is_object()) {
+    if (!j.is_object()) {
         engine::Log::Error("JojoSishimi: ", file.string(), ": not a JSON object");
         return false;
     }

@@ -10,12 +10,13 @@
 // Field kinds: bool, integers (range checked), floating point, std::string, std::vector of any kind,
 // nested records. Reading keeps the default of a field the text does not have; a field of the wrong
 // kind fails the whole read with a message naming the field.
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/JsonText.h"
 
 namespace foundation {
 
@@ -36,13 +37,10 @@ public:
     // Parses text into a record; none with the reason in `error`.
     template <class T>
     static std::optional<T> FromText(const std::string& text, std::string& error) {
-        Json j = Json::parse(text, nullptr, false);
-        if (j.is_discarded()) {
-            error = "not valid JSON";
-            return std::nullopt;
-        }
+        std::optional<Json> j = engine::JsonText::Parse<Json>(text, error);
+        if (!j) return std::nullopt;
         T out{};
-        if (!Get(j, out, "", error)) return std::nullopt;
+        if (!Get(*j, out, "", error)) return std::nullopt;
         return out;
     }
 
@@ -95,7 +93,7 @@ private:
     static bool Get(const Json& j, T& v, const std::string& where, std::string& error) {
         auto fail = [&](const char* expected) {
             error = (where.empty() ? std::string("value") : "\"" + where + "\"") + ": expected " + expected +
-                    ", found " + j.dump();
+                    ", found " + engine::JsonText::Shown(j);
             return false;
         };
         if constexpr (std::is_same_v<T, bool>) {
@@ -103,31 +101,10 @@ private:
             v = j.get<bool>();
         } else if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) return fail("an integer");
-            if (j.is_number_unsigned()) {
-                auto u = j.get<uint64_t>();
-                if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return fail("a smaller integer");
-                v = static_cast<T>(u);
-            } else {
-                auto s = j.get<int64_t>();
-                if constexpr (std::is_unsigned_v<T>) {
-                    if (s < 0) return fail("an integer of at least 0");
-                    if (static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-                        return fail("a smaller integer");
-                } else {
-                    if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                        s > static_cast<int64_t>(std::numeric_limits<T>::max()))
-                        return fail("a smaller integer");
-                }
-                v = static_cast<T>(s);
-            }
+            if (!engine::JsonText::Number(j, v)) return fail("an integer in range");
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return fail("a number");
-            // A double beyond the field's range has no value of the field's type.
-            const double d = j.get<double>();
-            if (d > static_cast<double>(std::numeric_limits<T>::max()) ||
-                d < -static_cast<double>(std::numeric_limits<T>::max()))
-                return fail("a smaller number");
-            v = static_cast<T>(d);
+            if (!engine::JsonText::Number(j, v)) return fail("a finite number in range");
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return fail("a string");
             v = j.get<std::string>();

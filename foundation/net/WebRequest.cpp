@@ -1,5 +1,7 @@
 #include "foundation/net/WebRequest.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include "foundation/net/WebRequestPump.h"
@@ -17,6 +19,10 @@ WebRequest::~WebRequest() {
 
 size_t WebRequest::OnData(char* ptr, size_t size, size_t n, void* self) {
     auto* r = static_cast<WebRequest*>(self);
+    if (r->data_.size() + size * n > kMaxDownloadBytes) {
+        r->tooLarge_ = true;
+        return 0;  // libcurl ends the transfer
+    }
     r->data_.insert(r->data_.end(), ptr, ptr + size * n);
     return size * n;
 }
@@ -34,7 +40,12 @@ void WebRequest::Send() {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    if (timeout_ > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ * 1000));
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxDownloadBytes));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeout * 1000));
+    // A day at most: any longer limit is no limit, and the milliseconds must fit a long.
+    if (timeout_ > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeout_, 86400.0) * 1000));
     curl_slist* list = nullptr;
     for (auto& [k, v] : headers_) list = curl_slist_append(list, (k + ": " + v).c_str());
     headerList_ = list;
@@ -57,7 +68,9 @@ void WebRequest::Finish(int curlCode) {
         handlerDone_ = true;
         if (status_ >= 400) error_ = "HTTP " + std::to_string(status_);
     } else {
-        error_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        error_ = tooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED
+                     ? "the answer is larger than " + std::to_string(kMaxDownloadBytes) + " bytes"
+                     : errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     }
 }
 

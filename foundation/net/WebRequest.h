@@ -14,13 +14,20 @@ namespace foundation {
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
+    // Every request has a time limit unless told otherwise, an answer larger than kMaxDownloadBytes
+    // ends it with an error, it follows at most kMaxRedirects redirects, and only over http and https.
+    static constexpr double kDefaultTimeout = 60.0;
+    static constexpr double kConnectTimeout = 15.0;
+    static constexpr size_t kMaxDownloadBytes = 64u << 20;
+    static constexpr long kMaxRedirects = 5;
+
     static std::shared_ptr<WebRequest> Get(std::string url);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
     void SetRequestHeader(const std::string& name, const std::string& value) { headers_[name] = value; }
-    // Longest time the whole transfer may take; 0 for no limit.
+    // Longest time the whole transfer may take (kDefaultTimeout until set); 0 for no limit.
     void SetTimeout(double seconds) { timeout_ = seconds; }
     void Send();
     // Stops the transfer; the request ends with the error "aborted".
@@ -42,7 +49,8 @@ private:
 
     std::string url_;
     std::map<std::string, std::string> headers_;
-    double timeout_ = 0;
+    double timeout_ = kDefaultTimeout;
+    bool tooLarge_ = false;
     void* easy_ = nullptr;
     void* headerList_ = nullptr;
     char errorBuffer_[256] = {};

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "foundation/time/TimeManager.h"
 #include "game/building/Room.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/EnumText.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
 
 namespace Game {
@@ -39,7 +42,21 @@ void Building::Awake() {
     ui::WindowManager::Open(ui::WindowId::GAME_MAIN);
 }
 
-void Building::Start() { SetTopRoom(); }
+void Building::Start() {
+    SetTopRoom();
+    // A level whose rooms could not be built (their templates are broken) would be won at once.
+    if (_lstRoom.empty() && !cfg::ConfigManager::inst().CurLevelData().LstRoomData.empty()) {
+        engine::Log::Error("Scenes/", engine::SceneManager::GetActiveScene().name(),
+                           ": none of the level's rooms could be built");
+        engine::Application::QuitOnDataError();
+    }
+    // Without a platform nothing attacks the rooms and nothing can be lost: the level would never end.
+    if (!WorkPlatform::inst() && !_lstRoom.empty()) {
+        engine::Log::Error("Scenes/", engine::SceneManager::GetActiveScene().name(),
+                           ": the level has rooms but no work platform, so it can never end");
+        engine::Application::QuitOnDataError();
+    }
+}
 
 void Building::OnDestroy() {
     foundation::TimeManager::Remove(static_cast<const void*>(this));
@@ -77,14 +94,14 @@ Room* Building::GenerateRoom(EnumRoomType type, int hp, int coin, int energy, en
     const RoomConfig* config = _config ? _config->GetConfig(type) : nullptr;
     if (!config || !config->prefab) {
         // A level naming a room type without a template would leave a hole in the stack; skip it loudly.
-        engine::Log::Error("Building: no room template for the room type ", cfg::ToString(type));
+        engine::Log::ErrorOnce("Building: no room template for the room type ", cfg::ToString(type));
         return nullptr;
     }
     engine::GameObject* g = engine::Instantiate(*config->prefab, transform());
     g->transform()->setPosition(pos);
     Room* room = g->GetComponent<Room>();
     if (!room) {
-        engine::Log::Error("Building: the template for ", cfg::ToString(type), " has no Room");
+        engine::Log::ErrorOnce("Building: the template for ", cfg::ToString(type), " has no Room");
         engine::DestroyImmediate(g);
         return nullptr;
     }

@@ -53,7 +53,6 @@ private:
     bool _isEmpty = false;
     float _initialHeight = 0;
     float _curHeight = 0;
-    uint32_t _winTimer = 0;
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Archive.h"
+#include "engine/core/CountLimit.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/Enemy.h"
@@ -17,6 +18,9 @@ void EnemyRoom::Serialize(engine::Archive& a) {
     a("_enemyPrefab", _enemyPrefab);
     a("_enemySpawnPos", _enemySpawnPos);
     a("_enemyCount", _enemyCount);
+    if (a.reading())
+        _enemyCount = engine::CountLimit::Bound(_enemyCount, kMaxEnemies,
+                                                a.context().source() + ": " + a.where() + "._enemyCount");
     a("_enemyFlyUpForce", _enemyFlyUpForce);
 }
 

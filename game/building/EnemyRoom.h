@@ -25,6 +25,8 @@ private:
     std::shared_ptr<engine::Prefab> _enemyPrefab;
     engine::Ref<engine::Transform> _enemySpawnPos;
     int32_t _enemyCount = 3;
+    // Enemies on one top room; a template asking for more gets this many.
+    static constexpr int kMaxEnemies = 64;
     std::vector<engine::Ref<Enemy>> _lstEnemy;
     float _enemyFlyUpForce = 80.0f;
 };

@@ -46,7 +46,7 @@ void Resident::Awake() {
         bt->SetParent(_head ? _head.get() : transform(), true);
         bt->setLocalPosition(Vector3::zero());
     } else {
-        engine::Log::Error("Resident: no emoji bubble template at ", _emojiBubblePath);
+        engine::Log::ErrorOnce("Resident: no emoji bubble template at ", _emojiBubblePath);
     }
     _animator = engine::Ref<engine::Animator>(GetComponentInChildren<engine::Animator>(true));
 }

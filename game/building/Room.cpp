@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SaturatingInt.h"
 #include "app/motion/PositionShaker.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
@@ -86,7 +87,7 @@ Vector3 Room::GetRandomPositionInBounds() const {
 
 void Room::Hit(int value, Vector3 pos) {
     if (_curHp <= 0 || _isDie) return;
-    _curHp -= value;
+    _curHp = engine::SaturatingInt::Sub(_curHp, value);
     if (_positionShaker) _positionShaker->Shake(0.5f, 0.5f, true);
     Dent(value, pos);
     if (_curHp <= 0) Die();
@@ -112,7 +113,7 @@ void Room::Die() {
     if (_isDie) return;
     _isDie = true;
     GameManager& gm = GameManager::inst();
-    gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 1);
+    gm.SetTotalDestroyRoomCount(engine::SaturatingInt::Add(gm.TotalDestroyRoomCount(), 1));
     gm.AddCoin(coin);
     gm.AddIronBallEnergy(energy);
     if (foundation::LevelEvents::ROOM_PAID) foundation::LevelEvents::ROOM_PAID(transform()->position(), coin);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
@@ -13,19 +14,24 @@ std::shared_ptr<RoomConfigSO> RoomConfigSO::Parse(const std::string& text, const
         engine::Log::Error(source, ": ", where, ": ", what);
         return std::shared_ptr<RoomConfigSO>();
     };
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail("document", "a JSON object is expected");
+    std::string why;
+    std::optional<nlohmann::json> parsed = engine::JsonText::Parse(text, why);
+    if (!parsed) return fail("document", why);
+    const nlohmann::json& j = *parsed;
+    if (!j.is_object()) return fail("document", "a JSON object is expected");
     auto list = j.find("_lstRoomConfig");
     if (list == j.end() || !list->is_array()) return fail("_lstRoomConfig", "a list is expected");
     std::vector<RoomConfig> configs;
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string at = "_lstRoomConfig[" + std::to_string(i) + "]";
         const nlohmann::json& e = (*list)[i];
-        if (!e.is_object() || !e.contains("type") || !e["type"].is_number_integer())
+        int32_t type = 0;
+        if (!e.is_object() || !e.contains("type") || !e["type"].is_number_integer() ||
+            !engine::JsonText::Number(e["type"], type))
             return fail(at, "needs a numeric \"type\"");
         if (!e.contains("prefab") || !e["prefab"].is_string()) return fail(at, "needs a \"prefab\" path");
         RoomConfig c;
-        c.type = static_cast<EnumRoomType>(e["type"].get<int32_t>());
+        c.type = static_cast<EnumRoomType>(type);
         const std::string path = e["prefab"].get<std::string>();
         c.prefab = engine::Resources::Load<engine::Prefab>(path);
         if (!c.prefab) return fail(at, "template \"" + path + "\" not found");

@@ -1,12 +1,13 @@
 #include "game/characters/Human.h"
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/Archive.h"
 #include "engine/core/GameObject.h"
 
 namespace Game {
 
 void Human::Hit(int damage, engine::Vector3 /*pos*/) {
-    _curHp -= damage;
+    _curHp = engine::SaturatingInt::Sub(_curHp, damage);
     if (_curHp <= 0) Die();
 }
 

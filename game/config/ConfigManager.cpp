@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +25,8 @@ void ConfigManager::Load() {
         _tables = std::make_unique<Tables>(&ConfigManager::Loader);
     } catch (const DataError& e) {
         _loadError = std::string(CONFIG_DIR) + "tblevel: " + e.what();
+    } catch (const nlohmann::json::exception& e) {
+        _loadError = std::string(CONFIG_DIR) + "tblevel: " + e.what();
     }
 }
 
@@ -33,11 +36,10 @@ nlohmann::json ConfigManager::Loader(const std::string& fileName) {
     const std::string path = std::string(CONFIG_DIR) + fileName;
     std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) throw DataError("the resource is missing");
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(std::string("not valid JSON: ") + e.what());
-    }
+    std::string error;
+    std::optional<nlohmann::json> j = engine::JsonText::Parse(*text, error);
+    if (!j) throw DataError(error);
+    return std::move(*j);
 }
 
 const LevelData& ConfigManager::CurLevelData() {

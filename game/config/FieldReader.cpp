@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <limits>
+#include "engine/core/JsonText.h"
 
 namespace cfg {
 
@@ -24,23 +23,10 @@ const nlohmann::json& FieldReader::Array(const nlohmann::json& node, const char*
 }
 
 int32_t FieldReader::ToInt32(const nlohmann::json& number) {
-    if (number.is_number_integer()) {
-        // Out-of-range integers would wrap silently; a table that big is a typo.
-        if (number.is_number_unsigned()) {
-            auto u = number.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-                throw DataError("integer out of range: " + number.dump());
-            return static_cast<int32_t>(u);
-        }
-        auto v = number.get<int64_t>();
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-            throw DataError("integer out of range: " + number.dump());
-        return static_cast<int32_t>(v);
-    }
-    double d = number.get<double>();
-    if (!(d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()))
-        throw DataError("integer out of range: " + number.dump());
-    return static_cast<int32_t>(std::trunc(d));
+    // Out-of-range integers would wrap silently; a table that big is a typo.
+    int32_t v = 0;
+    if (!engine::JsonText::Number(number, v)) throw DataError("integer out of range: " + Shown(number));
+    return v;
 }
 
 int32_t FieldReader::Int(const nlohmann::json& node, const char* key) {
@@ -56,7 +42,9 @@ int32_t FieldReader::Int(const nlohmann::json& node, const char* key) {
 float FieldReader::Float(const nlohmann::json& node, const char* key) {
     const nlohmann::json& v = Field(node, key);
     if (!v.is_number()) throw DataError(std::string(key) + ": expected a number, found " + Shown(v));
-    return v.get<float>();
+    float f = 0;
+    if (!engine::JsonText::Number(v, f)) throw DataError(std::string(key) + ": number out of range: " + Shown(v));
+    return f;
 }
 
 std::string FieldReader::String(const nlohmann::json& node, const char* key) {
@@ -65,10 +53,6 @@ std::string FieldReader::String(const nlohmann::json& node, const char* key) {
     return v.get<std::string>();
 }
 
-std::string FieldReader::Shown(const nlohmann::json& value) {
-    std::string s = value.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
-    return s;
-}
+std::string FieldReader::Shown(const nlohmann::json& value) { return engine::JsonText::Shown(value); }
 
 }  // namespace cfg

@@ -19,7 +19,13 @@ LevelData::LevelData(const nlohmann::json& node)
       IronBallMaxEnergy(FieldReader::Int(node, "iron_ball_max_energy")),
       LstRoomData(FieldReader::Records<RoomData>(node, "lst_room_data")),
       LstWorkerData(FieldReader::Records<WorkerData>(node, "lst_worker_data")),
-      LstEnemyData(FieldReader::Records<EnemyData>(node, "lst_enemy_data")) {}
+      LstEnemyData(FieldReader::Records<EnemyData>(node, "lst_enemy_data")) {
+    // A room that no hit can destroy leaves the level unable to end.
+    for (size_t i = 0; i < LstRoomData.size(); ++i)
+        if (LstRoomData[i].MaxHp <= 0)
+            throw DataError("lst_room_data[" + std::to_string(i) + "].max_hp: " + std::to_string(LstRoomData[i].MaxHp) +
+                            " can never be destroyed (above 0 needed)");
+}
 
 void LevelData::ResolveRef(const Tables& tables) {
     for (auto& c : LstCommodity) c.ResolveRef(tables);

@@ -12,11 +12,11 @@ void AnimTriggerEvent::Serialize(engine::Archive& a) { a("obj", obj); }
 
 bool AnimTriggerEvent::Trigger(std::string_view functionName) {
     if (!obj) {
-        engine::Log::Error("AnimTriggerEvent: no object to call ", functionName, " on");
+        engine::Log::ErrorOnce("AnimTriggerEvent: no object to call ", functionName, " on");
         return false;
     }
     if (obj->SendMessage(functionName)) return true;
-    engine::Log::Error("AnimTriggerEvent: ", obj->name(), " has no operation ", functionName);
+    engine::Log::ErrorOnce("AnimTriggerEvent: ", obj->name(), " has no operation ", functionName);
     return false;
 }
 

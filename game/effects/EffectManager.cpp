@@ -66,7 +66,7 @@ const std::shared_ptr<engine::Prefab>& EffectManager::PrefabOf(EffectType type) 
 
 std::unique_ptr<EffectManager::Pool> EffectManager::CreatePool(EffectType type) {
     if (!PrefabOf(type)) {
-        engine::Log::Error("EffectManager: no template for effect type ", static_cast<int>(type));
+        engine::Log::ErrorOnce("EffectManager: no template for effect type ", static_cast<int>(type));
         return nullptr;
     }
     engine::Vector3& templateScale = _templateScale[IndexOf(type)];

@@ -56,7 +56,7 @@ void EmojiBubble::ShowEmoji(EmojiType emojiType) {
     _emoji.reset();
     const auto& prefab = PrefabOf(emojiType);
     if (!prefab) {
-        engine::Log::Error("EmojiBubble: no template for emoji ", static_cast<int>(emojiType));
+        engine::Log::ErrorOnce("EmojiBubble: no template for emoji ", static_cast<int>(emojiType));
         return;
     }
     engine::Transform* parent = _emojiParent ? _emojiParent.get() : transform();

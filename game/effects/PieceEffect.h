@@ -26,6 +26,8 @@ private:
 
     float _force = 10;
     int _count = 0;
+    // Pieces of one effect; a template asking for more gets this many.
+    static constexpr int kMaxPieces = 256;
     float _duration = 1;
     float _timer = 0;
     float _startScale = 0.2f;

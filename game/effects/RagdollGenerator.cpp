@@ -64,7 +64,7 @@ engine::GameObject* RagdollGenerator::TemplateInstance(const std::shared_ptr<eng
 void RagdollGenerator::GenerateRagdoll() {
     engine::GameObject* instance = TemplateInstance(_ragdollTemplate);
     if (!instance) {
-        engine::Log::Error("RagdollGenerator: ", gameObject()->name(), " has no ragdoll template");
+        engine::Log::ErrorOnce("RagdollGenerator: ", gameObject()->name(), " has no ragdoll template");
         return;
     }
     // The bodies start from the pose the character shows.
@@ -78,7 +78,7 @@ void RagdollGenerator::GenerateRagdoll() {
         if (!IsBoneName(name)) continue;
         engine::Transform* templateTrans = FindByName(_lstRagdollTemplate, name);
         if (!templateTrans) {
-            engine::Log::Error("RagdollGenerator: ", name, " not found");
+            engine::Log::ErrorOnce("RagdollGenerator: ", name, " not found");
             continue;
         }
         if (!AddRigidbody(trans, templateTrans)) continue;
@@ -127,7 +127,7 @@ void RagdollGenerator::Update() {
 bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {
     auto* origin = templateTrans->GetComponent<engine::Rigidbody>();
     if (!origin) {
-        engine::Log::Error("RagdollGenerator: ", trans->name(), " is without rigidbody");
+        engine::Log::ErrorOnce("RagdollGenerator: ", trans->name(), " is without rigidbody");
         return false;
     }
     CopyRigidbody(*origin, *trans->gameObject()->AddComponent<engine::Rigidbody>());
@@ -137,7 +137,7 @@ bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform*
 bool RagdollGenerator::AddCollider(engine::Transform* trans, engine::Transform* templateTrans) {
     auto* origin = templateTrans->GetComponent<engine::Collider>();
     if (!origin) {
-        engine::Log::Error("RagdollGenerator: ", trans->name(), " is without collider");
+        engine::Log::ErrorOnce("RagdollGenerator: ", trans->name(), " is without collider");
         return false;
     }
     engine::GameObject* g = trans->gameObject();
@@ -148,7 +148,7 @@ bool RagdollGenerator::AddCollider(engine::Transform* trans, engine::Transform* 
     } else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(origin)) {
         CopyCapsuleCollider(*capsule, *g->AddComponent<engine::CapsuleCollider>());
     } else {
-        engine::Log::Error("RagdollGenerator: ", origin->typeName(), " collider is not supported");
+        engine::Log::ErrorOnce("RagdollGenerator: ", origin->typeName(), " collider is not supported");
     }
     return true;
 }
@@ -159,14 +159,14 @@ void RagdollGenerator::AddCharacterJoint(engine::Transform* trans, engine::Trans
     // A joint without its partner would pin the bone to the world, so it is left out.
     engine::Rigidbody* partnerTemplate = origin->connectedBody();
     if (!partnerTemplate) {
-        engine::Log::Error("RagdollGenerator: ", trans->name(), " joint has no connected body");
+        engine::Log::ErrorOnce("RagdollGenerator: ", trans->name(), " joint has no connected body");
         return;
     }
     const std::string& partnerName = partnerTemplate->name();
     engine::Transform* partner = FindByName(_lstRagdoll, partnerName);
     engine::Rigidbody* partnerBody = partner ? partner->GetComponent<engine::Rigidbody>() : nullptr;
     if (!partnerBody) {
-        engine::Log::Error("RagdollGenerator: ", partnerName, " not found");
+        engine::Log::ErrorOnce("RagdollGenerator: ", partnerName, " not found");
         return;
     }
     auto* joint = trans->gameObject()->AddComponent<engine::CharacterJoint>();

@@ -1,7 +1,9 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/RenderSettings.h"
@@ -17,6 +19,7 @@
 namespace Game {
 
 using engine::PlayerPrefs;
+using engine::SaturatingInt;
 using ui::WindowId;
 using ui::WindowManager;
 
@@ -33,7 +36,8 @@ GameManager::GameManager() {
 }
 
 void GameManager::SetTotalDestroyRoomCount(int value) {
-    _curLevelDestoyRoomCount += value - _totalDestroyRoomCount;
+    _curLevelDestoyRoomCount =
+        SaturatingInt::Add(_curLevelDestoyRoomCount, SaturatingInt::Sub(value, _totalDestroyRoomCount));
     _totalDestroyRoomCount = value;
 }
 
@@ -50,13 +54,17 @@ void GameManager::Init() {
 void GameManager::IncreaseAtk() {
     const int t = _totalDestroyRoomCount;
     DrillIncreaseAtk = t;
-    BombIncreaseAtk = 2 * t;
-    HammerIncreaseAtk = 3 * t;
+    BombIncreaseAtk = SaturatingInt::Mul(2, t);
+    HammerIncreaseAtk = SaturatingInt::Mul(3, t);
 }
+
+void GameManager::AddCoin(int value) { Coin = SaturatingInt::Add(Coin, value); }
+
+void GameManager::AddIronBallEnergy(int value) { IronBallEnergy = SaturatingInt::Add(IronBallEnergy, value); }
 
 bool GameManager::TrySpendCoin(int value) {
     if (Coin < value) return false;
-    Coin -= value;
+    Coin = SaturatingInt::Sub(Coin, value);
     return true;
 }
 
@@ -133,7 +141,9 @@ void GameManager::GameSucceed() {
     RaiseLevelEnd("won");
     HideMainUI();
     WindowManager::Open(WindowId::LEVEL_FINISH);
-    LevelCount += 1;
+    bool saturated = false;
+    LevelCount = SaturatingInt::Add(LevelCount, 1, &saturated);
+    if (saturated) engine::Log::Warning("GameManager: ", LEVEL_COUNT, " is at its largest value; it stays there");
 }
 
 void GameManager::GameFail() {

@@ -40,8 +40,8 @@ public:
     // Prepares the state for a new level (coins, energy, hammer unlock, bonuses).
     void Init();
     void IncreaseAtk();
-    void AddCoin(int value) { Coin += value; }
-    void AddIronBallEnergy(int value) { IronBallEnergy += value; }
+    void AddCoin(int value);
+    void AddIronBallEnergy(int value);
     bool TrySpendCoin(int value);
     // Destruction progress of the building; 0 without one.
     float GetProgress() const;

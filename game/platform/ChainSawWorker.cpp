@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/audio/components/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,7 @@ void ChainSawWorker::Attack() {
     ICanBeHit* target = StrikeTarget();
     if (!target) return;
     const engine::Vector3 pos = StrikePos();
-    target->Hit(_attackDamage + GameManager::inst().ChainSawIncreaseAtk, pos);
+    target->Hit(engine::SaturatingInt::Add(_attackDamage, GameManager::inst().ChainSawIncreaseAtk), pos);
     HideSpray();
     EffectManager* effects = EffectManager::inst();
     _effectInstance =

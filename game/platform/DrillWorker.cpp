@@ -1,5 +1,6 @@
 #include "game/platform/DrillWorker.h"
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioManager.h"
@@ -22,7 +23,7 @@ void DrillWorker::Attack() {
     ICanBeHit* target = StrikeTarget();
     if (!target) return;
     const engine::Vector3 pos = StrikePos();
-    target->Hit(_attackDamage + GameManager::inst().DrillIncreaseAtk, pos);
+    target->Hit(engine::SaturatingInt::Add(_attackDamage, GameManager::inst().DrillIncreaseAtk), pos);
     if (EffectManager* effects = EffectManager::inst()) effects->PlayEffect(_attackEffect, pos);
     if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::Drill);
 }

@@ -1,5 +1,6 @@
 #include "game/platform/SlingshotWorker.h"
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/flow/GameManager.h"
@@ -11,7 +12,7 @@ ENGINE_REGISTER_COMPONENT(SlingshotWorker);
 void SlingshotWorker::Awake() {
     PlatformWorker::Awake();
     if (!SetUpFromLevelData(EnumWorkerType::SlingshotWorker, nullptr)) return;
-    _attackDamage += GameManager::inst().SlingshotIncreaseAtk;
+    _attackDamage = engine::SaturatingInt::Add(_attackDamage, GameManager::inst().SlingshotIncreaseAtk);
 }
 
 void SlingshotWorker::Attack() {

@@ -1,7 +1,10 @@
 #include "game/platform/WorkerRope.h"
 
 #include "engine/core/Archive.h"
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/CountLimit.h"
 #include "engine/core/GameObject.h"
 #include "game/platform/RopeWorker.h"
 #include "game/platform/WorkPlatform.h"
@@ -62,7 +65,9 @@ void WorkerRope::SetRope() {
     const Vector3 pivot = _ropePivot->position();
     const float length = Vector3::Distance(pivot, _ropeConnectPos);
     _ropeTotalLength = length;
-    const int n = static_cast<int>(length / _ropeLength);
+    // A platform far away (bad data, a body flung off) must not turn into millions of segments.
+    const int n = engine::CountLimit::Bound(std::floor(length / _ropeLength), kMaxSegments - 1,
+                                            gameObject()->name() + ": rope segments");
     const size_t needed = static_cast<size_t>(n) + 1;
     const Vector3 fullScale(_ropeScale, _ropeScale, _ropeScale);
     while (_lstRope.size() < needed) {
@@ -93,7 +98,8 @@ void WorkerRope::SetRope() {
         if (i + 1 < _lstRope.size()) {
             segment->setLocalScale(fullScale);
         } else {
-            const float rest = (length - static_cast<float>(n) * _ropeLength) / _ropeLength * _ropeScale;
+            float rest = (length - static_cast<float>(n) * _ropeLength) / _ropeLength * _ropeScale;
+            if (!(rest >= 0.0f && rest <= _ropeScale)) rest = _ropeScale;
             segment->setLocalScale(Vector3(_ropeScale, rest, _ropeScale));
         }
     }

@@ -18,6 +18,8 @@ class WorkerRope : public engine::Component {
     ENGINE_COMPONENT(WorkerRope)
 public:
     static constexpr const char* ROPE_PIVOT_NAME = "RopePivot";
+    // Segments of one rope, whatever the distance to the platform.
+    static constexpr int kMaxSegments = 512;
 
     void Awake() override;
     void LateUpdate() override { SetRope(); }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "foundation/net/BlockingHttp.h"
 #include "sdk/backend/AnalyticsLog.h"
@@ -32,7 +33,7 @@ Position LoadPosition() {
     if (!in) return p;
     std::stringstream text;
     text << in.rdbuf();
-    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded(text.str());
     if (j.is_object() && j.contains("file") && j["file"].is_string() && j.contains("offset") &&
         j["offset"].is_number_unsigned()) {
         p.file = j["file"].get<std::string>();

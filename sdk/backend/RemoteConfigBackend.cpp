@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "foundation/net/BlockingHttp.h"
@@ -34,7 +35,7 @@ fs::path CacheFile() { return engine::FileRoots::PersistentDataPath() / "remote_
 nlohmann::json LoadCache() {
     std::string text;
     if (!ReadText(CacheFile(), text)) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded(text);
     return j.is_object() ? j : nlohmann::json::object();
 }
 
@@ -67,7 +68,7 @@ RemoteFetchResult FetchFile() {
     r.Source = file.string();
     std::string text;
     if (!ReadText(file, text)) return Success(r, "{}");
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded(text);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Warning(r.Source, ": not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);
@@ -102,7 +103,7 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
                              answer.transferred ? "HTTP " + std::to_string(answer.status) : answer.error, ")");
         return Failure(r, FetchFailureReason::Error);
     }
-    auto j = nlohmann::json::parse(answer.body, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded(answer.body);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Warning(url, ": the answer is not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);

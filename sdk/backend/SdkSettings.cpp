@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 
@@ -41,7 +42,7 @@ SdkSettings SdkSettings::Load(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string name = file.string();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json j = engine::JsonText::ParseOrDiscarded(text.str());
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Error(name, ": not a JSON object; the SDK settings keep their defaults");
         return s;

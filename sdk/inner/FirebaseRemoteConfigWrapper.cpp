@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "foundation/time/TimeUtils.h"
 #include "sdk/ThirdEvent.h"
@@ -101,7 +102,7 @@ void FirebaseRemoteConfigWrapper::FetchCfgComplete(const RemoteFetchResult& fetc
 }
 
 void FirebaseRemoteConfigWrapper::Activate(const std::string& valuesJson) {
-    auto j = nlohmann::json::parse(valuesJson, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded(valuesJson);
     if (!j.is_object()) return;  // the back end only answers objects
     std::string refused;
     ThirdSdk::RemoteConfigDict next = _activated;
@@ -166,7 +167,7 @@ double FirebaseRemoteConfigWrapper::GetDouble(const std::string& key) {
         case 2: return std::get<double>(v);
         case 3: return std::get<bool>(v) ? 1 : 0;
         default: {
-            auto j = nlohmann::json::parse(std::get<std::string>(v), nullptr, false);
+            auto j = engine::JsonText::ParseOrDiscarded(std::get<std::string>(v));
             if (j.is_number()) return j.get<double>();
             engine::Log::Warning("firebase remote config Getvalue failed: ", key, " is not a number");
             return 0;

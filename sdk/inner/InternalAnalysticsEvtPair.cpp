@@ -1,5 +1,6 @@
 #include "sdk/inner/InternalAnalysticsEvtPair.h"
 
+#include "engine/core/JsonText.h"
 #include "sdk/AnalyticsParamsJson.h"
 
 #include <nlohmann/json.hpp>
@@ -15,10 +16,11 @@ std::string InternalAnalysticsEvtPair::ToJson() const {
 }
 
 bool InternalAnalysticsEvtPair::FromJson(const std::string& text, InternalAnalysticsEvtPair& out) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto j = engine::JsonText::ParseOrDiscarded<nlohmann::ordered_json>(text);
     if (!j.is_object() || !j.contains("nameEvt") || !j["nameEvt"].is_string()) return false;
     out.nameEvt = j["nameEvt"].get<std::string>();
-    out.evtValue = j.contains("evtValue") && j["evtValue"].is_number() ? j["evtValue"].get<float>() : 0.0f;
+    out.evtValue = 0.0f;
+    if (j.contains("evtValue") && !engine::JsonText::Number(j["evtValue"], out.evtValue)) out.evtValue = 0.0f;
     out.dictParams.reset();
     if (j.contains("dictParams") && j["dictParams"].is_object())
         out.dictParams = ThirdSdk::AnalyticsParamsJson::FromJson(j["dictParams"]);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "sdk/ThirdEvent.h"
@@ -52,7 +53,7 @@ void InternalSdkManager::InitThirdSdk() {
     Post([] { FacebookSDK::inst().Init(); });
     if (PlayerPrefs::HasKey(GOOGLE_INSTALL)) {
         Post([] {
-            auto j = nlohmann::json::parse(PlayerPrefs::GetString(GOOGLE_INSTALL), nullptr, false);
+            auto j = engine::JsonText::ParseOrDiscarded(PlayerPrefs::GetString(GOOGLE_INSTALL));
             Referrer stored;
             if (j.is_object()) {
                 for (const auto& [k, v] : j.items())

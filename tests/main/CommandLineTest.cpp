@@ -23,6 +23,9 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1280);
     EXPECT_EQ(o.report, "-");
+    ASSERT_TRUE(ParseCommandLine({"--seconds", "2.5e1", "--assets", "/opt/mod"}, o = Options(), err)) << err;
+    EXPECT_EQ(*o.seconds, 25.0);
+    EXPECT_EQ(o.assets, "/opt/mod");
     ASSERT_TRUE(ParseCommandLine({"prefs", "get", "LevelCount", "--data-dir", "/d"}, o = Options(), err));
     EXPECT_TRUE(o.prefsCommand);
     EXPECT_EQ(o.prefsKey, "LevelCount");
@@ -53,7 +56,22 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"prefs", "list", "--headless"}, "unknown option"},
                           Case{{"events", "--tail", "x"}, "--tail"},
                           Case{{"events", "--frames", "3"}, "unknown option for events"},
-                          Case{{"--tail", "3"}, "unknown argument"}}) {
+                          Case{{"--tail", "3"}, "unknown argument"},
+                          Case{{"--seconds", "nan"}, "--seconds"},
+                          Case{{"--seconds", "inf"}, "--seconds"},
+                          Case{{"--seconds", "infinity"}, "--seconds"},
+                          Case{{"--seconds", "1e999"}, "--seconds"},
+                          Case{{"--seconds", " 5"}, "--seconds"},
+                          Case{{"--seconds", "0x1p3"}, "--seconds"},
+                          Case{{"--seconds", "5s"}, "--seconds"},
+                          Case{{"--frames", " 5"}, "--frames"},
+                          Case{{"--frames", "+5"}, "--frames"},
+                          Case{{"--seed", "0x10"}, "--seed"},
+                          Case{{"--window", " 540x960"}, "--window"},
+                          Case{{"--data-dir", ""}, "--data-dir needs a value"},
+                          Case{{"--report", ""}, "--report needs a value"},
+                          Case{{"--screenshot", ""}, "--screenshot needs a value"},
+                          Case{{"--assets", ""}, "--assets needs a value"}}) {
         Options o;
         std::string err;
         EXPECT_FALSE(ParseCommandLine(c.args, o, err)) << c.mentions;

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
+
+#include "engine/core/DataDirLock.h"
 
 #include <chrono>
 #include <csignal>
@@ -191,5 +200,73 @@ TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
     EXPECT_EQ(std::count(tail.out.begin(), tail.out.end(), '\n'), 1);
     EXPECT_EQ(events.out.substr(events.out.size() - tail.out.size()), tail.out);
     EXPECT_NE(events.out.find("analytics  game_start game_stage=1"), std::string::npos) << events.out;
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, OutputAndDataFolderFailuresExitNonZero) {
+    std::string data = TempDir();
+    std::string base = "--headless --frames 2 --data-dir " + data;
+    std::ofstream(data + "/plainfile") << "x";
+    struct Case {
+        std::string args;
+        int code;
+    };
+    for (const Case& c : {Case{base + " --report " + data + "/no/such/folder/r.json", 5},
+                          Case{base + " --report /dev/full", 5},
+                          Case{base + " --report - >/dev/full", 5},
+                          Case{"--headless --frames 2 --data-dir " + data + "/plainfile", 6},
+                          Case{"prefs clear --data-dir " + data + "/plainfile", 6},
+                          Case{base + " --assets " + data + "/no_such_assets", 2}})
+        EXPECT_EQ(RunGame(c.args).code, c.code) << c.args;
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, ASecondInstanceOnTheSameDataFolderSaysSoAndExits) {
+    std::string data = TempDir();
+    std::string error;
+    ASSERT_EQ(engine::DataDirLock::Acquire(data, error), engine::DataDirLock::Result::Locked) << error;
+    EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + data).code, 7);
+    EXPECT_EQ(RunGame("prefs list --data-dir " + data).code, 7);
+    engine::DataDirLock::Release();
+    EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + data).code, 0);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, AnAlteredAssetFolderGivesItsDataErrorThroughAssets) {
+    std::string data = TempDir();
+    std::filesystem::path assets = std::filesystem::path(data) / "assets";
+    std::filesystem::create_directories(assets);
+    std::filesystem::copy(std::string(WRECKCREW_SOURCE_DIR) + "/assets/Configs", assets / "Configs",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Configs" / "tblevel.json") << R"([{"level_name": "Default", "initial_coin": 1e999}])";
+    EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + data + " --assets " + assets.string()).code, 3);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, TerminationSignalsEndTheRunInOrder) {
+    std::string data = TempDir();
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        const std::string report = data + "/report.json";
+        std::filesystem::remove(report);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::freopen("/dev/null", "w", stderr);
+            execl(WRECKCREW_BINARY, WRECKCREW_BINARY, "--headless", "--seconds", "100000", "--report", report.c_str(),
+                  "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Signalled once it runs (the data folder's lock file appears at start-up).
+        while (!std::filesystem::exists(data + "/.lock")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(pid, sig);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << sig;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << sig;
+        std::ifstream in(report);
+        EXPECT_TRUE(nlohmann::json::parse(in, nullptr, false).contains("frames")) << sig;
+        std::filesystem::remove(data + "/.lock");
+    }
     std::filesystem::remove_all(data);
 }

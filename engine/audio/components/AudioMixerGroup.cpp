@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
@@ -11,7 +12,13 @@ namespace engine {
 namespace {
 std::shared_ptr<Asset> LoadGroup(const std::string& path, const std::string& file) {
     auto text = ResourcePath::ReadFile(file);
-    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::string why;
+    std::optional<nlohmann::json> parsed = text ? JsonText::Parse(*text, why) : std::nullopt;
+    if (!parsed) {
+        Log::Error(file, ": ", text ? why : "cannot be read");
+        return nullptr;
+    }
+    const nlohmann::json& j = *parsed;
     if (!j.is_object()) {
         Log::Error(file, ": a mixer group must be a JSON object");
         return nullptr;
@@ -31,11 +38,12 @@ std::shared_ptr<Asset> LoadGroup(const std::string& path, const std::string& fil
     auto g = AudioMixerGroup::Create(path, parent);
     if (!g) return nullptr;
     if (auto v = j.find("volume"); v != j.end()) {
-        if (!v->is_number()) {
-            Log::Error(file, ": \"volume\" must be a number");
+        float volume = 0;
+        if (!JsonText::Number(*v, volume)) {
+            Log::Error(file, ": \"volume\" must be a finite number");
             return nullptr;
         }
-        g->setVolume(v->get<float>());
+        g->setVolume(volume);
     }
     return g;
 }

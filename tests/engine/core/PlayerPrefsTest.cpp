@@ -382,3 +382,29 @@ TEST_F(PrefsFixture, AStoreThatCannotBeOpenedReportsEverySave) {
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_TRUE(warnings.empty());
 }
+
+TEST_F(PrefsFixture, AStoreHeldElsewhereAtStartIsTriedAgainAtTheNextSave) {
+    PlayerPrefs::SetInt("LevelCount", 9);
+    PlayerPrefs::SetString("Name", "kept");
+    PlayerPrefs::Close();
+    // Another program holds the file for writing while the game starts.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    PlayerPrefs::OpenAt(file);
+    EXPECT_TRUE(errors.empty()) << errors.at(0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("is in use"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(PlayerPrefs::StoreUsable());
+    EXPECT_FALSE(PlayerPrefs::HasKey("LevelCount"));  // not readable yet
+    PlayerPrefs::SetInt("LevelCount", 10);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 10);  // this run's change wins
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "kept");  // the rest of the store is read in
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 10);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "kept");
+}

@@ -193,6 +193,12 @@ TEST_F(UiMalformedPackageTest, IsRefusedWithAnErrorNamingTheFileAndTheElement) {
          "items[1] (Two).id", "another item has the id \"m\""},
         {head + R"({"id": "m", "name": "Main", "type": "widget"}]})", "items[0] (Main).type", "is not one of"},
         {R"({"id": "bad1", "name": "Bad", "items": [)", "", "not valid JSON"},
+        {"1e999", "", "number overflow"},
+        {head + main + R"("children": [{"type": "graph", "name": "g", "xy": [1e39, 0]}]}]})",
+         "items[0] (Main).children[0] (g).xy[0]", "expected a finite number"},
+        {head + main + R"("children": [{"type": "graph", "name": "g", "sortingOrder": 4294967296}]}]})",
+         "items[0] (Main).children[0] (g).sortingOrder", "whole number out of range"},
+        {head + std::string(300, '['), "", "nested deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         const auto file = Write(c.json);

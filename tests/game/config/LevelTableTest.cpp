@@ -86,6 +86,10 @@ TEST(LevelTable, StrictTypesRejectTheRecordNamingTheField) {
          "record 1 (\"Game\"): level_name: a second level named \"Game\""},
         {"integer beyond int32", [](json& d) { d[0]["initial_coin"] = 4294967296LL; }, "initial_coin: integer out of range"},
         {"coin as bool", [](json& d) { d[0]["initial_coin"] = true; }, "initial_coin: expected a number"},
+        {"float beyond float range", [](json& d) { d[0]["max_attack_distance"] = 1e300; },
+         "max_attack_distance: number out of range: 1e+300"},
+        {"room no hit can destroy", [](json& d) { d[0]["lst_room_data"][1]["max_hp"] = 0; },
+         "lst_room_data[1].max_hp: 0 can never be destroyed"},
     };
     for (const Case& c : cases) {
         json doc = ValidTable();
@@ -187,6 +191,8 @@ TEST_F(ConfigFixture, UnusableTablesAreOneFatalLineNamingTheFile) {
          "Configs/tblevel: record 1 (\"Game\"): lst_room_data[1]: max_hp: expected a number, found \"10\""},
         {"badjson", "Game", "Configs/tblevel: not valid JSON"},
         {"missing", "Game", "Configs/tblevel: the resource is missing"},
+        {"overflow", "Game", "Configs/tblevel: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"deep", "Game", "Configs/tblevel: nested deeper than 256 levels at line 1, column 257"},
     };
     for (const Case& c : cases) {
         Use(c.fixture, c.scene);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/core/LevelEvents.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/Resources.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "game/flow/GameManager.h"
@@ -18,7 +21,8 @@ namespace {
 class GameManagerTest : public gametest::GameWorld {
 protected:
     void DestroyRooms(GameManager& gm, int n) {
-        for (int i = 0; i < n; ++i) gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 1);
+        for (int i = 0; i < n; ++i)
+            gm.SetTotalDestroyRoomCount(engine::SaturatingInt::Add(gm.TotalDestroyRoomCount(), 1));
     }
 };
 
@@ -197,4 +201,29 @@ TEST_F(GameManagerTest, ClearSaveDeletesEveryStoredPreference) {
     gm.ClearSave();
     EXPECT_FALSE(PlayerPrefs::HasKey("LevelCount"));
     EXPECT_FALSE(PlayerPrefs::HasKey("langue_code"));
+}
+
+TEST_F(GameManagerTest, StoredCountersAtTheEndsOfIntSaturateAndStayStored) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int destroyed, level;
+        int bomb, hammer, levelAfterWin;
+    };
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (const Case& c : {Case{800000000, 1, 1600000000, kMax, 2}, Case{kMax, kMax, kMax, kMax, kMax},
+                          Case{-800000000, 5, -1600000000, kMin, 6}}) {
+        PlayerPrefs::SetInt("DestroyRoomCount", c.destroyed);
+        PlayerPrefs::SetInt("LevelCount", c.level);
+        GameManager gm;
+        EXPECT_EQ(gm.BombIncreaseAtk, c.bomb);
+        EXPECT_EQ(gm.HammerIncreaseAtk, c.hammer);
+        DestroyRooms(gm, 1);
+        gm.AddCoin(kMax);
+        gm.AddCoin(kMax);
+        EXPECT_EQ(gm.Coin, kMax);
+        gm.GameSucceed();
+        EXPECT_EQ(gm.LevelCount, c.levelAfterWin);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), c.level);  // the stored value is kept as it was
+        EXPECT_EQ(gm.TotalDestroyRoomCount(), c.destroyed == kMax ? kMax : c.destroyed + 1);
+    }
 }

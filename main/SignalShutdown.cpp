@@ -1,0 +1,31 @@
+#include "main/SignalShutdown.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace wreckcrew {
+namespace {
+volatile std::sig_atomic_t gSignal = 0;
+
+void OnSignal(int sig) {
+    if (gSignal != 0) _exit(128 + sig);
+    gSignal = sig;
+}
+}  // namespace
+
+void SignalShutdown::Install() {
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    // Blocking calls resume; the loop looks at the flag once per frame.
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+bool SignalShutdown::Requested() { return gSignal != 0; }
+int SignalShutdown::Signal() { return gSignal; }
+void SignalShutdown::Reset() { gSignal = 0; }
+
+}  // namespace wreckcrew

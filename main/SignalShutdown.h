@@ -1,0 +1,15 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP ask for the orderly shutdown (the frame loop stops, the report is
+// written, the preferences are flushed); a second one ends the process at once.
+namespace wreckcrew {
+
+class SignalShutdown {
+public:
+    static void Install();
+    static bool Requested();
+    // The signal that asked, 0 when none (tests).
+    static int Signal();
+    static void Reset();
+};
+
+}  // namespace wreckcrew
