@@ -34,12 +34,16 @@ public:
         static constexpr std::string_view UI_10 = "关卡{0}[br][/br]完成！";
         static constexpr std::string_view UI_11 = "金币不足，前往游戏赚取更多金币吧！";
         static constexpr std::string_view UI_12 = "解锁[br][/br][size=24](第{0}关)[/size]";
+        // Ours: the question Escape asks over the heads-up display, and its two buttons.
+        static constexpr std::string_view QUIT_0 = "退出游戏？";
+        static constexpr std::string_view QUIT_1 = "退出";
+        static constexpr std::string_view QUIT_2 = "继续";
     };
     static constexpr std::string_view kSources[] = {
         Source::TIPS_0, Source::TIPS_1, Source::TIPS_2, Source::TIPS_3, Source::TIPS_22, Source::COMMON_2,
         Source::UI_0,   Source::UI_1,   Source::UI_2,   Source::UI_3,   Source::UI_4,    Source::UI_5,
         Source::UI_6,   Source::UI_7,   Source::UI_8,   Source::UI_9,   Source::UI_10,   Source::UI_11,
-        Source::UI_12,
+        Source::UI_12,  Source::QUIT_0, Source::QUIT_1, Source::QUIT_2,
     };
 
 #define WRECKCREW_GAME_TEXT(key) \
@@ -63,6 +67,9 @@ public:
     WRECKCREW_GAME_TEXT(UI_10)
     WRECKCREW_GAME_TEXT(UI_11)
     WRECKCREW_GAME_TEXT(UI_12)
+    WRECKCREW_GAME_TEXT(QUIT_0)
+    WRECKCREW_GAME_TEXT(QUIT_1)
+    WRECKCREW_GAME_TEXT(QUIT_2)
 #undef WRECKCREW_GAME_TEXT
 
 #define WRECKCREW_NO_TEXT(key) \

@@ -4,9 +4,12 @@
 #include "engine/core/Time.h"
 #include "foundation/time/TimeManager.h"
 #include "engine/gui/GTextField.h"
+#include "engine/gui/TranslationSource.h"
+#include "engine/gui/UIPackage.h"
 #include "foundation/core/MsgType.h"
 #include "sdk/ThirdInit.h"
 #include "ui/framework/UIStacker.h"
+#include "ui/framework/UIPackageName.h"
 #include "ui/framework/UITool.h"
 #include "ui/localisation/GameText.h"
 #include "ui/localisation/LangueModel.h"
@@ -45,8 +48,18 @@ void PreloadWindow::ReleaseControl() {
 
 void PreloadWindow::OnDelayInit(std::any /*obj*/) {
     ui::LangueModel::inst().Init();
+    TranslateLoadingText();
     if (ThirdSdk::ThirdInit* third = ThirdSdk::ThirdInit::inst()) third->Init();
     PreLoadUIPackage();
+}
+
+void PreloadWindow::TranslateLoadingText() {
+    const engine::gui::UIPackage* package = engine::gui::UIPackage::GetByName(ui::UIPackageName::Preload);
+    const engine::gui::PackageItem* item = package ? package->GetItemByName("PreloadFrame") : nullptr;
+    const auto loading = _uiPanel ? _uiPanel->GetChild("txtLoading") : nullptr;
+    if (!item || !loading) return;
+    if (const std::string* t = engine::gui::TranslationSource::inst().Find(package->id() + item->id + "-txtLoading"))
+        loading->SetText(*t);
 }
 
 void PreloadWindow::PreLoadUIPackage() {

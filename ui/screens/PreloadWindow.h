@@ -42,6 +42,8 @@ protected:
     void OnUpdateOcclus(bool show) override;
 
 private:
+    // The frame is built before the language is chosen; its loading line takes the language once chosen.
+    void TranslateLoadingText();
     std::shared_ptr<UI::Preload::UIPreloadFrame> _uiPanel;
     int _loadCnt = 0;
     std::vector<std::string> _lstPreLoadPackageName{"GameMain"};

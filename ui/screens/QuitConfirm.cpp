@@ -1,5 +1,7 @@
 #include "ui/screens/QuitConfirm.h"
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/gui/GButton.h"
@@ -7,6 +9,7 @@
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTextField.h"
 #include "engine/gui/UIPackage.h"
+#include "ui/localisation/GameText.h"
 
 namespace Game {
 
@@ -16,7 +19,7 @@ using engine::gui::GRoot;
 namespace {
 constexpr float kPanelWidth = 560, kPanelHeight = 340;
 
-std::shared_ptr<engine::gui::GButton> MakeButton(const char* skin, const char* title) {
+std::shared_ptr<engine::gui::GButton> MakeButton(const char* skin, const std::string& title) {
     auto button = engine::gui::UIPackage::CreateObject<engine::gui::GButton>("GameMain", skin);
     if (!button) {
         // Without the package skin: a plain block that still takes the click.
@@ -62,13 +65,16 @@ void QuitConfirm::Build() {
     format.color = Color(0.16f, 0.2f, 0.3f, 1);
     question->SetTextFormat(format);
     question->SetAlign(engine::gui::AlignType::Center);
-    question->SetSize(kPanelWidth, 80);
-    question->SetXY(0, 50);
-    question->SetText("Quit the game?");
+    question->SetVerticalAlign(engine::gui::VertAlignType::Middle);
+    question->SetSingleLine(true);
+    question->SetAutoSize(engine::gui::AutoSizeType::Shrink);  // a long translation shrinks, never spills
+    question->SetSize(kPanelWidth - 40, 80);
+    question->SetXY(20, 50);
+    question->SetText(ui::GameText::QUIT_0());
     box->AddChild(question);
 
-    _btnQuit = MakeButton("btnOrange", "Quit");
-    _btnStay = MakeButton("btnGreen", "Play");
+    _btnQuit = MakeButton("btnOrange", ui::GameText::QUIT_1());
+    _btnStay = MakeButton("btnGreen", ui::GameText::QUIT_2());
     const float scale = 0.7f;
     for (auto* b : {_btnQuit.get(), _btnStay.get()}) b->SetScale(scale, scale);
     const float bw = _btnQuit->width() * scale, bh = _btnQuit->height() * scale;

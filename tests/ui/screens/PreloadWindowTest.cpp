@@ -100,10 +100,12 @@ TEST_F(PreloadWindowTest, ShowingTheBannerTwiceChangesTheHeightOnce) {
 
 TEST_F(PreloadWindowTest, TheStartUpOpensTheBannerRootBeforeThePreloadWindow) {
     std::vector<ui::WindowId> opened;
-    ui::WindowManager::AddOpenListener([&](ui::WindowId id, const std::vector<std::any>&) { opened.push_back(id); });
+    const int listener =
+        ui::WindowManager::AddOpenListener([&](ui::WindowId id, const std::vector<std::any>&) { opened.push_back(id); });
     app::PreloadInit::LoadUIPack();
     EXPECT_TRUE(ui::UITool::IsPersistent("Preload"));
     EXPECT_EQ(opened, (std::vector<ui::WindowId>{ui::WindowId::FULL_ROOT, ui::WindowId::PRELOAD}));
     app::PreloadInit::LoadUIPack();  // loaded already: nothing opens again
     EXPECT_EQ(opened.size(), 2u);
+    ui::WindowManager::RemoveOpenListener(listener);
 }

@@ -1,0 +1,136 @@
+// Every registered window, and the question Escape asks over the heads-up display, opened in each
+// language and filled the way the game fills them: every text field has a text, no text spills out
+// of its field or shrinks past reading, and no character lacks a glyph. One process for all
+// languages: the packages and the glyph atlas stay loaded from one language to the next.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScreensWorld.h"
+#include "engine/core/Input.h"
+#include "engine/gui/GComponent.h"
+#include "engine/gui/GRoot.h"
+#include "engine/gui/GTextField.h"
+#include "engine/gui/UBBParser.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/MissingGlyphs.h"
+#include "game/flow/GameManager.h"
+#include "ui/framework/BrUBBParser.h"
+#include "ui/framework/WindowExtend.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/localisation/LangueCode.h"
+#include "ui/localisation/LangueModel.h"
+#include "ui/localisation/LangueTool.h"
+
+using engine::gui::GComponent;
+using engine::gui::GObject;
+using engine::gui::GTextField;
+using Game::GameManager;
+using ui::WindowId;
+using ui::WindowManager;
+
+namespace {
+
+constexpr int kLastWindowId = static_cast<int>(WindowId::MORE_COIN_ASK);
+
+void CollectTexts(const GObject& o, const std::string& path, std::vector<std::pair<std::string, const GTextField*>>& out) {
+    if (auto t = dynamic_cast<const GTextField*>(&o)) out.push_back({path, t});
+    if (auto c = dynamic_cast<const GComponent*>(&o))
+        for (const auto& child : c->children()) CollectTexts(*child, path + "/" + child->name(), out);
+}
+
+void ExpectTextsFit(const GObject& top, const std::string& name) {
+    std::vector<std::pair<std::string, const GTextField*>> texts;
+    CollectTexts(top, name, texts);
+    EXPECT_FALSE(texts.empty()) << name << " has no text field";
+    for (const auto& [path, t] : texts) {
+        EXPECT_FALSE(t->text().empty()) << path;
+        EXPECT_LE(t->textWidth(), t->width() + 0.5f) << path << ": " << t->text();
+        EXPECT_LE(t->textHeight(), t->height() + 0.5f) << path << ": " << t->text();
+        if (t->layout().width() > 0) {  // shrunk much further, a text is no longer read
+            EXPECT_GE(t->textWidth() / t->layout().width(), 0.7f) << path << ": " << t->text();
+        }
+    }
+}
+
+std::string Codepoints(const std::set<char32_t>& cps) {
+    std::ostringstream s;
+    for (char32_t cp : cps) s << " U+" << std::hex << std::uppercase << static_cast<uint32_t>(cp);
+    return s.str();
+}
+
+class WindowsInEveryLanguageTest : public ScreensWorld {
+protected:
+    void SetUp() override {
+        ScreensWorld::SetUp();
+        engine::gui::UBBParser::SetDefault(std::make_shared<ui::BrUBBParser>());  // as the game's start-up does
+    }
+    void TearDown() override {
+        ui::LangueTool::SetLangueOverride("");
+        ScreensWorld::TearDown();
+    }
+    // A level well on: its number, coins for the buy buttons, rooms since the last bonus so that the
+    // upgrade rows go up, and the hammer so that its button and row show.
+    static void PlayedSomeLevels() {
+        GameManager& gm = GameManager::inst();
+        gm.Init();
+        gm.LevelCount = 12;
+        gm.Coin = 1250;
+        gm.IsShowHammer = true;
+        gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 23);
+    }
+    void PressEscape() {
+        engine::Input::SetKey(engine::KeyCode::Escape, true);
+        Tick();
+        engine::Input::SetKey(engine::KeyCode::Escape, false);
+        Tick();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage) {
+    if (engine::text::FontLibrary::inst().Chain("", false, false).empty()) GTEST_SKIP() << "no fonts installed";
+    std::vector<WindowId> registered;
+    for (int i = 0; i <= kLastWindowId; ++i)
+        if (WindowManager::GetWindowInfo(static_cast<WindowId>(i))) registered.push_back(static_cast<WindowId>(i));
+    ASSERT_EQ(registered, (std::vector<WindowId>{WindowId::FULL_ROOT, WindowId::PRELOAD, WindowId::GAME_MAIN,
+                                                 WindowId::LEVEL_FAIL, WindowId::LEVEL_FINISH}));
+
+    for (std::string_view code : ui::LangueCode::kLangues) {
+        SCOPED_TRACE(code);
+        // From the command line; the preload window picks it up as it opens, like at start-up.
+        ui::LangueTool::SetLangueOverride(code);
+        engine::text::MissingGlyphs::Reset();
+        for (WindowId id : registered) {
+            const std::string name = ui::ToString(id);
+            PlayedSomeLevels();
+            WindowManager::Open(id);
+            Tick(90);  // the show transitions run to their end
+            const auto window = WindowManager::GetWindow(id);
+            ASSERT_TRUE(window && window->contentPane()) << name;
+            if (id == WindowId::PRELOAD) {
+                ASSERT_EQ(ui::LangueModel::inst().langueCode, code);
+                // Built before the language was chosen, the loading line still follows it.
+                const std::string loading = window->contentPane()->GetChild("txtLoading")->text();
+                EXPECT_EQ(loading == "Loading…", code == ui::LangueCode::en_US) << loading;
+            }
+            if (id != WindowId::FULL_ROOT) ExpectTextsFit(*window->contentPane(), name);  // the banner's place only
+            if (id == WindowId::GAME_MAIN) {
+                PressEscape();
+                const auto confirm = engine::gui::GRoot::inst().GetChild("QuitConfirm");
+                ASSERT_TRUE(confirm) << "Escape shows no question";
+                ExpectTextsFit(*confirm, "QuitConfirm");
+                PressEscape();
+            }
+            WindowManager::Close(id, false);
+            Tick();
+        }
+        EXPECT_EQ(engine::text::MissingGlyphs::count(), 0u) << Codepoints(engine::text::MissingGlyphs::codepoints());
+    }
+}
