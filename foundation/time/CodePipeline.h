@@ -1,7 +1,10 @@
 #pragma once
 // The main-thread queue that other threads (the SDK layer) post to; the start-up component drains it
-// once per frame within PROCESS_DUR_SEC of real time.
+// once per frame within PROCESS_DUR_SEC of real time. Headless runs take every action waiting at the
+// drain: a budget of real time would make what runs in which frame depend on the machine's speed.
 #include <thread>
+
+#include "engine/core/Application.h"
 
 #include "foundation/time/MainThreadQueue.h"
 
@@ -12,7 +15,12 @@ public:
     static constexpr float PROCESS_DUR_SEC = 0.016f;
 
     static void Push4Invoke(Action callee) { Q().Post(std::move(callee)); }
-    static void OnMainThreadUpdate() { Q().Drain(PROCESS_DUR_SEC); }
+    static void OnMainThreadUpdate() {
+        if (engine::Application::isHeadless())
+            Q().DrainWaiting();
+        else
+            Q().Drain(PROCESS_DUR_SEC);
+    }
     static void Init(std::thread::id mainThreadId) { Q().SetMainThread(mainThreadId); }
     static bool isMainThread() { return Q().IsMainThread(); }
     static size_t pendingCount() { return Q().pendingCount(); }

@@ -17,27 +17,39 @@ void MainThreadQueue::Post(Action callee) {
     hasFromOtherThread_.store(true, std::memory_order_release);
 }
 
+void MainThreadQueue::TakeFromOtherThreads() {
+    if (!hasFromOtherThread_.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> g(lock_);
+    for (Action& a : fromOtherThread_) main_.push_back(std::move(a));
+    fromOtherThread_.clear();
+    hasFromOtherThread_.store(false, std::memory_order_relaxed);
+}
+
+bool MainThreadQueue::RunOne() {
+    Action a = std::move(main_.front());
+    main_.pop_front();
+    try {
+        a();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(name_, ": an action failed: ", e.what());
+    } catch (...) {
+        engine::Log::Error(name_, ": an action failed");
+    }
+    return false;
+}
+
 void MainThreadQueue::Drain(double budgetSeconds) {
     double start = SystemClock::MonotonicSeconds();
-    if (hasFromOtherThread_.load(std::memory_order_acquire)) {
-        std::lock_guard<std::mutex> g(lock_);
-        for (Action& a : fromOtherThread_) main_.push_back(std::move(a));
-        fromOtherThread_.clear();
-        hasFromOtherThread_.store(false, std::memory_order_relaxed);
-    }
-    while (!main_.empty() && SystemClock::MonotonicSeconds() - start < budgetSeconds) {
-        Action a = std::move(main_.front());
-        main_.pop_front();
-        try {
-            a();
-        } catch (const std::exception& e) {
-            engine::Log::Error(name_, ": an action failed: ", e.what());
-            return;
-        } catch (...) {
-            engine::Log::Error(name_, ": an action failed");
-            return;
-        }
-    }
+    TakeFromOtherThreads();
+    while (!main_.empty() && SystemClock::MonotonicSeconds() - start < budgetSeconds)
+        if (!RunOne()) return;
+}
+
+void MainThreadQueue::DrainWaiting() {
+    TakeFromOtherThreads();
+    for (size_t n = main_.size(); n > 0 && !main_.empty(); --n)
+        if (!RunOne()) return;
 }
 
 size_t MainThreadQueue::pendingCount() const {

@@ -25,9 +25,16 @@ public:
     // Runs waiting actions while less than `budgetSeconds` of real time has passed since the drain began
     // (read before each action). An action that fails is logged and ends this drain; the rest wait.
     void Drain(double budgetSeconds);
+    // Runs the actions waiting when it starts, however long they take; those they post wait for the
+    // next drain. An action that fails is logged and ends this drain.
+    void DrainWaiting();
     size_t pendingCount() const;
 
 private:
+    void TakeFromOtherThreads();
+    // False when the action failed (logged).
+    bool RunOne();
+
     std::string name_;
     std::atomic<std::thread::id> mainThread_{};
     std::deque<Action> main_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace ThirdInnerSdk {
 
@@ -14,6 +16,8 @@ void SdkWorker::Start() {
     _stopping = false;
     _thread = std::thread([this] { Loop(); });
     _threadId = _thread.get_id();
+    if (engine::Application::isHeadless())
+        _lockStepSystem = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
 }
 
 void SdkWorker::Stop() {
@@ -24,9 +28,22 @@ void SdkWorker::Stop() {
     }
     _wake.notify_all();
     _thread.join();
+    if (_lockStepSystem) engine::Runtime::inst().RemoveSystem(_lockStepSystem);
+    _lockStepSystem = 0;
     std::lock_guard<std::mutex> g(_lock);
     _running = false;
     _threadId = {};
+    _idle.notify_all();
+}
+
+void SdkWorker::WaitUntilIdle() {
+    std::unique_lock<std::mutex> g(_lock);
+    _idle.wait(g, [this] {
+        if (!_running || _stopping) return true;
+        if (_busy) return false;
+        const auto now = Clock::now();
+        return std::none_of(_tasks.begin(), _tasks.end(), [now](const Timed& t) { return t.due <= now; });
+    });
 }
 
 bool SdkWorker::isRunning() const {
@@ -68,9 +85,12 @@ void SdkWorker::Loop() {
         if (next != _tasks.end() && next->due <= now) {
             Task t = std::move(next->task);
             _tasks.erase(next);
+            _busy = true;
             g.unlock();
             RunGuarded(t);
             g.lock();
+            _busy = false;
+            _idle.notify_all();
             continue;
         }
         if (_stopping) break;

@@ -3,6 +3,9 @@
 // joined at shutdown. Tasks run in the order posted (delayed ones when due); a task that throws is
 // logged and the thread goes on. Stop runs the tasks already due, then the stop hooks (the analytics
 // log's last write), then joins; delayed tasks still waiting are dropped.
+//
+// Headless runs go in lock-step with it: every frame begins once the tasks due so far have run, so
+// their answers reach the main thread in the same frame whatever the machine's load, and a run repeats.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -28,6 +31,8 @@ public:
     void PostDelayed(double seconds, Task task);
     // Runs on the worker when it stops, after the due tasks. Registered once per owner.
     void AddStopHook(Task hook);
+    // Blocks until no task is running and none is due yet (later delayed tasks are not waited for).
+    void WaitUntilIdle();
 
 private:
     friend class foundation::SingletonBase<SdkWorker>;
@@ -46,7 +51,9 @@ private:
     std::vector<Timed> _tasks;
     std::vector<Task> _stopHooks;
     unsigned long long _nextOrder = 0;
-    bool _running = false, _stopping = false;
+    std::condition_variable _idle;
+    bool _running = false, _stopping = false, _busy = false;
+    int _lockStepSystem = 0;
     std::thread _thread;
     std::thread::id _threadId;
 };

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "foundation/time/CodePipeline.h"
@@ -47,6 +48,20 @@ TEST_F(QueueTest, EachFrameTakesActionsWithinItsBudget) {
     CodePipeline::OnMainThreadUpdate();
     EXPECT_EQ(ran.size(), 7u);
     EXPECT_EQ(CodePipeline::pendingCount(), 0u);
+}
+
+TEST_F(QueueTest, HeadlessFramesTakeEveryWaitingActionAndLeaveTheOnesTheyPostForTheNext) {
+    engine::Application::setHeadless(true);
+    for (int i = 0; i < 5; ++i) CodePipeline::Push4Invoke(Slow(i, 0.5));
+    CodePipeline::Push4Invoke([this] {
+        ran.push_back(9);
+        CodePipeline::Push4Invoke(Slow(10, 0));  // a later frame's, even with no budget
+    });
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 9}));
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_EQ(ran.back(), 10);
+    engine::Application::setHeadless(false);
 }
 
 TEST_F(QueueTest, OneSlowActionTakesTheWholeFrame) {
