@@ -1,6 +1,8 @@
-// Frames per second of the 3D renderer at the game's 540×960 offscreen on the machine's GL (Mesa llvmpipe
-// here): a building of box rooms with fog and sky (600 boxes), and a busy game frame (1,000 boxes,
-// 440 character bones, 400 particles, a HUD). --screenshot=FILE.png also writes the 600-box frame.
+// Frames per second of the 3D renderer at the game's 540×960 on the machine's GL (Mesa llvmpipe here):
+// the peer's scene of fogged, lit boxes (../shared/peers/irrlicht-boxes), offscreen and presented in a
+// window (under Xvfb, as the peer runs), and a busy game frame (a building of box rooms with sky and
+// fog, 1,000 boxes, 440 character bones, 400 particles, a HUD). --screenshot=FILE.png writes the
+// peer's scene instead.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/platform/OsWindow.h"
 #include "engine/render/OffscreenGLContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Renderer3D.h"
@@ -146,6 +149,43 @@ RenderScene MakeScene(int boxes, int bones, int particles) {
     return s;
 }
 
+// The peer's scene: cubes of 4 units in rows of 20, 5 apart and staggered three deep; random colours
+// in 80..249 per channel; a white light from (200, 400, -300) over an ambient of 0.35; linear fog
+// from 80 to 600; the camera at (0, 70, -160) looking along +Z, 0.9 radians high; no sky.
+RenderScene MakePeerBoxes(int boxes) {
+    RenderScene s;
+    s.cameraPosition = {0, 70, -160};
+    s.cameraRotation = Quaternion::identity();
+    s.fieldOfView = 0.9f * Mathf::Rad2Deg;
+    s.nearClip = 1;
+    s.farClip = 3000;
+    s.skyEnabled = false;
+    s.clearColor = {150 / 255.0f, 190 / 255.0f, 240 / 255.0f, 1};
+    s.lightColor = Color::white();
+    s.ambient = {0.35f, 0.35f, 0.35f, 1};
+    s.fog = true;
+    s.fogColor = {180 / 255.0f, 200 / 255.0f, 230 / 255.0f, 1};
+    s.fogStart = 80;
+    s.fogEnd = 600;
+    Random::InitState(1);
+    Vector3 middle;
+    for (int i = 0; i < boxes; ++i) {
+        const int col = i % 20, row = i / 20;
+        const Vector3 at{(col - 10) * 5.0f, row * 5.0f, (i % 3) * 5.0f};
+        middle += at / static_cast<float>(boxes);
+        auto channel = [] { return static_cast<float>(Random::Range(80, 250)) / 255.0f; };
+        const float r = channel(), g = channel(), b = channel();
+        s.instances.push_back({Matrix4x4::TRS(at, Quaternion::identity(), Vector3::one() * 4),
+                               {r, g, b, 1},
+                               PrimitiveMesh::Box,
+                               false});
+    }
+    // The peer's point light is far from the grid against its size: a directional light from it to the
+    // grid's middle.
+    s.lightDirection = (middle - Vector3(200, 400, -300)).normalized();
+    return s;
+}
+
 DrawList2D MakeHud() {
     DrawList2D hud;
     hud.AddQuad(Rect(20, 20, 200, 60), Rect(0, 0, 1, 1), 0xE0202020u);
@@ -175,7 +215,7 @@ struct Gl {
 void BM_RenderBoxesWithFog(benchmark::State& state) {
     Gl gl;
     if (!gl.Open()) return state.SkipWithError(gl.error.c_str());
-    RenderScene scene = MakeScene(static_cast<int>(state.range(0)), 0, 0);
+    RenderScene scene = MakePeerBoxes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         gl.renderer3d->Render(scene, gl.context->target());
         glFinish();
@@ -186,6 +226,31 @@ void BM_RenderBoxesWithFog(benchmark::State& state) {
     state.SetLabel(gl.context->description());
 }
 BENCHMARK(BM_RenderBoxesWithFog)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// As the peer measures: each frame drawn into a window and presented (no vsync), events polled.
+void BM_RenderBoxesWithFogWindowed(benchmark::State& state) {
+    OsWindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    std::string error;
+    auto window = OsWindow::Create(options, &error);
+    if (!window) return state.SkipWithError(("no window: " + error).c_str());
+    window->context().MakeCurrent();
+    auto renderer = Renderer3D::Create(&error);
+    if (!renderer) return state.SkipWithError(error.c_str());
+    RenderScene scene = MakePeerBoxes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        window->PollEvents();
+        renderer->Render(scene, window->context().target());
+        window->Present();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(window->context().description());
+    renderer.reset();
+}
+BENCHMARK(BM_RenderBoxesWithFogWindowed)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BusyGameFrame(benchmark::State& state) {
     Gl gl;
@@ -212,7 +277,7 @@ bool WriteScreenshot(const char* path) {
         std::fprintf(stderr, "render_boxes: %s\n", gl.error.c_str());
         return false;
     }
-    gl.renderer3d->Render(MakeScene(600, 0, 0), gl.context->target());
+    gl.renderer3d->Render(MakePeerBoxes(600), gl.context->target());
     std::string error;
     if (Screenshot::CapturePng(gl.context->target(), path, &error)) return true;
     std::fprintf(stderr, "render_boxes: %s\n", error.c_str());

@@ -1,11 +1,11 @@
 #include "main/GameApp.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -15,27 +15,27 @@
 #include "engine/core/Random.h"
 #include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
-#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
+#include "engine/video/VideoDecoder.h"
 #include "foundation/net/WebRequestPump.h"
+#include "game/config/ConfigManager.h"
 #include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
 #include "main/FramePresenter.h"
+#include "main/RunReport.h"
 #include "main/SignalShutdown.h"
 #include "main/ServiceStack.h"
-#include "sdk/ThirdSDK.h"
-#include "engine/gui/Stage.h"
-#include "ui/framework/WinTool.h"
-#include "engine/render/GLDialect.h"
-#include "engine/video/VideoDecoder.h"
-#include "game/config/ConfigManager.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
+#include "sdk/ThirdSDK.h"
+#include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
 #include "ui/screens/PreloadWindow.h"
 
@@ -43,7 +43,8 @@ namespace wreckcrew {
 namespace {
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 
-bool HasDisplay() {
+// A display the environment names; whether it answers is found by opening the window on it.
+bool DisplayNamed() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
@@ -80,11 +81,16 @@ int GameApp::Run() {
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
-        std::string why;
-        if (HasDisplay()) presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
-        if (!presenter) {
-            std::fprintf(stderr, "wreckcrew: no display%s%s; playing offscreen with the bot\n", why.empty() ? "" : ": ",
-                         why.c_str());
+        if (DisplayNamed()) {
+            // A named display that does not answer (a dead X server) is a failure, not a headless run.
+            std::string why;
+            presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+            if (!presenter) {
+                std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
+                return 3;
+            }
+        } else {
+            std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
             o_.headless = true;
             o_.autoplay = true;
             if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
@@ -112,7 +118,7 @@ int GameApp::Run() {
     // Started in this order, stopped in the reverse one on every way out; the preferences are
     // flushed after the last of them.
     ServiceStack services;
-    engine::AudioSystem::inst().Open(o_.headless);
+    engine::AudioSystem::inst().OpenInBackground(o_.headless);
     services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
     services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
     services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
@@ -220,7 +226,8 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         presenter.Present();
         int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
-            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            auto frameEnd =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(frameEnd);
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <SDL.h>
+
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioMixer& mixer, bool headless)
         Log::Info("audio: no sound output (", error, "); playing silently");
     }
     return std::make_unique<NullAudioDevice>(mixer);
+}
+
+void AudioDevice::ReleaseThreadState() {
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine

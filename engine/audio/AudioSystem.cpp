@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <chrono>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -10,11 +12,15 @@ AudioSystem& AudioSystem::inst() {
     return s;
 }
 
-AudioSystem::AudioSystem() { EnsureFrameHook(); }
+AudioSystem::AudioSystem() {
+    EnsureFrameHook();
+}
 
 void AudioSystem::EnsureFrameHook() {
     if (system_) return;
     system_ = Runtime::inst().AddSystem(Phase::EndOfFrame, 50, [this] {
+        if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            device_ = opening_.get();
         if (!device_) device_ = AudioDevice::Open(mixer_, true);
         device_->Advance(Time::unscaledDeltaTime());
         mixer_.ReleaseFinished();
@@ -26,6 +32,22 @@ void AudioSystem::Open(bool headless) {
     EnsureFrameHook();
 }
 
-void AudioSystem::Close() { device_.reset(); }
+void AudioSystem::OpenInBackground(bool headless) {
+    Close();
+    device_ = AudioDevice::Open(mixer_, true);
+    EnsureFrameHook();
+    if (headless) return;
+    opening_ = std::async(std::launch::async, [this] {
+        std::unique_ptr<AudioDevice> device = AudioDevice::Open(mixer_, false);
+        AudioDevice::ReleaseThreadState();
+        return device;
+    });
+}
+
+void AudioSystem::Close() {
+    // A device still being opened is closed (on this thread) as soon as it is ready.
+    opening_ = {};
+    device_.reset();
+}
 
 }  // namespace engine

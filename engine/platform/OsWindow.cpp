@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -125,6 +126,9 @@ void SetIcon(SDL_Window* window) {
 bool HoldVideo(std::string& why) {
     static bool held = false;
     if (held) return true;
+    // A window goes on a real display: when the display named does not answer, SDL would quietly take
+    // its offscreen driver instead. An explicit SDL_VIDEODRIVER still wins.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("no display for a window: ") + SDL_GetError();
         return false;

@@ -68,12 +68,17 @@ std::unique_ptr<InstancePass> InstancePass::Create(std::string* error) {
     p->shader_ = ShaderProgram::Create("instances", {SceneFog::Glsl(), kVertex}, {kFragment}, error);
     if (!p->shader_) return nullptr;
     glGenBuffers(1, &p->instanceBuffer_);
-    for (int k = 0; k < kMeshes; ++k) {
-        p->meshes_[k] = std::make_unique<GLMesh>(PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(k)));
-        p->meshes_[k]->Bind();
-        for (GLuint a = 2; a <= 7; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
+    for (int k = 0; k < static_cast<int>(PrimitiveMesh::Count); ++k) {
+        const auto kind = static_cast<PrimitiveMesh>(k);
+        const int levels = PrimitiveMeshBuilder::IsRound(kind) ? PrimitiveMeshBuilder::kDetailLevels : 1;
+        for (int d = 0; d < levels; ++d) {
+            auto& mesh = p->meshes_[MeshSlot(kind, d)];
+            mesh = std::make_unique<GLMesh>(PrimitiveMeshBuilder::Build(kind, d));
+            mesh->Bind();
+            for (GLuint a = 2; a <= 7; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribDivisor(a, 1);
+            }
         }
     }
     glBindVertexArray(0);
@@ -84,17 +89,19 @@ InstancePass::~InstancePass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void InstancePass::Prepare(const RenderScene& scene, const CameraMatrices& camera) {
+void InstancePass::Prepare(const RenderScene& scene, const CameraMatrices& camera, int viewportHeight) {
     drawCalls_ = 0;
     count_.fill(0);
     order_.clear();
     const std::vector<RenderInstance>& in = scene.instances;
+    // Screen pixels covered by one world unit across the view at distance 1.
+    const float pixelsPerUnitAtOne = 0.5f * static_cast<float>(viewportHeight) / camera.tanHalfFovY;
     for (uint32_t i = 0; i < in.size(); ++i) {
         const RenderInstance& r = in[i];
-        int mesh = static_cast<int>(r.mesh);
-        if (mesh < 0 || mesh >= kMeshes) {
+        const int kind = static_cast<int>(r.mesh);
+        if (kind < 0 || kind >= static_cast<int>(PrimitiveMesh::Count)) {
             if (!warnedBadMesh_)
-                Log::Warning("Renderer: instance with unknown mesh kind ", mesh, " not drawn");
+                Log::Warning("Renderer: instance with unknown mesh kind ", kind, " not drawn");
             warnedBadMesh_ = true;
             continue;
         }
@@ -104,6 +111,13 @@ void InstancePass::Prepare(const RenderScene& scene, const CameraMatrices& camer
         const bool translucent = r.color.a < 0.999f;
         float depth = Vector3::Dot(Vector3(m[3][0], m[3][1], m[3][2]) - camera.position, camera.forward);
         if (!std::isfinite(depth)) depth = 0;  // a NaN would break the sort's ordering
+        int detail = 0;
+        if (PrimitiveMeshBuilder::IsRound(r.mesh) && depth > camera.nearClip) {
+            // The round cross-section lies across the X and Z axes.
+            const float radius = 0.5f * std::sqrt(std::max(c0.sqrMagnitude(), c2.sqrMagnitude()));
+            detail = PrimitiveMeshBuilder::DetailFor(radius * pixelsPerUnitAtOne / depth);
+        }
+        const int mesh = MeshSlot(r.mesh, detail);
         order_.push_back({BucketOf(mesh, mirrored, translucent), translucent ? -depth : depth, i});
     }
     std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) {
@@ -126,8 +140,13 @@ void InstancePass::Prepare(const RenderScene& scene, const CameraMatrices& camer
     if (staging_.empty()) return;
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(GpuInstance)),
-                 staging_.data(), GL_STREAM_DRAW);
+    // The buffer's storage is kept between frames and only grows, so that a frame allocates nothing.
+    const size_t bytes = staging_.size() * sizeof(GpuInstance);
+    if (bytes > bufferCapacity_) {
+        bufferCapacity_ = std::max(bytes, bufferCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
     shader_->Use();
     shader_->Set("uViewProj", camera.viewProjection);
     Vector3 light = scene.lightDirection.normalized();
@@ -169,11 +188,12 @@ void InstancePass::DrawTranslucent() {
 void InstancePass::DrawBucket(int bucket) {
     if (count_[bucket] == 0) return;
     const int mesh = bucket / 4;
+    const auto kind = static_cast<PrimitiveMesh>(mesh / PrimitiveMeshBuilder::kDetailLevels);
     const bool mirrored = (bucket / 2) % 2 == 1;
     // Triangles wind counter-clockwise about their outward normal in the engine's left-handed world,
     // which the mirroring view shows clockwise; a mirrored instance turns that back.
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    if (static_cast<PrimitiveMesh>(mesh) == PrimitiveMesh::Quad) {
+    if (kind == PrimitiveMesh::Quad) {
         glDisable(GL_CULL_FACE);  // quads are seen from both sides
     } else {
         glEnable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a RenderScene's instances: lit (wrapped Lambert + hemispheric ambient) or unlit, fogged,
-// instanced with one draw call per mesh kind. Opaque instances go front to back (so that hidden pixels
+// instanced with one draw call per mesh kind and level of detail (round meshes are tessellated by their
+// size on screen). Opaque instances go front to back (so that hidden pixels
 // are rejected before shading), translucent ones (alpha < 1) back to front within their mesh kind;
 // mirrored instances (negative determinant) get a call of their own.
 #include <array>
@@ -23,7 +24,8 @@ public:
     InstancePass& operator=(const InstancePass&) = delete;
 
     // Sorts the scene's instances into per-mesh batches and uploads them; then draw the two halves.
-    void Prepare(const RenderScene& scene, const CameraMatrices& camera);
+    // viewportHeight (pixels) sets the tessellation of round meshes.
+    void Prepare(const RenderScene& scene, const CameraMatrices& camera, int viewportHeight);
     void DrawOpaque();
     void DrawTranslucent();
     // Calls made since the last Prepare.
@@ -35,8 +37,13 @@ private:
         float color[4];
         float unlit;
     };
-    static constexpr int kMeshes = static_cast<int>(PrimitiveMesh::Count);
+    static constexpr int kMeshes =
+        static_cast<int>(PrimitiveMesh::Count) * PrimitiveMeshBuilder::kDetailLevels;
     static constexpr int kBuckets = kMeshes * 4;  // × mirrored × translucent
+    // mesh is the kind's slot for its level of detail.
+    static int MeshSlot(PrimitiveMesh kind, int detail) {
+        return static_cast<int>(kind) * PrimitiveMeshBuilder::kDetailLevels + detail;
+    }
     static int BucketOf(int mesh, bool mirrored, bool translucent) {
         return (mesh * 2 + (mirrored ? 1 : 0)) * 2 + (translucent ? 1 : 0);
     }
@@ -54,6 +61,7 @@ private:
     uint32_t instanceBuffer_ = 0;
     std::vector<GpuInstance> staging_;
     std::vector<SortKey> order_;
+    size_t bufferCapacity_ = 0;  // bytes allocated for instanceBuffer_
     std::array<uint32_t, kBuckets> first_{}, count_{};
     int drawCalls_ = 0;
     bool warnedBadMesh_ = false;

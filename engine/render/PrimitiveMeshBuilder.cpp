@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,7 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kSlices = 24;
-constexpr int kStacks = 16;  // even, so that the capsule splits at a ring
+// Per level of detail; stacks even, so that the capsule splits at a ring.
+constexpr int kRoundSlices[PrimitiveMeshBuilder::kDetailLevels] = {24, 12, 8};
+constexpr int kRoundStacks[PrimitiveMeshBuilder::kDetailLevels] = {16, 8, 6};
 
 uint16_t Push(MeshData& m, Vector3 p, Vector3 n) {
     m.vertices.push_back({p, n});
@@ -17,14 +20,15 @@ uint16_t Push(MeshData& m, Vector3 p, Vector3 n) {
 
 }  // namespace
 
-MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh kind) {
+MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh kind, int detail) {
+    detail = std::clamp(detail, 0, kDetailLevels - 1);
     switch (kind) {
         case PrimitiveMesh::Box:
             return Box();
         case PrimitiveMesh::Sphere:
-            return Capsule(0.0f);
+            return Capsule(0.0f, kRoundSlices[detail], kRoundStacks[detail]);
         case PrimitiveMesh::Capsule:
-            return Capsule(0.5f);
+            return Capsule(0.5f, kRoundSlices[detail], kRoundStacks[detail]);
         case PrimitiveMesh::Cylinder:
             return Cylinder();
         case PrimitiveMesh::Quad:
@@ -32,6 +36,31 @@ MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh kind) {
             break;
     }
     return Quad();
+}
+
+int PrimitiveMeshBuilder::DetailFor(float radiusPixels) {
+    // A facet spanning the angle a lies r·(1 - cos(a/2)) inside the circle at its middle; the slices
+    // span the larger angle.
+    int detail = 0;
+    for (int d = 1; d < kDetailLevels; ++d)
+        if (radiusPixels * (1.0f - std::cos(Mathf::PI / static_cast<float>(kRoundSlices[d]))) <= 0.5f)
+            detail = d;
+    return detail;
+}
+
+Vector3 PrimitiveMeshBuilder::HalfExtents(PrimitiveMesh kind) {
+    switch (kind) {
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Sphere:
+            return {0.5f, 0.5f, 0.5f};
+        case PrimitiveMesh::Capsule:
+        case PrimitiveMesh::Cylinder:
+            return {0.5f, 1.0f, 0.5f};
+        case PrimitiveMesh::Quad:
+        case PrimitiveMesh::Count:
+            break;
+    }
+    return {0.5f, 0.5f, 0.0f};
 }
 
 void PrimitiveMeshBuilder::AddTriangle(MeshData& m, uint16_t a, uint16_t b, uint16_t c) {
@@ -72,25 +101,25 @@ MeshData PrimitiveMeshBuilder::Quad() {
     return m;
 }
 
-MeshData PrimitiveMeshBuilder::Capsule(float halfGap) {
+MeshData PrimitiveMeshBuilder::Capsule(float halfGap, int slices, int stacks) {
     MeshData m;
     const float r = 0.5f;
     // Rings from the top pole down; the equator ring appears twice when the halves are apart.
     std::vector<std::pair<float, float>> rings;  // (polar angle, y offset)
-    for (int s = 0; s <= kStacks; ++s) {
-        float phi = Mathf::PI * s / kStacks;
-        if (s < kStacks / 2 || (s == kStacks / 2 && halfGap > 0)) rings.emplace_back(phi, halfGap);
-        if (s >= kStacks / 2) rings.emplace_back(phi, -halfGap);
+    for (int s = 0; s <= stacks; ++s) {
+        float phi = Mathf::PI * s / stacks;
+        if (s < stacks / 2 || (s == stacks / 2 && halfGap > 0)) rings.emplace_back(phi, halfGap);
+        if (s >= stacks / 2) rings.emplace_back(phi, -halfGap);
     }
     for (auto [phi, offset] : rings)
-        for (int i = 0; i <= kSlices; ++i) {
-            float theta = 2.0f * Mathf::PI * i / kSlices;
+        for (int i = 0; i <= slices; ++i) {
+            float theta = 2.0f * Mathf::PI * i / slices;
             Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
             Push(m, n * r + Vector3(0, offset, 0), n);
         }
-    const int row = kSlices + 1;
+    const int row = slices + 1;
     for (int k = 0; k + 1 < static_cast<int>(rings.size()); ++k)
-        for (int i = 0; i < kSlices; ++i) {
+        for (int i = 0; i < slices; ++i) {
             auto at = [&](int ring, int slice) { return static_cast<uint16_t>(ring * row + slice); };
             AddQuad(m, at(k, i), at(k, i + 1), at(k + 1, i + 1), at(k + 1, i));
         }

@@ -28,7 +28,7 @@ void Renderer3D::Render(const RenderScene& scene, const RenderTarget& target) {
     CameraMatrices camera =
         CameraMatrices::From(scene, static_cast<float>(target.width) / static_cast<float>(target.height));
     // The sky goes after the opaque instances so that only the pixels they leave open are shaded.
-    instances_->Prepare(scene, camera);
+    instances_->Prepare(scene, camera, target.height);
     instances_->DrawOpaque();
     if (scene.skyEnabled) {
         sky_->Draw(scene, camera);

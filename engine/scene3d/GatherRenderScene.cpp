@@ -1,13 +1,16 @@
 #include "engine/scene3d/GatherRenderScene.h"
 
-#include "engine/core/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/CameraMatrices.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RenderSettings.h"
+#include "engine/scene3d/Screen.h"
 
 namespace engine {
 
@@ -55,13 +58,20 @@ void GatherRenderScene(RenderScene& scene) {
     scene.fogStart = RenderSettings::fogStartDistance();
     scene.fogEnd = RenderSettings::fogEndDistance();
 
-    for (const MeshRenderer* r : MeshRenderer::active())
-        scene.instances.push_back(
-            RenderInstance{r->transform()->localToWorldMatrix(), r->color(), r->mesh(), r->unlit()});
+    // Renderers wholly outside the camera's view are left out; with no screen size yet nothing is.
+    const float aspect =
+        Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 0;
+    const ViewFrustum view(CameraMatrices::From(scene, aspect));
+    for (const MeshRenderer* r : MeshRenderer::active()) {
+        const Matrix4x4& localToWorld = r->transform()->localToWorldMatrix();
+        if (aspect > 0 && !view.MayShow(localToWorld, r->mesh())) continue;
+        scene.instances.push_back(RenderInstance{localToWorld, r->color(), r->mesh(), r->unlit()});
+    }
 
     for (const ParticleSystem* ps : ParticleSystem::active())
         for (const Particle& p : ps->particles())
-            scene.particles.push_back(RenderParticle{ps->WorldPosition(p), ps->CurrentSize(p), ps->CurrentColor(p)});
+            scene.particles.push_back(
+                RenderParticle{ps->WorldPosition(p), ps->CurrentSize(p), ps->CurrentColor(p)});
 }
 
 }  // namespace engine

@@ -62,6 +62,25 @@ TEST(Executable, HeadlessRunPrintsOnlyTheReport) {
     std::filesystem::remove_all(data);
 }
 
+TEST(Executable, WithoutADisplayItPlaysOffscreenButADeadDisplayIsAFailure) {
+    const std::string data = TempDir() + "_display";
+    // No display named: the bot plays offscreen and prints its report.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Result offscreen = RunGame("--frames 5 --data-dir " + data + " --report -");
+    EXPECT_EQ(offscreen.code, 0);
+    EXPECT_TRUE(nlohmann::json::parse(offscreen.out, nullptr, false).is_object()) << offscreen.out;
+    // A display that nobody serves (a dead X server) is reported, not turned into a headless run.
+    setenv("DISPLAY", ":987", 1);
+    setenv("LSAN_OPTIONS", "suppressions=" WRECKCREW_TEST_DATA "/lsan_dead_display.supp", 1);
+    Result dead = RunGame("--frames 5 --data-dir " + data + " --report -");
+    unsetenv("DISPLAY");
+    unsetenv("LSAN_OPTIONS");
+    EXPECT_EQ(dead.code, 3);
+    EXPECT_TRUE(dead.out.empty()) << dead.out;
+    std::filesystem::remove_all(data);
+}
+
 TEST(Executable, BadArgumentsExitWithTwo) {
     EXPECT_EQ(RunGame("--frames nope").code, 2);
     EXPECT_EQ(RunGame("--scene").code, 2);

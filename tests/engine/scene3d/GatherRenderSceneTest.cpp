@@ -174,7 +174,8 @@ TEST_F(GatherWorld, TakesLiveParticlesInWorldSpaceAndTheLight) {
 
 TEST_F(GatherWorld, ReusesItsListsOnceWarm) {
     MakeCamera();
-    for (int i = 0; i < 50; ++i) MakeRenderer("piece", {static_cast<float>(i), 0, 0});
+    for (int i = 0; i < 50; ++i)
+        MakeRenderer("piece", {static_cast<float>(i % 5), static_cast<float>(i / 5), 0});
     GatherRenderScene(scene);
     const RenderInstance* data = scene.instances.data();
     size_t capacity = scene.instances.capacity();
@@ -182,6 +183,31 @@ TEST_F(GatherWorld, ReusesItsListsOnceWarm) {
     EXPECT_EQ(scene.instances.data(), data);
     EXPECT_EQ(scene.instances.capacity(), capacity);
     EXPECT_EQ(scene.instances.size(), 50u);
+}
+
+TEST_F(GatherWorld, LeavesOutRenderersWhollyOutsideTheView) {
+    // The camera stands at (0, 10, -20) looking 15° down along +Z; portrait 540×960, 40° high.
+    MakeCamera();
+    struct Case {
+        const char* name;
+        Vector3 at, scale;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 5, 0}, {1, 1, 1}, true},
+        {"behind the camera", {0, 10, -30}, {1, 1, 1}, false},
+        {"far to the side", {40, 5, 0}, {1, 1, 1}, false},
+        {"beyond the far plane", {0, 0, 2000}, {1, 1, 1}, false},
+        {"centre outside, edge inside", {12, 5, 0}, {20, 1, 1}, true},
+        {"above the view", {0, 60, 0}, {1, 1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = MakeRenderer(c.name, c.at);
+        r->transform()->setLocalScale(c.scale);
+        GatherRenderScene(scene);
+        EXPECT_EQ(scene.instances.size(), c.drawn ? 1u : 0u) << c.name;
+        DestroyImmediate(r->gameObject());
+    }
 }
 
 TEST_F(GatherWorld, ASceneSetsItsOwnSkyAndFogWhenItWakes) {
