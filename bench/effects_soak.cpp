@@ -1,13 +1,15 @@
-// Whether twenty levels in a row leave anything behind: the bot plays the scene "Game" level after
+// Whether many levels in a row leave anything behind: the bot plays the scene "Game" level after
 // level (the run moves on the way the result buttons do). In the frame each new level's building is
 // created, the live objects (all, and those kept across scene loads), the resident memory and the
 // pooled effects are sampled. The pools and the ragdoll templates persist and are reused, so the
-// figures after level 20 should equal those after level 1.
+// figures after the last level should equal those after the first. Twenty levels by default;
+// WRECKCREW_SOAK_LEVELS sets another count (the long soak runs a thousand).
 #include <benchmark/benchmark.h>
 
 #include "bench/BotRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +29,12 @@
 
 namespace {
 
-constexpr int kLevels = 20;
+int SoakLevels() {
+    const char* v = std::getenv("WRECKCREW_SOAK_LEVELS");
+    const long n = v ? std::strtol(v, nullptr, 10) : 0;
+    return n >= 2 && n <= 100000 ? static_cast<int>(n) : 20;
+}
+const int kLevels = SoakLevels();
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -60,7 +67,7 @@ struct Sample {
     int pooled;
 };
 
-void BM_TwentyLevelSoak(benchmark::State& state) {
+void BM_LevelSoak(benchmark::State& state) {
     auto prefs = bench::StartBotRun(state, "wreckcrew_soak_prefs.sqlite");
     if (prefs.empty()) return;
     const float dt = 1.0f / 60.0f;
@@ -79,7 +86,7 @@ void BM_TwentyLevelSoak(benchmark::State& state) {
         }
     }
     if (samples.size() < static_cast<size_t>(kLevels)) {
-        state.SkipWithError("the run did not finish twenty levels");
+        state.SkipWithError("the run did not finish its levels");
         return;
     }
     for (size_t k = 0; k < samples.size(); ++k)
@@ -88,13 +95,13 @@ void BM_TwentyLevelSoak(benchmark::State& state) {
     const Sample& first = samples.front();
     const Sample& last = samples.back();
     state.counters["objects_after_1"] = static_cast<double>(first.objects);
-    state.counters["objects_after_20"] = static_cast<double>(last.objects);
+    state.counters["objects_after_last"] = static_cast<double>(last.objects);
     state.counters["persistent_after_1"] = static_cast<double>(first.persistent);
-    state.counters["persistent_after_20"] = static_cast<double>(last.persistent);
+    state.counters["persistent_after_last"] = static_cast<double>(last.persistent);
     state.counters["rss_kib_after_1"] = static_cast<double>(first.rssKiB);
-    state.counters["rss_kib_after_20"] = static_cast<double>(last.rssKiB);
+    state.counters["rss_kib_after_last"] = static_cast<double>(last.rssKiB);
     state.counters["pooled_effects_after_1"] = first.pooled;
-    state.counters["pooled_effects_after_20"] = last.pooled;
+    state.counters["pooled_effects_after_last"] = last.pooled;
     long mostRss = 0;
     for (const Sample& s : samples) mostRss = std::max(mostRss, s.rssKiB);
     state.counters["rss_kib_most"] = static_cast<double>(mostRss);
@@ -107,5 +114,5 @@ void BM_TwentyLevelSoak(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TwentyLevelSoak)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LevelSoak)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

@@ -47,6 +47,7 @@ public:
     const std::shared_ptr<UI::GameMain::UIGameMainFrame>& uiPanel() const { return _uiPanel; }
     BtnIronBall* btnIronBall() const { return _btnIronBall.get(); }
     bool isAskingToQuit() const;
+    QuitConfirm* quitConfirm() const { return _quitConfirm.get(); }
 
 protected:
     void OnUpdate() override;

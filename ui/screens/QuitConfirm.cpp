@@ -4,8 +4,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GButton.h"
 #include "engine/gui/GGraph.h"
+#include "engine/gui/GLoader.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTextField.h"
 #include "engine/gui/UIPackage.h"
@@ -18,6 +20,7 @@ using engine::gui::GRoot;
 
 namespace {
 constexpr float kPanelWidth = 560, kPanelHeight = 340;
+constexpr const char* kPanelImage = "ui://itbhc66yim17";  // GameMain's rounded result panel
 
 std::shared_ptr<engine::gui::GButton> MakeButton(const char* skin, const std::string& title) {
     auto button = engine::gui::UIPackage::CreateObject<engine::gui::GButton>("GameMain", skin);
@@ -55,8 +58,19 @@ void QuitConfirm::Build() {
 
     auto box = std::make_shared<engine::gui::GComponent>();
     box->SetSize(kPanelWidth, kPanelHeight);
-    auto boxBg = std::make_shared<engine::gui::GGraph>();
-    boxBg->DrawRect(kPanelWidth, kPanelHeight, 4, Color(0.16f, 0.2f, 0.3f, 1), Color(1, 0.97f, 0.88f, 1));
+    // The result windows' rounded panel; a flat one when the package is not there.
+    std::shared_ptr<engine::gui::GObject> boxBg;
+    if (engine::gui::UIPackage::GetItemByURL(kPanelImage)) {
+        auto panel = std::make_shared<engine::gui::GLoader>();
+        panel->SetFill(engine::gui::FillType::ScaleFree);
+        panel->SetUrl(kPanelImage);
+        panel->SetSize(kPanelWidth, kPanelHeight);
+        boxBg = panel;
+    } else {
+        auto flat = std::make_shared<engine::gui::GGraph>();
+        flat->DrawRect(kPanelWidth, kPanelHeight, 4, Color(0.16f, 0.2f, 0.3f, 1), Color(1, 0.97f, 0.88f, 1));
+        boxBg = flat;
+    }
     box->AddChild(boxBg);
     auto question = std::make_shared<engine::gui::GTextField>();
     engine::text::TextFormat format;
@@ -92,11 +106,18 @@ void QuitConfirm::Show() {
     if (!_panel) Build();
     GRoot& root = GRoot::inst();
     _panel->SetSize(root.width(), root.height());
+    if (!isShowing()) {
+        // The level holds still while the player decides.
+        _timeScaleBefore = engine::Time::timeScale();
+        engine::Time::setTimeScale(0);
+    }
     root.AddChild(_panel);
 }
 
 void QuitConfirm::Hide() {
-    if (_panel) _panel->RemoveFromParent();
+    if (!isShowing()) return;
+    _panel->RemoveFromParent();
+    engine::Time::setTimeScale(_timeScaleBefore);
 }
 
 bool QuitConfirm::isShowing() const { return _panel && _panel->parent() != nullptr; }

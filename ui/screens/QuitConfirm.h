@@ -1,6 +1,7 @@
 #pragma once
 // The small question a player gets on Escape over the heads-up display: quit (after saving) or go on.
-// Built in code over everything else on the stage, with the package's two result-button skins.
+// Built in code over everything else on the stage, with the package's panel and result-button skins.
+// The level holds still (time scale 0) while it asks.
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@ public:
     QuitConfirm& operator=(const QuitConfirm&) = delete;
 
     void Show();
+    // Puts the time scale back as it was before Show.
     void Hide();
     bool isShowing() const;
     // Saves the preferences and asks the frame loop to end.
@@ -32,6 +34,7 @@ private:
 
     std::shared_ptr<engine::gui::GComponent> _panel;
     std::shared_ptr<engine::gui::GButton> _btnQuit, _btnStay;
+    float _timeScaleBefore = 1;
 };
 
 }  // namespace Game

@@ -4,12 +4,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/gui/Transition.h"
 #include "game/flow/GameManager.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/screens/BtnIronBall.h"
 #include "ui/screens/GameMain/UIGameMainFrame.h"
 #include "ui/screens/GameMainWindow.h"
+#include "ui/screens/QuitConfirm.h"
 
 using Game::GameMainWindow;
 using Game::GameManager;
@@ -150,4 +152,11 @@ TEST_F(GameMainWindowTest, EscapeAsksBeforeQuitting) {
     ASSERT_TRUE(hud.isAskingToQuit());
     EXPECT_TRUE(WindowManager::IsOpened(WindowId::GAME_MAIN));
     EXPECT_FALSE(engine::Application::quitRequested());
+    // The level holds still while the question stands, and goes on after "go on".
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Tick();
+    EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+    hud.quitConfirm()->Hide();
+    EXPECT_FALSE(hud.isAskingToQuit());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
