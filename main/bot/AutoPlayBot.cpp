@@ -20,13 +20,6 @@ using Game::GameManager;
 using Game::IronBall;
 using Game::WorkPlatform;
 
-namespace {
-// Position of each buy button's commodity in the level's list.
-constexpr size_t kDrillCommodity = 0;
-constexpr size_t kBombCommodity = 1;
-constexpr size_t kHammerCommodity = 2;
-}  // namespace
-
 void AutoPlayBot::Install() {
     if (installed()) return;
     _nextDecision = 0;
