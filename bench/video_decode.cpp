@@ -20,14 +20,14 @@ std::string ClipPath(const char* encoder) {
 }
 
 void BM_Decode540x960(benchmark::State& state, const char* encoder) {
-    testing_support::ClipSpec spec;
-    spec.width = 540;
-    spec.height = 960;
-    spec.frames = kFrames;
-    spec.fps = 30;
-    spec.encoder = encoder;
+    testing_support::ClipParams params;
+    params.width = 540;
+    params.height = 960;
+    params.frames = kFrames;
+    params.fps = 30;
+    params.encoder = encoder;
     const std::string path = ClipPath(encoder);
-    if (const std::string why = testing_support::WriteIndexedClip(path, spec); !why.empty()) {
+    if (const std::string why = testing_support::WriteIndexedClip(path, params); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }

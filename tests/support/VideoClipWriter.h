@@ -13,16 +13,16 @@ extern "C" {
 
 namespace testing_support {
 
-struct ClipSpec {
+struct ClipParams {
     int width = 64, height = 48, frames = 12, fps = 10;
     const char* encoder = "mpeg4";  // or "libx264"
 };
 
 // Empty on success, else why it failed.
-inline std::string WriteIndexedClip(const std::string& path, const ClipSpec& spec) {
+inline std::string WriteIndexedClip(const std::string& path, const ClipParams& params) {
     av_log_set_level(AV_LOG_ERROR);  // the encoders' statistics would fill the console
-    const AVCodec* codec = avcodec_find_encoder_by_name(spec.encoder);
-    if (!codec) return std::string("no encoder ") + spec.encoder;
+    const AVCodec* codec = avcodec_find_encoder_by_name(params.encoder);
+    if (!codec) return std::string("no encoder ") + params.encoder;
     AVFormatContext* fmt = nullptr;
     if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0 || !fmt) return "no container";
     AVStream* stream = avformat_new_stream(fmt, nullptr);
@@ -44,15 +44,15 @@ inline std::string WriteIndexedClip(const std::string& path, const ClipSpec& spe
         return true;
     };
     [&] {
-        ctx->width = spec.width;
-        ctx->height = spec.height;
-        ctx->time_base = {1, spec.fps};
-        ctx->framerate = {spec.fps, 1};
+        ctx->width = params.width;
+        ctx->height = params.height;
+        ctx->time_base = {1, params.fps};
+        ctx->framerate = {params.fps, 1};
         ctx->pix_fmt = AV_PIX_FMT_YUV420P;
         ctx->gop_size = 12;
         ctx->max_b_frames = 0;
         ctx->thread_count = 1;
-        if (std::string(spec.encoder) == "libx264") {
+        if (std::string(params.encoder) == "libx264") {
             av_opt_set(ctx->priv_data, "preset", "veryfast", 0);
         } else {
             ctx->flags |= AV_CODEC_FLAG_QSCALE;
@@ -62,18 +62,18 @@ inline std::string WriteIndexedClip(const std::string& path, const ClipSpec& spe
         if (avcodec_open2(ctx, codec, nullptr) < 0) return fail("open encoder");
         if (avcodec_parameters_from_context(stream->codecpar, ctx) < 0) return fail("parameters");
         stream->time_base = ctx->time_base;
-        stream->avg_frame_rate = {spec.fps, 1};
+        stream->avg_frame_rate = {params.fps, 1};
         if (avio_open(&fmt->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) return fail("open file");
         if (avformat_write_header(fmt, nullptr) < 0) return fail("header");
         frame->format = ctx->pix_fmt;
-        frame->width = spec.width;
-        frame->height = spec.height;
+        frame->width = params.width;
+        frame->height = params.height;
         if (av_frame_get_buffer(frame, 0) < 0) return fail("frame");
-        for (int i = 0; i < spec.frames; ++i) {
+        for (int i = 0; i < params.frames; ++i) {
             if (av_frame_make_writable(frame) < 0) return fail("writable");
-            for (int y = 0; y < spec.height; ++y)
-                for (int x = 0; x < spec.width; ++x) {
-                    const int band = x * 8 / spec.width;
+            for (int y = 0; y < params.height; ++y)
+                for (int x = 0; x < params.width; ++x) {
+                    const int band = x * 8 / params.width;
                     // Texture in the lit bands (a gradient that moves with the index) gives the
                     // benchmark real work without blurring the bits.
                     const bool on = ((i >> band) & 1) != 0;
@@ -81,8 +81,8 @@ inline std::string WriteIndexedClip(const std::string& path, const ClipSpec& spe
                         static_cast<uint8_t>(on ? 200 + ((x + y + i * 3) % 40) : 16 + ((x * y + i) % 24));
                 }
             for (int p = 1; p <= 2; ++p)
-                for (int y = 0; y < spec.height / 2; ++y)
-                    for (int x = 0; x < spec.width / 2; ++x) frame->data[p][y * frame->linesize[p] + x] = 128;
+                for (int y = 0; y < params.height / 2; ++y)
+                    for (int x = 0; x < params.width / 2; ++x) frame->data[p][y * frame->linesize[p] + x] = 128;
             frame->pts = i;
             if (!drain(frame)) return false;
         }

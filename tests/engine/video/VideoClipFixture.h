@@ -25,9 +25,9 @@ public:
     ClipFolder(const ClipFolder&) = delete;
     ClipFolder& operator=(const ClipFolder&) = delete;
 
-    std::string Clip(const char* name, const testing_support::ClipSpec& spec = {}) const {
+    std::string Clip(const char* name, const testing_support::ClipParams& params = {}) const {
         const std::string path = (dir_ / name).string();
-        const std::string why = testing_support::WriteIndexedClip(path, spec);
+        const std::string why = testing_support::WriteIndexedClip(path, params);
         EXPECT_EQ(why, "");
         return path;
     }
@@ -50,7 +50,7 @@ inline void Buffer(const engine::VideoDecoder& d) { ASSERT_TRUE(d.WaitBuffered(1
 
 class VideoClipFixture : public ::testing::Test {
 protected:
-    std::string Clip(const char* name, const testing_support::ClipSpec& spec = {}) { return folder_.Clip(name, spec); }
+    std::string Clip(const char* name, const testing_support::ClipParams& params = {}) { return folder_.Clip(name, params); }
     std::string File(const char* name, const std::string& bytes) { return folder_.File(name, bytes); }
     static std::string Read(const std::string& path) { return ClipFolder::Read(path); }
 

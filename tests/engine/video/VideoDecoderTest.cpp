@@ -52,14 +52,14 @@ TEST_F(VideoDecoderTest, DecodesEveryPictureInOrderAtItsTimeFittedInsideTheBox) 
 }
 
 TEST_F(VideoDecoderTest, DecodesHighProfileVideoLikeAPhonesClip) {
-    testing_support::ClipSpec spec;
-    spec.encoder = "libx264";
-    spec.width = 540;
-    spec.height = 960;
-    spec.frames = 4;
-    if (!avcodec_find_encoder_by_name(spec.encoder)) GTEST_SKIP() << "no H.264 encoder here";
+    testing_support::ClipParams params;
+    params.encoder = "libx264";
+    params.width = 540;
+    params.height = 960;
+    params.frames = 4;
+    if (!avcodec_find_encoder_by_name(params.encoder)) GTEST_SKIP() << "no H.264 encoder here";
     VideoDecoder d;
-    d.Start(Clip("h264.mp4", spec), 270, 480, false);
+    d.Start(Clip("h264.mp4", params), 270, 480, false);
     const auto frames = Drain(d);
     ASSERT_EQ(frames.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadIndex(frames[i].rgba.data(), 270, 480), i);
@@ -77,12 +77,12 @@ TEST_F(VideoDecoderTest, FitsPicturesOfAnySizeIntoAnyBox) {
         {48, 64, 1, 1, 1, 1},
     };
     for (const SizeCase& c : cases) {
-        testing_support::ClipSpec spec;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.frames = 2;
+        testing_support::ClipParams params;
+        params.width = c.width;
+        params.height = c.height;
+        params.frames = 2;
         VideoDecoder d;
-        d.Start(Clip("size.mp4", spec), c.boxW, c.boxH, false);
+        d.Start(Clip("size.mp4", params), c.boxW, c.boxH, false);
         const auto frames = Drain(d);
         ASSERT_EQ(frames.size(), 2u) << c.width << "x" << c.height;
         EXPECT_EQ(frames[1].width, c.outW) << c.width << "x" << c.height;
@@ -129,7 +129,7 @@ struct BadInput {
 
 TEST_F(VideoDecoderTest, BrokenOrHostileInputFailsWithAReason) {
     const std::string good = Read(Clip("count.mp4"));
-    testing_support::ClipSpec huge;
+    testing_support::ClipParams huge;
     huge.width = 4112;
     huge.height = 16;
     huge.frames = 2;
