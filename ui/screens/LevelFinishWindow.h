@@ -11,7 +11,8 @@ public:
     void OnNextLevelClick() { StartNextAttempt(); }
 
 protected:
-    FrameParts TakeFrame() override;
+    std::shared_ptr<engine::gui::GButton> ButtonOf(UI::GameMain::UILevelResultFrame& frame) const override;
+    void OnButtonClick() override { OnNextLevelClick(); }
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/localisation/GameText.h"
+#include "ui/screens/GameMain/UILevelResultFrame.h"
 #include "ui/screens/GameMain/UIcomUpgradeMsg.h"
 
 namespace Game {
@@ -34,15 +35,16 @@ UI::GameMain::UIcomUpgradeMsg* LevelResultWindow::row(int index) const {
 
 void LevelResultWindow::OnInit() {
     ui::WindowExtend::OnInit();
-    FrameParts parts = TakeFrame();
-    _button = parts.button;
-    _txtLevelNum = parts.txtLevelNum;
-    _comMsg_1 = parts.rows[0];
-    _comMsg_2 = parts.rows[1];
-    _comMsg_3 = parts.rows[2];
-    _trnsOpenWindow = parts.trnsOpenWindow;
-    _trnsShowUpgradeMsg = parts.trnsShowUpgradeMsg;
-    if (_button && parts.onClick) _clickId = _button->onClick.Add(std::move(parts.onClick));
+    auto frame = std::dynamic_pointer_cast<UI::GameMain::UILevelResultFrame>(contentPane());
+    if (!frame) return;
+    _button = ButtonOf(*frame);
+    _txtLevelNum = frame->txtLevelNum;
+    _comMsg_1 = frame->comUpgradeMsg_1;
+    _comMsg_2 = frame->comUpgradeMsg_2;
+    _comMsg_3 = frame->comUpgradeMsg_3;
+    _trnsOpenWindow = frame->trnsOpenWindow;
+    _trnsShowUpgradeMsg = frame->trnsShowUpgradeMsg;
+    if (_button) _clickId = _button->onClick.Add([this] { OnButtonClick(); });
 }
 
 void LevelResultWindow::OnShown() {

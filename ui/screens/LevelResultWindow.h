@@ -2,7 +2,6 @@
 // What the two result windows share: the level number, the three upgrade rows with each worker's
 // attack before and after the bonus of the destroyed rooms, and the one button that closes the main
 // and the result window, prepares the game manager and loads the level again.
-#include <functional>
 #include <memory>
 
 #include "ui/framework/WindowExtend.h"
@@ -16,7 +15,8 @@ class Transition;
 
 namespace UI::GameMain {
 class UIcomUpgradeMsg;
-}
+class UILevelResultFrame;
+}  // namespace UI::GameMain
 
 namespace Game {
 
@@ -33,16 +33,9 @@ public:
     engine::gui::GTextField* levelNum() const { return _txtLevelNum.get(); }
 
 protected:
-    struct FrameParts {
-        std::shared_ptr<engine::gui::GButton> button;
-        std::shared_ptr<engine::gui::GTextField> txtLevelNum;
-        std::shared_ptr<UI::GameMain::UIcomUpgradeMsg> rows[3];
-        engine::gui::Transition* trnsOpenWindow = nullptr;
-        engine::gui::Transition* trnsShowUpgradeMsg = nullptr;
-        std::function<void()> onClick;
-    };
-    // The subclass's frame, taken from the content pane.
-    virtual FrameParts TakeFrame() = 0;
+    // The subclass's button on its frame (the content pane), and what a press does.
+    virtual std::shared_ptr<engine::gui::GButton> ButtonOf(UI::GameMain::UILevelResultFrame& frame) const = 0;
+    virtual void OnButtonClick() = 0;
 
     void OnInit() override;
     void OnShown() override;

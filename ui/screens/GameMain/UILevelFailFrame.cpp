@@ -1,7 +1,5 @@
 #include "ui/screens/GameMain/UILevelFailFrame.h"
 
-#include "engine/gui/Controller.h"
-#include "engine/gui/Transition.h"
 #include "engine/gui/UIPackage.h"
 
 namespace UI::GameMain {
@@ -11,13 +9,8 @@ std::shared_ptr<UILevelFailFrame> UILevelFailFrame::CreateInstance() {
 }
 
 void UILevelFailFrame::OnConstruct() {
+    UILevelResultFrame::OnConstruct();
     btnReplayLevel = GetChild<engine::gui::GButton>("btnReplayLevel");
-    txtLevelNum = GetChild<engine::gui::GTextField>("txtLevelNum");
-    comUpgradeMsg_1 = GetChild<UIcomUpgradeMsg>("comUpgradeMsg_1");
-    comUpgradeMsg_2 = GetChild<UIcomUpgradeMsg>("comUpgradeMsg_2");
-    comUpgradeMsg_3 = GetChild<UIcomUpgradeMsg>("comUpgradeMsg_3");
-    trnsOpenWindow = GetTransition("trnsOpenWindow");
-    trnsShowUpgradeMsg = GetTransition("trnsShowUpgradeMsg");
 }
 
 }  // namespace UI::GameMain

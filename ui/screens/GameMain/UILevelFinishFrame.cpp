@@ -1,7 +1,5 @@
 #include "ui/screens/GameMain/UILevelFinishFrame.h"
 
-#include "engine/gui/Controller.h"
-#include "engine/gui/Transition.h"
 #include "engine/gui/UIPackage.h"
 
 namespace UI::GameMain {
@@ -11,13 +9,8 @@ std::shared_ptr<UILevelFinishFrame> UILevelFinishFrame::CreateInstance() {
 }
 
 void UILevelFinishFrame::OnConstruct() {
+    UILevelResultFrame::OnConstruct();
     btnNextLevel = GetChild<engine::gui::GButton>("btnNextLevel");
-    txtLevelNum = GetChild<engine::gui::GTextField>("txtLevelNum");
-    comUpgradeMsg_1 = GetChild<UIcomUpgradeMsg>("comUpgradeMsg_1");
-    comUpgradeMsg_2 = GetChild<UIcomUpgradeMsg>("comUpgradeMsg_2");
-    comUpgradeMsg_3 = GetChild<UIcomUpgradeMsg>("comUpgradeMsg_3");
-    trnsOpenWindow = GetTransition("trnsOpenWindow");
-    trnsShowUpgradeMsg = GetTransition("trnsShowUpgradeMsg");
 }
 
 }  // namespace UI::GameMain
