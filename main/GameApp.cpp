@@ -37,7 +37,7 @@
 #include "sdk/ThirdSDK.h"
 #include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
-#include "ui/screens/PreloadWindow.h"
+#include "screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/flow/GameInit.h"
 
 #include "app/data/DailyResetModel.h"
-#include "app/startup/RmtCfgDef.h"
+#include "startup/RmtCfgDef.h"
 #include "engine/audio/components/AudioMixerGroup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Archive.h"

@@ -9,8 +9,8 @@
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
-#include "ui/screens/GameMain/UIGameMainFrame.h"
-#include "ui/screens/GameMainWindow.h"
+#include "screens/GameMain/UIGameMainFrame.h"
+#include "screens/GameMainWindow.h"
 
 namespace wreckcrew {
 

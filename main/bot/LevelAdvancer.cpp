@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GButton.h"
 #include "ui/framework/WindowManager.h"
-#include "ui/screens/LevelResultWindow.h"
+#include "screens/LevelResultWindow.h"
 
 namespace wreckcrew {
 

@@ -14,13 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folder prefix → layer, lowest first; the same table stands in docs/ARCHITECTURE.md.
+// Top folder → layer, lowest first; the same table stands in docs/ARCHITECTURE.md. Each top folder
+// is one layer, so the folder tree itself reads as the layer order.
 const std::vector<std::pair<std::string, int>>& LayerTable() {
     static const std::vector<std::pair<std::string, int>> table = {
-        {"engine/", 1},      {"foundation/", 2},  {"app/data/", 3},     {"app/motion/", 3},
-        {"sdk/", 4},         {"ui/framework/", 5}, {"ui/localisation/", 5}, {"ads/", 6},
-        {"store/", 6},       {"app/startup/", 6}, {"app/screen/", 6},   {"game/", 7},
-        {"ui/screens/", 8},  {"main/", 9},
+        {"engine/", 1}, {"foundation/", 2}, {"app/", 3},  {"sdk/", 4},     {"ui/", 5},   {"ads/", 6},
+        {"store/", 6},  {"startup/", 6},    {"game/", 7}, {"screens/", 8}, {"main/", 9},
     };
     return table;
 }
@@ -40,8 +39,8 @@ struct Violation {
 
 std::vector<std::string> SourceFiles(const fs::path& root) {
     std::vector<std::string> files;
-    for (const auto& top : {"engine", "foundation", "app", "sdk", "ui", "ads", "store", "game", "main"}) {
-        const fs::path dir = root / top;
+    for (const auto& entry : LayerTable()) {
+        const fs::path dir = root / entry.first.substr(0, entry.first.size() - 1);
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const auto ext = entry.path().extension();
@@ -88,6 +87,6 @@ TEST(LayerInclude, NoSourceIncludesAHigherLayerOrAnUnknownFolder) {
 TEST(LayerInclude, TheTableRanksAHigherLayerAboveALowerOne) {
     EXPECT_LT(*LayerOf("engine/core/Log.h"), *LayerOf("foundation/core/SingletonBase.h"));
     EXPECT_LT(*LayerOf("ui/framework/WindowManager.h"), *LayerOf("game/flow/GameManager.h"));
-    EXPECT_LT(*LayerOf("game/flow/GameManager.h"), *LayerOf("ui/screens/GameMainWindow.h"));
-    EXPECT_FALSE(LayerOf("ui/GameMainWindow.h").has_value());
+    EXPECT_LT(*LayerOf("game/flow/GameManager.h"), *LayerOf("screens/GameMainWindow.h"));
+    EXPECT_FALSE(LayerOf("gui/GameMainWindow.h").has_value());
 }

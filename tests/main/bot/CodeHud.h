@@ -10,10 +10,10 @@
 #include "engine/gui/GImage.h"
 #include "engine/gui/Stage.h"
 #include "ui/framework/WinTool.h"
-#include "ui/screens/GameMain/UIGameMainFrame.h"
-#include "ui/screens/GameMain/UILevelFailFrame.h"
-#include "ui/screens/GameMainWindow.h"
-#include "ui/screens/LevelFailWindow.h"
+#include "screens/GameMain/UIGameMainFrame.h"
+#include "screens/GameMain/UILevelFailFrame.h"
+#include "screens/GameMainWindow.h"
+#include "screens/LevelFailWindow.h"
 
 namespace bottest {
 

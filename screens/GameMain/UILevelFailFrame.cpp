@@ -1,0 +1,16 @@
+#include "screens/GameMain/UILevelFailFrame.h"
+
+#include "engine/gui/UIPackage.h"
+
+namespace UI::GameMain {
+
+std::shared_ptr<UILevelFailFrame> UILevelFailFrame::CreateInstance() {
+    return engine::gui::UIPackage::CreateObject<UILevelFailFrame>("GameMain", "LevelFailFrame");
+}
+
+void UILevelFailFrame::OnConstruct() {
+    UILevelResultFrame::OnConstruct();
+    btnReplayLevel = GetChild<engine::gui::GButton>("btnReplayLevel");
+}
+
+}  // namespace UI::GameMain

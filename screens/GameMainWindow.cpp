@@ -1,0 +1,207 @@
+#include "screens/GameMainWindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gui/Controller.h"
+#include "engine/gui/GRoot.h"
+#include "engine/gui/Transition.h"
+#include "foundation/audio/SoundTool.h"
+#include "foundation/core/LevelEvents.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/EnumText.h"
+#include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
+#include "ui/framework/UITool.h"
+#include "screens/BtnIronBall.h"
+#include "screens/CoinRewardEffect.h"
+#include "screens/GameMain/UIGameMainFrame.h"
+#include "screens/QuitConfirm.h"
+
+namespace Game {
+
+using UI::GameMain::UIbtnBuy;
+
+GameMainWindow::GameMainWindow(const std::vector<std::any>& values) : ui::WindowExtend(values) {
+    fitType = ui::FitScreen::FullScreen;
+}
+
+GameMainWindow::~GameMainWindow() = default;
+
+int GameMainWindow::RollCoinCount(int shown, int coin, float deltaTime, int perSecond) {
+    if (shown == coin) return shown;
+    const double d = static_cast<double>(coin) - shown;
+    const double s = static_cast<double>(deltaTime) * perSecond;
+    double step;
+    if (d > 0) step = s < 1 ? 1 : std::min(d, s);
+    else step = d > -s ? d : std::min(-s, -1.0);
+    return static_cast<int>(shown + std::trunc(step));
+}
+
+void GameMainWindow::OnInit() {
+    ui::WindowExtend::OnInit();
+    engine::gui::GRoot& root = engine::gui::GRoot::inst();
+    if (root.numChildren() > 0) root.GetChildAt(0)->SetAlpha(0);
+    _uiPanel = std::dynamic_pointer_cast<UI::GameMain::UIGameMainFrame>(contentPane());
+    if (!_uiPanel) return;
+    GameManager& gm = GameManager::inst();
+    _coinCount = gm.Coin;
+    if (_uiPanel->comCoinCount && _uiPanel->comCoinCount->txtCoinCount)
+        _uiPanel->comCoinCount->txtCoinCount->SetText(std::to_string(_coinCount));
+    _comProgress = _uiPanel->comProgressBar;
+    _btnBuy_1 = _uiPanel->btnBuyWorker_1;
+    _btnBuy_2 = _uiPanel->btnBuyWorker_2;
+    _btnBuy_3 = _uiPanel->btnBuyWorker_3;
+    _btnIronBall = std::make_unique<BtnIronBall>(_uiPanel->btnReleaseIronBall);
+    foundation::LevelEvents::ROOM_PAID += foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
+
+    const auto& commodities = cfg::ConfigManager::inst().CurLevelData().LstCommodity;
+    const std::shared_ptr<UIbtnBuy> buttons[] = {_btnBuy_1, _btnBuy_2, _btnBuy_3};
+    for (size_t i = 0; i < 3; ++i) {
+        // The level table guarantees three commodities; a short list leaves the button unpriced.
+        const int price = i < commodities.size() ? commodities[i].Price : 0;
+        _lstBtnBuyPrice.push_back(price);
+        if (!buttons[i] || i >= commodities.size()) continue;
+        if (buttons[i]->imgIcon) buttons[i]->imgIcon->SetUrl(commodities[i].IconUrl);
+        if (buttons[i]->comPrice && buttons[i]->comPrice->txtCoinCount)
+            buttons[i]->comPrice->txtCoinCount->SetText(std::to_string(price));
+    }
+    const EnumWorkerType types[] = {EnumWorkerType::DrillWorker, EnumWorkerType::BombWorker,
+                                    EnumWorkerType::HammerWorker};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!buttons[i]) continue;
+        std::weak_ptr<UIbtnBuy> weak = buttons[i];
+        buttons[i]->onClick.Add([this, i, type = types[i], weak] {
+            BuyWorker(type, _lstBtnBuyPrice[i]);
+            if (auto b = weak.lock()) b->SetScale(1, 1);
+        });
+    }
+}
+
+void GameMainWindow::OnShown() {
+    ui::WindowExtend::OnShown();
+    if (!_uiPanel) return;
+    if (_comProgress && _comProgress->imgProgress) {
+        _progressMaxHeight = _comProgress->imgProgress->height();
+        _comProgress->imgProgress->SetHeight(0);
+    }
+    const float w = _uiPanel->width();
+    auto placeX = [](const std::shared_ptr<UIbtnBuy>& b, float x) {
+        if (b) b->SetX(x);
+    };
+    if (GameManager::inst().IsShowHammer) {
+        engine::Log::Info("True");
+        if (_btnBuy_3) _btnBuy_3->SetVisible(true);
+        placeX(_btnBuy_1, w * 0.5f - 170);
+        placeX(_btnBuy_2, w * 0.5f);
+        placeX(_btnBuy_3, w * 0.5f + 170);
+    } else {
+        engine::Log::Info("False");
+        if (_btnBuy_3) _btnBuy_3->SetVisible(false);
+        placeX(_btnBuy_1, w * 0.5f - 85);
+        placeX(_btnBuy_2, w * 0.5f + 85);
+    }
+}
+
+void GameMainWindow::OnUpdate() {
+    // This window's own per-frame work replaces the base's Escape check: Escape asks to quit.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        if (!_quitConfirm) _quitConfirm = std::make_unique<QuitConfirm>();
+        if (_quitConfirm->isShowing()) _quitConfirm->Hide();
+        else _quitConfirm->Show();
+    }
+    // M switches the music (the switch is kept in the preferences).
+    if (engine::Input::GetKeyDown(engine::KeyCode::M)) foundation::SoundTool::inst().SwitchMusicMute();
+    // Wiping the progress at a key press is a development aid only.
+    if (engine::Application::isDevelopment() && engine::Input::GetKey(engine::KeyCode::Space))
+        GameManager::inst().ClearSave();
+    if (!_uiPanel) return;
+    GameManager& gm = GameManager::inst();
+    if (_comProgress && _comProgress->imgProgress)
+        _comProgress->imgProgress->SetHeight(ProgressBarHeight(_progressMaxHeight, gm.GetProgress()));
+    UpdateBtnState();
+    if (_coinCount != gm.Coin) {
+        _coinCount = RollCoinCount(_coinCount, gm.Coin, engine::Time::deltaTime(), _preSecCoinChangeCount);
+        if (_uiPanel->comCoinCount && _uiPanel->comCoinCount->txtCoinCount)
+            _uiPanel->comCoinCount->txtCoinCount->SetText(std::to_string(_coinCount));
+    }
+}
+
+void GameMainWindow::UpdateBtnState() {
+    const GameManager& gm = GameManager::inst();
+    const std::shared_ptr<UIbtnBuy> buttons[] = {_btnBuy_1, _btnBuy_2, _btnBuy_3};
+    for (size_t i = 0; i < 3 && i < _lstBtnBuyPrice.size(); ++i) {
+        if (!buttons[i]) continue;
+        const bool affordable = gm.Coin >= _lstBtnBuyPrice[i];
+        buttons[i]->SetGrayed(!affordable);
+        buttons[i]->SetTouchable(affordable);
+    }
+    if (!_btnIronBall) return;
+    const bool charged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
+    _btnIronBall->SetActive(charged);
+    _btnIronBall->UpdateFillAmount(gm.IronBallMaxEnergy != 0
+                                       ? static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy)
+                                       : 0.0f);
+    ShowIronBallWhenCharged(charged);
+}
+
+void GameMainWindow::ShowIronBallWhenCharged(bool charged) {
+    // The button is built hidden; the frame's iron-ball page shows it once the ball can go.
+    if (!charged || _ironBallShown || !_btnIronBall || !_btnIronBall->ui()) return;
+    _ironBallShown = true;
+    if (_uiPanel->ctrlIronBall && _uiPanel->ctrlIronBall->HasPage("charged"))
+        _uiPanel->ctrlIronBall->SetSelectedPage("charged");
+    _btnIronBall->ui()->SetVisible(true);
+    if (_uiPanel->transShowIronBall) _uiPanel->transShowIronBall->Play();
+}
+
+void GameMainWindow::BuyWorker(EnumWorkerType workerType, int price) {
+    GameManager& gm = GameManager::inst();
+    if (!gm.TrySpendCoin(price)) return;
+    WorkPlatform* platform = WorkPlatform::inst();
+    if (platform) platform->GenerateWorker(workerType);
+    engine::Log::Info("bought a ", cfg::ToString(workerType), " for ", price, ": ", gm.Coin, " coins left, ",
+                      platform ? platform->ropeWorkers().size() + platform->platformWorkers().size() : 0, " workers");
+}
+
+void GameMainWindow::ReleaseIronBall() {
+    if (!_btnIronBall) {
+        GameManager::inst().ReleaseIronBall();
+        return;
+    }
+    _btnIronBall->Push([] { GameManager::inst().ReleaseIronBall(); });
+}
+
+void GameMainWindow::HideUIByMoveOut() {
+    if (_uiPanel && _uiPanel->transHideUI) _uiPanel->transHideUI->Play();
+}
+
+bool GameMainWindow::isAskingToQuit() const { return _quitConfirm && _quitConfirm->isShowing(); }
+
+void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
+    if (!_uiPanel || !_uiPanel->comCoinCount) return;
+    const engine::Vector3 screen = ui::UITool::WorldPosToUIGlobalPos(worldPos);
+    if (screen.z <= 0) return;  // behind the camera
+    const engine::Vector2 from = _uiPanel->GlobalToLocal({screen.x, screen.y});
+    const auto& counter = *_uiPanel->comCoinCount;
+    const engine::Vector2 to = _uiPanel->GlobalToLocal(counter.LocalToGlobal({counter.height() * 0.5f, counter.height() * 0.5f}));
+    CoinRewardEffect::Play(*_uiPanel, from, to, coins);
+}
+
+void GameMainWindow::Dispose() {
+    foundation::LevelEvents::ROOM_PAID -= foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
+    _quitConfirm.reset();
+    _btnIronBall.reset();
+    _uiPanel.reset();
+    _btnBuy_1.reset();
+    _btnBuy_2.reset();
+    _btnBuy_3.reset();
+    _comProgress.reset();
+    ui::WindowExtend::Dispose();
+}
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#include "startup/RmtCfgDef.h"
+
+#include "startup/RmtCfgKey.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace app {
+
+std::string RmtCfgDef::ReadAdDefaultCfg() {
+    std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(AD_CFG_RESOURCE);
+    return text ? text->text() : std::string();
+}
+
+void RmtCfgDef::InitDefault() {
+    if (defaultCfg) return;
+    std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(AD_CFG_RESOURCE);
+    if (!text) {
+        engine::Log::Error("RmtCfgDef: the default ad configuration \"", AD_CFG_RESOURCE, "\" is missing");
+        return;
+    }
+    AdCfgDefault = text->text();
+    defaultCfg.emplace();
+    defaultCfg->emplace(RmtCfgKey::AD_CFG, AdCfgDefault);
+}
+
+}  // namespace app
