@@ -215,7 +215,7 @@ TEST_F(ConfigFixture, ATableWithoutDefaultStillServesScenesWithTheirOwnRecord) {
 }
 
 TEST_F(ConfigFixture, TheShippedTableServesTheGameScene) {
-    engine::FileRoots::SetResourcePath(WRECKCREW_ASSET_DIR);
+    engine::FileRoots::SetResourcePath(WRECKCREW_SOURCE_DIR "/assets");
     engine::Runtime::inst().ResetActiveScene("Game");
     ConfigManager::inst().Reload();
     std::string error;
