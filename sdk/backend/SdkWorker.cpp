@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ServiceStack.h"
 
 namespace ThirdInnerSdk {
 
@@ -16,6 +17,7 @@ void SdkWorker::Start() {
     _stopping = false;
     _thread = std::thread([this] { Loop(); });
     _threadId = _thread.get_id();
+    engine::ServiceStack::inst().Started("the SDK worker", [this] { Stop(); });
     if (engine::Application::isHeadless())
         _lockStepSystem = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
 }
