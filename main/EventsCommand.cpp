@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
-#include "sdk/backend/AnalyticsLog.h"
+#include "sdk/ThirdSDK.h"
 
 namespace wreckcrew {
 namespace {
@@ -43,7 +43,7 @@ bool Format(const std::string& line, std::string& out) {
 
 int RunEventsCommand(const Options& o) {
     namespace fs = std::filesystem;
-    const fs::path folder = ThirdInnerSdk::AnalyticsLog::Folder();
+    const fs::path folder = ThirdSdk::ThirdSDK::AnalyticsLogFolder();
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
