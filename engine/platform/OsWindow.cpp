@@ -75,9 +75,9 @@ void SetIcon(SDL_Window* window) {
         float r, g, b;
     };
     auto sample = [](float x, float y, Rgb& out) -> bool {
-        auto roundedBox = [](float px, float py, float cx, float cy, float hx, float hy, float r) {
-            float dx = std::max(std::fabs(px - cx) - hx + r, 0.0f),
-                  dy = std::max(std::fabs(py - cy) - hy + r, 0.0f);
+        auto roundedBox = [](float qx, float qy, float cx, float cy, float hx, float hy, float r) {
+            float dx = std::max(std::fabs(qx - cx) - hx + r, 0.0f),
+                  dy = std::max(std::fabs(qy - cy) - hy + r, 0.0f);
             return dx * dx + dy * dy <= r * r;
         };
         if (!roundedBox(x, y, 16, 16, 16, 16, 7)) return false;
@@ -104,7 +104,9 @@ void SetIcon(SDL_Window* window) {
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {
                     Rgb c{};
-                    if (!sample(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4, c)) continue;
+                    if (!sample(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4,
+                                static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4, c))
+                        continue;
                     r += c.r, g += c.g, b += c.b, cover += 1;
                 }
             uint8_t* p = &px[static_cast<size_t>(y * N + x) * 4];
@@ -213,8 +215,8 @@ Vector2 OsWindow::ToInput(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     RenderTarget t = context_->target();
-    float sx = ww > 0 ? static_cast<float>(t.width) / ww : 1.0f;
-    float sy = wh > 0 ? static_cast<float>(t.height) / wh : 1.0f;
+    float sx = ww > 0 ? static_cast<float>(t.width) / static_cast<float>(ww) : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(t.height) / static_cast<float>(wh) : 1.0f;
     return {x * sx, std::max(static_cast<float>(t.height) - 1.0f - y * sy, 0.0f)};
 }
 
@@ -310,7 +312,7 @@ void OsWindow::Handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             RenderTarget t = context_->target();
-            Vector2 pos{e.tfinger.x * t.width, (1.0f - e.tfinger.y) * t.height};
+            Vector2 pos{e.tfinger.x * static_cast<float>(t.width), (1.0f - e.tfinger.y) * static_cast<float>(t.height)};
             int id = InputFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began

@@ -118,7 +118,7 @@ TEST_F(GameMainWindowTest, TheIronBallButtonShowsOnceChargedAndAPressReleasesThe
     EXPECT_FALSE(ball.touchable());
     gm.IronBallEnergy = gm.IronBallMaxEnergy / 2;
     Tick();
-    EXPECT_FLOAT_EQ(hud.btnIronBall()->fillAmount(), static_cast<float>(gm.IronBallEnergy) / gm.IronBallMaxEnergy);
+    EXPECT_FLOAT_EQ(hud.btnIronBall()->fillAmount(), static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy));
     EXPECT_FALSE(ball.visible());
     gm.IronBallEnergy = gm.IronBallMaxEnergy;
     Tick(40);
