@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
-#include "sdk/backend/AnalyticsLog.h"
+#include "sdk/ThirdSDK.h"
 
 namespace wreckcrew {
 namespace {
@@ -66,7 +66,7 @@ bool ReadLine(std::istream& in, std::string& line, bool& ended, bool& tooLong) {
 
 int RunEventsCommand(const Options& o) {
     namespace fs = std::filesystem;
-    const fs::path folder = ThirdInnerSdk::AnalyticsLog::Folder();
+    const fs::path folder = ThirdSdk::ThirdSDK::AnalyticsLogFolder();
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ServiceStack.h"
 
 namespace ThirdInnerSdk {
 
@@ -12,6 +13,7 @@ void SdkWorker::Start() {
     _networkDeadline.store(0);
     _worker.Start();
     _network.Start();
+    engine::ServiceStack::inst().Started("the SDK worker", [this] { Stop(); });
     if (engine::Application::isHeadless())
         _lockStepSystem = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
 }
