@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -139,7 +140,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
 // ---- Membership ------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (rb->registered_) return;
+    if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) return;
     rb->registered_ = true;
     bodies_.push_back(rb);
     // Colliders below that had no nearer body move into this one.
@@ -152,7 +153,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    if (!rb->registered_) return;
+    if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) return;
     DetachJoints(rb);
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
@@ -220,7 +221,7 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Add(Collider* c) {
-    if (c->registered_) return;
+    if (!ENGINE_CHECK(!c->registered_, "a collider joined the physics world twice")) return;
     c->registered_ = true;
     c->moving_ = false;
     c->joinedAtStep_ = steps_;
@@ -228,7 +229,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    if (!c->registered_) return;
+    if (!ENGINE_CHECK(c->registered_, "a collider left the physics world it was not in")) return;
     c->registered_ = false;
     Relink(c, nullptr);
     triggers_.Forget(c);
@@ -335,7 +336,7 @@ void PhysicsWorld::WakeBodiesTouching(const btCollisionObject* o) {
 // ---- Joints ----------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(CharacterJoint* j) {
-    if (j->registered_) return;
+    if (!ENGINE_CHECK(!j->registered_, "a joint joined the physics world twice")) return;
     j->registered_ = true;
     j->broken_ = false;
     joints_.push_back(j);
@@ -343,7 +344,7 @@ void PhysicsWorld::Add(CharacterJoint* j) {
 }
 
 void PhysicsWorld::Remove(CharacterJoint* j) {
-    if (!j->registered_) return;
+    if (!ENGINE_CHECK(j->registered_, "a joint left the physics world it was not in")) return;
     Disconnect(j);
     j->registered_ = false;
     std::erase(joints_, j);
