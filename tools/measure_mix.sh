@@ -5,6 +5,8 @@
 #
 #   tools/measure_mix.sh [BINARY] [DISPLAY]      (defaults: build/release/wreckcrew, :99)
 #
+# With MIX_KEEP=DIR the recordings stay in DIR as mix.wav and music.wav.
+#
 # Needs Xvfb, sox and sqlite3. Uses SDL's disk audio driver, which writes the device's float stereo
 # stream to a file at the pace of real time.
 set -euo pipefail
@@ -60,6 +62,7 @@ measure() {
   printf '%-6s %7.1f s  RMS %6.1f dBFS  peak %6.1f dBFS  blocks at the ceiling %5d / %d (%.2f %%)  over full scale %d\n' \
     "$1" "$seconds" "$rms" "$peak" "$at" "$n" "$(awk "BEGIN { print 100 * $at / ($n > 0 ? $n : 1) }")" "$clip"
   echo "$rms" >"$W/$1.rms"
+  [ -z "${MIX_KEEP:-}" ] || { mkdir -p "$MIX_KEEP" && sox "${fmt[@]}" "$raw" -e signed-integer -b 16 "$MIX_KEEP/$1.wav"; }
 }
 
 record mix 0
