@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileRoots.h"
 #include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -31,6 +33,7 @@
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/SignalShutdown.h"
+#include "main/ThrowAwayDataFolder.h"
 #include "main/ServiceStack.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
@@ -76,25 +79,39 @@ int GameApp::Run() {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
+
+    // Without a display the bot plays offscreen; without --data-dir it keeps out of the player's saves.
+    std::optional<ThrowAwayDataFolder> scratch;
+    const bool offscreenBot = !o_.headless && !DisplayNamed();
+    if (offscreenBot) {
+        std::string where = "the data folder " + engine::FileRoots::ChosenPersistentDataPath().string();
+        if (o_.dataDir.empty()) {
+            std::string why;
+            scratch.emplace(why);
+            if (scratch->path().empty()) {
+                std::fprintf(stderr, "wreckcrew: no throw-away data folder for the bot: %s\n", why.c_str());
+                return kExitDataFolderUnusable;
+            }
+            engine::FileRoots::SetPersistentDataPath(scratch->path());
+            where = "a throw-away data folder (" + scratch->path().string() + ", removed at the end)";
+        }
+        std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot in %s\n", where.c_str());
+        o_.headless = true;
+        o_.autoplay = true;
+        if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
+        if (o_.report.empty()) o_.report = "-";
+    }
     if (int code = ClaimDataFolder()) return code;
 
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
-        if (DisplayNamed()) {
-            // A named display that does not answer (a dead X server) is a failure, not a headless run.
-            std::string why;
-            presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
-            if (!presenter) {
-                std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
-                return 3;
-            }
-        } else {
-            std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
-            o_.headless = true;
-            o_.autoplay = true;
-            if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
-            if (o_.report.empty()) o_.report = "-";
+        // A named display that does not answer (a dead X server) is a failure, not a headless run.
+        std::string why;
+        presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+        if (!presenter) {
+            std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
+            return 3;
         }
     }
     engine::Application::setHeadless(o_.headless);
