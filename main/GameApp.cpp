@@ -12,6 +12,7 @@
 #include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
@@ -98,6 +99,8 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // Debris and ragdolls only show: a run that never draws does not simulate them.
+    engine::Physics::setSimulateCosmetic(!o_.headless || !o_.screenshot.empty() || o_.cosmeticPhysics);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);

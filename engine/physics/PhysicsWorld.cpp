@@ -101,6 +101,17 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     RefilterAll();
 }
 
+void PhysicsWorld::setSimulateCosmetic(bool on) {
+    if (simulateCosmetic_ == on) return;
+    simulateCosmetic_ = on;
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]->cosmetic_) Rebuild(bodies_[i]);
+}
+
+bool PhysicsWorld::Dormant(const Rigidbody* rb) const {
+    return rb->cosmetic_ && !simulateCosmetic_;
+}
+
 void PhysicsWorld::RefilterAll() {
     for (size_t i = 0; i < bodies_.size(); ++i) Rebuild(bodies_[i]);
     for (size_t i = 0; i < standalone_.size(); ++i) BuildStandalone(standalone_[i]);
@@ -188,6 +199,10 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
     rb->Build(gravity_, fixedDelta_);
+    if (Dormant(rb)) {
+        rb->RecordSync();
+        return;
+    }
     int group = 0, mask = 0;
     if (rb->hasSolidShape_) {
         int include = rb->includeLayers_, exclude = rb->excludeLayers_, priority = INT_MIN;
@@ -460,7 +475,7 @@ void PhysicsWorld::SyncStandalone() {
 void PhysicsWorld::ApplyMoves() {
     for (Rigidbody* rb : bodies_) {
         rb->movedThisStep_ = false;
-        if (!rb->movePosition_ && !rb->moveRotation_) continue;
+        if (!rb->inWorld_ || (!rb->movePosition_ && !rb->moveRotation_)) continue;
         Vector3 p = rb->movePosition_.value_or(rb->position());
         Quaternion q = rb->moveRotation_.value_or(rb->rotation());
         rb->movePosition_.reset();
@@ -508,7 +523,7 @@ void PhysicsWorld::Simulate(float dt) {
     std::vector<char>& awake = scratchAwake_;
     awake.assign(bodies_.size(), 0);
     for (size_t i = 0; i < bodies_.size(); ++i)
-        awake[i] = !bodies_[i]->isKinematic_ && bodies_[i]->body_->isActive();
+        awake[i] = bodies_[i]->inWorld_ && !bodies_[i]->isKinematic_ && bodies_[i]->body_->isActive();
     world_->stepSimulation(dt, 0);
     ++steps_;
 
@@ -517,6 +532,7 @@ void PhysicsWorld::Simulate(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
         btRigidBody* b = rb->body_.get();
+        if (!rb->inWorld_) continue;
         if (rb->isKinematic_) {
             if (rb->movedThisStep_) moved.push_back(rb);
             continue;
