@@ -31,7 +31,7 @@ const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
            "                 [--scene NAME] [--data-dir DIR] [--assets DIR] [--lang CODE] [--country CC] [--window WxH]\n"
            "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
-           "                 [--bot-strategy greedy|hammer|passive|random] [--cosmetic-physics]\n"
+           "                 [--bot-strategy greedy|hammer|passive|random] [--cosmetics]\n"
            "                 [--preload-seconds S]\n"
            "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
            "       wreckcrew events [--data-dir DIR] [--tail N]\n";
@@ -93,7 +93,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--gles") o.gles = true;
-        else if (a == "--cosmetic-physics") o.cosmeticPhysics = true;
+        else if (a == "--cosmetics") o.cosmetics = true;
         else if (a == "--frames") {
             long long n;
             if (!value(a, v)) return false;

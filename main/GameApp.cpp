@@ -99,8 +99,10 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
-    // Debris and ragdolls only show: a run that never draws does not simulate them.
-    engine::Physics::setSimulateCosmetic(!o_.headless || !o_.screenshot.empty() || o_.cosmeticPhysics);
+    // What only shows is left still in a run that never draws.
+    const bool cosmetics = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    engine::Application::setShowsCosmetics(cosmetics);
+    engine::Physics::setSimulateCosmetic(cosmetics);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -104,8 +105,16 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 void PhysicsWorld::setSimulateCosmetic(bool on) {
     if (simulateCosmetic_ == on) return;
     simulateCosmetic_ = on;
-    for (size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i]->cosmetic_) Rebuild(bodies_[i]);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* rb = bodies_[i];
+        if (!rb->cosmetic_) continue;
+        // Parts may have moved to other bodies while this one slept out of the world.
+        std::vector<Collider*>& parts = scratchColliders_;
+        parts = rb->colliders_;
+        for (Collider* c : parts)
+            if (c->registered_) Relink(c, nullptr);
+        Rebuild(rb);
+    }
 }
 
 bool PhysicsWorld::Dormant(const Rigidbody* rb) const {
@@ -259,9 +268,15 @@ void PhysicsWorld::Rebuild(Collider* c) {
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+    // Rigidbody is final: comparing the type is exact, and far cheaper than a cast (this runs for every
+    // moved collider every step).
     for (const Transform* t = c->transform(); t; t = t->parent())
-        for (auto& comp : t->gameObject()->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->registered_) return rb;
+        for (auto& comp : t->gameObject()->components()) {
+            Component& candidate = *comp;
+            if (typeid(candidate) != typeid(Rigidbody)) continue;
+            auto* rb = static_cast<Rigidbody*>(comp.get());
+            if (rb->registered_) return rb;
+        }
     return nullptr;
 }
 
@@ -429,6 +444,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncBodies() {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
+        // A dormant body is brought up to date when it joins the world again.
+        if (!rb->inWorld_) continue;
         // A moved collider may have changed parents and now belong elsewhere (it then leaves this list).
         for (size_t k = 0; k < rb->colliders_.size();) {
             Collider* c = rb->colliders_[k];

@@ -22,7 +22,7 @@ namespace engine {
 
 class Collider;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
     ENGINE_COMPONENT(Rigidbody)
 public:
     Rigidbody();

@@ -1,5 +1,5 @@
-// The bodies that only show (debris, ragdolls, the platform's wreck) decide nothing: a run that leaves
-// them out of the physics reports exactly what a run that simulates them reports.
+// What only shows (debris, ragdolls, the platform's wreck, flying pieces, ropes) decides nothing: a run
+// that leaves it still reports exactly what a run that keeps it moving reports.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -31,7 +31,7 @@ nlohmann::json Report(const BotRun& run, bool cosmetic) {
     std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --scene Game --autoplay --levels " +
                       std::to_string(run.levels) + " --seed " + std::to_string(run.seed) + " --bot-strategy " +
                       run.strategy + " --report - --data-dir " + data.string() +
-                      (cosmetic ? " --cosmetic-physics" : "") + " 2>/dev/null";
+                      (cosmetic ? " --cosmetics" : "") + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
@@ -45,9 +45,9 @@ nlohmann::json Report(const BotRun& run, bool cosmetic) {
     return j;
 }
 
-class CosmeticPhysics : public ::testing::TestWithParam<BotRun> {};
+class Cosmetics : public ::testing::TestWithParam<BotRun> {};
 
-TEST_P(CosmeticPhysics, LeavesTheReportUnchanged) {
+TEST_P(Cosmetics, LeavesTheReportUnchanged) {
     const nlohmann::json shown = Report(GetParam(), true);
     const nlohmann::json bare = Report(GetParam(), false);
     ASSERT_TRUE(shown.is_object());
@@ -56,7 +56,7 @@ TEST_P(CosmeticPhysics, LeavesTheReportUnchanged) {
 }
 
 // A win with every worker bought, a loss and its replay, and random spending, each on another seed.
-INSTANTIATE_TEST_SUITE_P(Strategies, CosmeticPhysics,
+INSTANTIATE_TEST_SUITE_P(Strategies, Cosmetics,
                          ::testing::Values(BotRun{"greedy", 3, 1}, BotRun{"passive", 1, 2},
                                            BotRun{"random", 2, 1}, BotRun{"hammer", 5, 1}),
                          [](const auto& info) {
