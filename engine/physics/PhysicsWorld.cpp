@@ -91,6 +91,7 @@ void PhysicsWorld::setGravity(Vector3 g) {
     gravity_ = g;
     world_->setGravity(ToBt(g));
     for (Rigidbody* rb : bodies_) {
+        if (!rb->body_) continue;
         rb->ApplyGravity(g);
         if (!rb->isKinematic_) rb->body_->activate(true);
     }
@@ -207,11 +208,18 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
     DetachJoints(rb);
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
-    rb->Build(gravity_, fixedDelta_);
+    // A dormant body has no Bullet body: it keeps the velocities it had and takes no forces, and is
+    // made again (with its parts as they are then) when it wakes.
     if (Dormant(rb)) {
+        if (rb->body_) {
+            rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
+            rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+            rb->body_.reset();
+        }
         rb->RecordSync();
         return;
     }
+    rb->Build(gravity_, fixedDelta_);
     int group = 0, mask = 0;
     if (rb->hasSolidShape_) {
         int include = rb->includeLayers_, exclude = rb->excludeLayers_, priority = INT_MIN;
@@ -387,6 +395,10 @@ void PhysicsWorld::Rebuild(CharacterJoint* j) {
 
 void PhysicsWorld::Connect(CharacterJoint* j, bool warn) {
     if (j->constraint_ || j->broken_) return;
+    // A connected body out of the world (a dormant ragdoll's) ends it before the look for the own body:
+    // every rebuild of any body passes all joints here.
+    Rigidbody* other = j->connectedBody_.get();
+    if (j->connectedBody_.raw() && (!other || !other->inWorld_)) return;
     Rigidbody* own = j->GetComponent<Rigidbody>();
     if (!own) {
         if (warn)
@@ -395,8 +407,7 @@ void PhysicsWorld::Connect(CharacterJoint* j, bool warn) {
         return;
     }
     // A connected body that was set must be there; one never set means the world.
-    Rigidbody* other = j->connectedBody_.get();
-    if (!own->inWorld_ || (j->connectedBody_.raw() && (!other || !other->inWorld_))) return;
+    if (!own->inWorld_) return;
     if (other == own) {
         if (warn)
             Log::Warning("CharacterJoint on ", j->gameObject()->name(), " is connected to its own body");
@@ -532,7 +543,8 @@ void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0.0f) return;
     if (dt != fixedDelta_) {
         fixedDelta_ = dt;
-        for (Rigidbody* rb : bodies_) rb->ApplyDamping(dt);
+        for (Rigidbody* rb : bodies_)
+            if (rb->body_) rb->ApplyDamping(dt);
     }
     SyncTransforms();
     ApplyMoves();

@@ -31,16 +31,17 @@ TEST_F(CosmeticBodies, OffTheyStayPutAndOutOfQueriesWhileOthersFall) {
     EXPECT_FALSE(shown_->GetComponent<Rigidbody>()->IsSleeping());
 }
 
-TEST_F(CosmeticBodies, SwitchedOnTheyFallFromWhereTheyWereAndKeepWhatTheyWereGiven) {
+TEST_F(CosmeticBodies, SwitchedOnTheyFallFromWhereTheyWereAndForcesGivenWhileOffAreGone) {
     Physics::setSimulateCosmetic(false);
     auto* rb = shown_->GetComponent<Rigidbody>();
     rb->AddForce({2, 0, 0}, ForceMode::VelocityChange);
     Step(20);
     Physics::setSimulateCosmetic(true);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
     Step(100);
     const Vector3 p = shown_->transform()->position();
     EXPECT_NEAR(p.y, 1.0f, 0.05f);
-    EXPECT_GT(p.x, -3.0f + 0.5f);
+    EXPECT_NEAR(p.x, -3.0f, 0.01f);
 }
 
 TEST_F(CosmeticBodies, MarkedWhileOffTheyLeaveTheWorldAtOnce) {
