@@ -238,7 +238,7 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
     AttachJoints();
 }
 
-void PhysicsWorld::SyncBody(Rigidbody* rb) {
+void PhysicsWorld::SyncBody(Rigidbody* rb, bool updateBounds) {
     if (!rb->inWorld_) return;
     Rigidbody::PartsChange change = rb->PartsChanged();
     if (change == Rigidbody::PartsChange::Rebuild) {
@@ -247,7 +247,8 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
     }
     if (change == Rigidbody::PartsChange::Placement) rb->PlaceParts();
     rb->Teleport();
-    world_->updateSingleAabb(rb->body_.get());
+    // Teleporting wakes the body: the step renews its bounds.
+    if (updateBounds) world_->updateSingleAabb(rb->body_.get());
     rb->RecordSync();
 }
 
@@ -448,11 +449,11 @@ void PhysicsWorld::UpdateJoints(std::vector<Ref<CharacterJoint>>& broken) {
 // ---- Stepping --------------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    SyncBodies();
-    SyncStandalone();
+    SyncBodies(true);
+    SyncStandalone(true);
 }
 
-void PhysicsWorld::SyncBodies() {
+void PhysicsWorld::SyncBodies(bool updateBounds) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
         // A dormant body is brought up to date when it joins the world again.
@@ -468,11 +469,11 @@ void PhysicsWorld::SyncBodies() {
         if (rb->gameObject()->layer() != rb->syncedLayer_)
             Rebuild(rb);
         else if (rb->MovedSinceSync())
-            SyncBody(rb);
+            SyncBody(rb, updateBounds);
     }
 }
 
-void PhysicsWorld::SyncStandalone() {
+void PhysicsWorld::SyncStandalone(bool updateBounds) {
     for (size_t i = 0; i < standalone_.size(); ++i) {
         Collider* c = standalone_[i];
         const Transform* t = c->transform();
@@ -495,7 +496,8 @@ void PhysicsWorld::SyncStandalone() {
         Quaternion q;
         c->WorldPose(p, q);
         c->object_->setWorldTransform(ToBt(p, q));
-        world_->updateSingleAabb(c->object_.get());
+        // Movers never sleep (a collider placed here before is promoted above): the step renews them.
+        if (updateBounds) world_->updateSingleAabb(c->object_.get());
         c->syncedVersion_ = t->changeVersion();
     }
 }
@@ -546,7 +548,9 @@ void PhysicsWorld::Simulate(float dt) {
         for (Rigidbody* rb : bodies_)
             if (rb->body_) rb->ApplyDamping(dt);
     }
-    SyncTransforms();
+    // Bullet's step renews the bounds of every awake object before it looks for pairs.
+    SyncBodies(false);
+    SyncStandalone(false);
     ApplyMoves();
 
     std::vector<char>& awake = scratchAwake_;

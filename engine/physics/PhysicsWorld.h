@@ -66,8 +66,9 @@ public:
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
     void Rebuild(Rigidbody* rb);
-    // Teleports a body to its transform now (after a setPosition/setRotation).
-    void SyncBody(Rigidbody* rb);
+    // Teleports a body to its transform now (after a setPosition/setRotation). Without `updateBounds`
+    // its broadphase bounds wait for the step, which renews those of every awake object anyway.
+    void SyncBody(Rigidbody* rb, bool updateBounds = true);
     void Add(Collider* c);
     void Remove(Collider* c);
     void Rebuild(Collider* c);
@@ -102,8 +103,8 @@ private:
     void AttachJoints();
     void Connect(CharacterJoint* j, bool warn);
     void Disconnect(CharacterJoint* j);
-    void SyncBodies();
-    void SyncStandalone();
+    void SyncBodies(bool updateBounds);
+    void SyncStandalone(bool updateBounds);
     void ApplyMoves();
     void WriteBack(std::vector<Rigidbody*>& moved);
     // Projection; the joints that broke during the step are appended to `broken`.
