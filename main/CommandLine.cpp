@@ -195,6 +195,10 @@ const std::array kOptions{
                [](Options& o, const std::string&, std::string&) { return o.dev = true; }},
     OptionSpec{"--gles", "", "", "game", "Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3.",
                [](Options& o, const std::string&, std::string&) { return o.gles = true; }},
+    OptionSpec{"--cosmetics", "", "", "game",
+               "Keeps what only shows (ragdolls, flying room pieces, ropes) moving in a headless run that draws "
+               "nothing; it never changes the outcome.",
+               [](Options& o, const std::string&, std::string&) { return o.cosmetics = true; }},
     OptionSpec{"--log-level", "", "LEVEL", "game", "Prints log lines from LEVEL up: info, warning, error or none.",
                [](Options& o, const std::string& v, std::string& e) {
                    if (v != "info" && v != "warning" && v != "error" && v != "none")

@@ -36,6 +36,8 @@ struct Options {
     bool dev = false;
     // Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3 (what a phone offers).
     bool gles = false;
+    // Keeps what only shows moving in a headless run that draws nothing (it never changes the outcome).
+    bool cosmetics = false;
     std::string logLevel = "info";
     std::string botStrategy = "greedy";
 

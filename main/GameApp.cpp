@@ -12,6 +12,7 @@
 #include "engine/core/FileRoots.h"
 #include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -113,6 +114,10 @@ int GameApp::Start(RunServices& services) {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // What only shows is left still in a run that never draws.
+    const bool cosmetics = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    engine::Application::setShowsCosmetics(cosmetics);
+    engine::Physics::setSimulateCosmetic(cosmetics);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter_) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);

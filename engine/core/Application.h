@@ -13,6 +13,7 @@ struct ApplicationState {
     ScreenOrientation orientation = ScreenOrientation::AutoRotation;
     int sleepTimeout = -2;
     bool headless = false;
+    bool showsCosmetics = true;
     bool focused = true;
     bool quitRequested = false;
     bool development = false;
@@ -32,6 +33,10 @@ public:
     static void setSleepTimeout(int s) { s_.sleepTimeout = s; }
     static bool isHeadless() { return s_.headless; }
     static void setHeadless(bool h) { s_.headless = h; }
+    // Whether what only shows is kept moving (flying pieces, ropes, debris and ragdolls): a run that never
+    // draws leaves it still. Nothing the game decides may depend on it.
+    static bool showsCosmetics() { return s_.showsCosmetics; }
+    static void setShowsCosmetics(bool on) { s_.showsCosmetics = on; }
     static bool isFocused() { return s_.focused; }
     // The build's version, the one of the project in CMakeLists.txt.
     static const std::string& version();
