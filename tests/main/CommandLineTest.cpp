@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "main/CommandLine.h"
@@ -127,4 +131,27 @@ TEST(CommandLine, HelpAndManualPageDescribeEveryOptionAndCommand) {
         end = std::min(help.find('\n', at), help.size());
         EXPECT_LE(end - at, 100u) << help.substr(at, end - at);
     }
+}
+
+// The README's synopsis is the help's, so that it cannot lose an option again.
+TEST(CommandLine, TheReadmeSynopsisIsTheHelpsUsage) {
+    auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.push_back(w);
+        return out;
+    };
+    const std::string help = wreckcrew::HelpText();
+    const size_t usage = help.find("usage: ") + 7;
+    const std::vector<std::string> fromHelp = words(help.substr(usage, help.find("\n\n", usage) - usage));
+
+    std::ifstream in(WRECKCREW_SOURCE_DIR "/README.md");
+    std::string line, synopsis;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line == "## Command line") inSection = true;
+        else if (inSection && line.rfind("    ", 0) == 0) synopsis += line + "\n";
+        else if (inSection && !synopsis.empty()) break;
+    }
+    EXPECT_EQ(words(synopsis), fromHelp) << synopsis;
 }
