@@ -49,6 +49,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_TRUE(o.prefsForce);
     ASSERT_TRUE(ParseCommandLine({"-h"}, o = Options(), err)) << err;
     EXPECT_TRUE(o.help);
+    ASSERT_TRUE(ParseCommandLine({"prefs", "--help"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.help);
+    ASSERT_TRUE(ParseCommandLine({"events", "-h"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.help);
     ASSERT_TRUE(ParseCommandLine({"--version"}, o = Options(), err)) << err;
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.command.empty());
@@ -71,6 +75,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"prefs"}, "prefs"},
                           Case{{"prefs", "get"}, "KEY"},
                           Case{{"prefs", "drop"}, "unknown prefs command"},
+                          Case{{"prefs", "--data-dir", "/d"}, "prefs needs list, get KEY"},
                           Case{{"prefs", "set", "LevelCount"}, "prefs set needs a KEY and a VALUE"},
                           Case{{"prefs", "set", "--force"}, "prefs set needs a KEY and a VALUE"},
                           Case{{"--force"}, "unknown argument"},
