@@ -5,7 +5,8 @@
 # -3 dBFS peak at the end, so no stage clips.
 set -euo pipefail
 
-OUT="$(cd "$(dirname "$0")/.." && pwd)/assets/Sound"
+# WRECKCREW_CONTENT_OUT writes them under another assets folder (the reproduction test).
+OUT="${WRECKCREW_CONTENT_OUT:-$(cd "$(dirname "$0")/.." && pwd)/assets}/Sound"
 T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 mkdir -p "$OUT"
