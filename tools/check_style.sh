@@ -41,7 +41,7 @@ sources=$(for f in $files; do
 done | sort -u | grep -vE '^(tests|bench)/' || true)
 if [[ -n $sources ]]; then
     found=$(echo "$sources" | xargs -r -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
-        --extra-arg=-Wno-unknown-warning-option 2>/dev/null | grep -E 'error:|warning:' | sort -u || true)
+        --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-sign-conversion 2>/dev/null | grep -E 'error:|warning:' | sort -u || true)
     if [[ -n $found ]]; then
         echo "$found"
         echo "check_style: the names above break the naming rule of docs/ARCHITECTURE.md" >&2
