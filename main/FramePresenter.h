@@ -33,7 +33,7 @@ public:
     // Writes the frame last drawn (call before Present in a window).
     bool SaveScreenshot(const std::string& path, std::string* error);
 
-    // Fills the UI's triangles for the frame, in window pixels.
+    // Fills the UI's triangles for the frame, in drawable pixels.
     std::function<void(engine::DrawList2D&, float width, float height)> drawOverlay;
 
 private:

@@ -181,7 +181,9 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     // As the start-up scene does, for runs that begin in another scene.
     ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
-    stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
+    // A window wider than a phone keeps the HUD in an upright phone's column; the scene fills the sides.
+    stage.SetWidestAspect(stage.designResolution().x / stage.designResolution().y);
+    stage.SetWindowSize(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
         engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
