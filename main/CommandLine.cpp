@@ -138,6 +138,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
                 !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
                 o.windowWidth > 8192 || o.windowHeight > 8192)
                 return error = "--window needs WIDTHxHEIGHT (64..8192), got " + v, false;
+            o.windowSizeGiven = true;
         } else if (a == "--screenshot") {
             if (!value(a, o.screenshot)) return false;
         } else if (a == "--report") {

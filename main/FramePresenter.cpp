@@ -28,11 +28,13 @@ bool FramePresenter::InitRenderers(std::string* error) {
     return true;
 }
 
-std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int height, std::string* error) {
+std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int height, bool fullscreen,
+                                                               std::string* error) {
     std::unique_ptr<FramePresenter> p(new FramePresenter());
     engine::OsWindowOptions wo;
     wo.width = width;
     wo.height = height;
+    wo.fullscreen = fullscreen;
     p->window_ = engine::OsWindow::Create(wo, error);
     if (!p->window_) return nullptr;
     p->context_ = &p->window_->context();

@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/platform/OsWindow.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/video/VideoDecoder.h"
@@ -28,10 +29,12 @@
 #include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
+#include "main/FocusPause.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/SignalShutdown.h"
 #include "main/ServiceStack.h"
+#include "main/WindowPlacement.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
 #include "sdk/ThirdSDK.h"
@@ -71,6 +74,12 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
     return false;
 }
 
+WindowPlacement GameApp::OpeningPlacement() const {
+    const WindowPlacement asked{o_.windowWidth, o_.windowHeight, false};
+    // A size on the command line is a window of that size; otherwise the window the player left.
+    return o_.windowSizeGiven ? asked : WindowPlacement::Remembered(asked);
+}
+
 int GameApp::Run() {
     SignalShutdown::Install();
     engine::LogLevel level = engine::LogLevel::Info;
@@ -84,11 +93,14 @@ int GameApp::Run() {
         if (DisplayNamed()) {
             // A named display that does not answer (a dead X server) is a failure, not a headless run.
             std::string why;
-            presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+            const WindowPlacement placement = OpeningPlacement();
+            presenter = FramePresenter::CreateWindowed(placement.width, placement.height, placement.fullscreen, &why);
             if (!presenter) {
                 std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
                 return 3;
             }
+            engine::OsWindow& window = *presenter->window();
+            window.onFullscreenChanged = [&window](bool) { WindowPlacement::Remember(window); };
         } else {
             std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
             o_.headless = true;
@@ -142,7 +154,9 @@ int GameApp::Run() {
     long long frames = 0;
     int code = 0;
     if (presenter) {
+        FocusPause focusPause;
         if (!RunWindowed(*presenter, frames)) code = kExitScreenshot;
+        WindowPlacement::Remember(*presenter->window());
     } else {
         while (!ShouldStop(frames)) {
             float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList2D.h"
 #include "main/CommandLine.h"
+#include "main/WindowPlacement.h"
 
 namespace wreckcrew {
 
@@ -15,6 +16,7 @@ public:
 
 private:
     bool ShouldStop(long long frames) const;
+    WindowPlacement OpeningPlacement() const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(class FramePresenter& presenter, long long& frames);
     // Advances the UI toolkit every frame and draws it over the scene.

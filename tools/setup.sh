@@ -12,7 +12,7 @@ PACKAGES=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-  sox xvfb xauth xdotool x11-apps imagemagick
+  sox xvfb xauth xdotool x11-apps x11-utils jwm imagemagick
   clang libclang-rt-14-dev python3-matplotlib
 )
 

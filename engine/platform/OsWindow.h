@@ -1,6 +1,7 @@
 #pragma once
 // The game's desktop window (SDL2): portrait, resizable, high-DPI aware, with an OpenGL 3.3 core context.
 // It feeds engine::Input from the window's events and reports quit, resize and focus through callbacks.
+// F11 and Alt+Enter switch between the window and fullscreen on the desktop's resolution.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +24,15 @@ struct OsWindowOptions {
     std::string title = "Wreck Crew";
     bool vsync = true;
     bool hidden = false;
+    bool fullscreen = false;
 };
+
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+// `wanted` scaled down, keeping its shape, until it fits inside `room` (whole pixels, at least 1×1).
+WindowSize FitWindowInside(WindowSize wanted, WindowSize room);
 
 class OsWindow {
 public:
@@ -45,17 +54,26 @@ public:
     int drawableWidth() const;  // pixels
     int drawableHeight() const;
     bool focused() const { return focused_; }
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    // The size the window has, or had before it went fullscreen (screen coordinates).
+    WindowSize windowedSize() const { return windowed_; }
     bool quitRequested() const { return quitRequested_; }
 
     std::function<void()> onQuit;
     std::function<void(int drawableWidth, int drawableHeight)> onResize;
     // False when the window loses focus or the app goes to the background: the game's pause.
     std::function<void(bool focused)> onFocusChanged;
+    std::function<void(bool fullscreen)> onFullscreenChanged;
 
 private:
     OsWindow() = default;
     void Handle(const SDL_Event& e);
     void SetFocused(bool focused);
+    // Shrinks and centres the window, frame included, inside the display's usable area.
+    void FitToUsableArea();
+    // F11 or Alt+Enter: true when the key was the switch (it then goes no further).
+    bool HandleFullscreenKey(const SDL_Event& e);
     void CancelPointers();
     // Window coordinates (origin top left) to Input pixels (origin bottom left).
     Vector2 ToInput(float x, float y) const;
@@ -65,6 +83,8 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowGLContext> context_;
     bool focused_ = true, quitRequested_ = false;
+    WindowSize windowed_, requested_;
+    int framePollsLeft_ = 60;
     bool mouseTouch_ = false;  // finger 0 is held by the left mouse button
     Vector2 mouse_;
     std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger → Input finger id

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/DataDirLock.h"
+#include "support/ChildProcess.h"
 
 #include <chrono>
 #include <csignal>
@@ -104,56 +105,10 @@ TEST(Executable, PrefsCommandsListGetAndClear) {
 }
 
 namespace {
-// A process started with its own environment; killed (and reaped) when it goes out of scope.
-struct Child {
-    pid_t pid = -1;
-    Child(std::vector<std::string> args, const std::vector<std::string>& env, const std::string& out = "/dev/null") {
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> envCopy = env;
-        for (char** e = environ; *e; ++e) envCopy.emplace_back(*e);
-        std::vector<char*> envp;
-        for (std::string& e : envCopy) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Child() { Stop(); }
-    int Stop(int sig = SIGTERM) {
-        if (pid <= 0) return -1;
-        kill(pid, sig);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return status;
-    }
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Polls `path` until it holds `text` `count` times, or the time is up.
-bool WaitFor(const std::string& path, const std::string& text, int count, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        const std::string s = ReadFile(path);
-        int n = 0;
-        for (size_t p = s.find(text); p != std::string::npos; p = s.find(text, p + 1)) ++n;
-        if (n >= count) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-bool Exists(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+using testsupport::Child;
+using testsupport::Exists;
+using testsupport::ReadFile;
+using testsupport::WaitFor;
 
 // A left click at a point of the design resolution (720×1280) in the game's 540×960 window.
 void ClickDesign(const std::string& display, float x, float y) {
@@ -166,11 +121,9 @@ void ClickDesign(const std::string& display, float x, float y) {
 
 TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
     if (!Exists("Xvfb") || !Exists("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
-    const std::string display = ":" + std::to_string(70 + ::getpid() % 200);
-    Child x({"/usr/bin/Xvfb", display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"}, {});
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 50 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!std::filesystem::exists(socket)) GTEST_SKIP() << "Xvfb did not start";
+    testsupport::VirtualDisplay x(70 + ::getpid() % 200, "600x1000x24");
+    if (!x.ready) GTEST_SKIP() << "Xvfb did not start";
+    const std::string& display = x.name;
 
     const std::string data = TempDir();
     const std::string log = data + "/game.log";
