@@ -38,13 +38,13 @@
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
 #include "sdk/ThirdSDK.h"
-#include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
+constexpr const char* kStartScene = "Preload";
 
 // A display the environment names; whether it answers is found by opening the window on it.
 bool DisplayNamed() {
@@ -142,7 +142,11 @@ int GameApp::Run() {
     BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
-    if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
+    // Every run starts up as the game does (language, windows, SDK layer); a scene named on the command
+    // line is where the preload window goes in place of the level.
+    const bool elsewhere = o_.scene != kStartScene && engine::SceneManager::Exists(o_.scene);
+    if (elsewhere) Game::PreloadWindow::levelScene = o_.scene;
+    if (!engine::SceneManager::LoadSceneNow(elsewhere ? kStartScene : o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         engine::Runtime::inst().Shutdown();
         services.StopAll();
@@ -192,8 +196,6 @@ int GameApp::Run() {
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
-    // As the start-up scene does, for runs that begin in another scene.
-    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
     // A window wider than a phone keeps the HUD in an upright phone's column; the scene fills the sides.
     stage.SetWidestAspect(stage.designResolution().x / stage.designResolution().y);

@@ -94,6 +94,24 @@ TEST(Executable, UnknownSceneIsAFatalDataError) {
     std::filesystem::remove_all(data);
 }
 
+TEST(Executable, ALevelSceneNamedOnTheCommandLineStartsUpAsTheGameDoes) {
+    const std::string data = TempDir() + "_scene";
+    std::filesystem::create_directories(data);
+    const std::string report = data + "/report.json";
+    const std::string log = data + "/game.log";
+    const std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --scene Game --lang de --frames 120 " +
+                            "--log-level info --data-dir " + data + " --report " + report + " 2>" + log;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << testsupport::ReadFile(log);
+    EXPECT_NE(testsupport::ReadFile(log).find("language: de"), std::string::npos) << testsupport::ReadFile(log);
+    const auto j = nlohmann::json::parse(testsupport::ReadFile(report), nullptr, false);
+    ASSERT_TRUE(j.is_object());
+    const auto windows = j["windows"].get<std::vector<std::string>>();
+    const auto preload = std::find(windows.begin(), windows.end(), "PRELOAD");
+    EXPECT_TRUE(preload != windows.end() && std::find(preload, windows.end(), "GAME_MAIN") != windows.end())
+        << j["windows"].dump();
+    std::filesystem::remove_all(data);
+}
+
 TEST(Executable, PrefsCommandsListGetAndClear) {
     std::string data = TempDir();
     Result r = RunGame("prefs list --data-dir " + data);
