@@ -175,7 +175,10 @@ std::unique_ptr<OsWindow> OsWindow::Create(const OsWindowOptions& options, std::
     if (!w->window_) return fail(std::string("window could not be created: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(w->window_, 90, 160);
     w->windowed_ = w->requested_ = {options.width, options.height};
-    if (!options.hidden) w->FitToUsableArea();
+    if (!options.hidden) {
+        w->FitToUsableArea();
+        w->refitUntil_ = std::max<Uint32>(SDL_GetTicks() + kRefitMilliseconds, 1);
+    }
     if (options.fullscreen) w->SetFullscreen(true);
     SetIcon(w->window_);
     w->context_ = WindowGLContext::Create(w->window_, options.vsync, &why);
@@ -257,14 +260,11 @@ void OsWindow::PollEvents() {
     while (SDL_PollEvent(&e)) Handle(e);
     // A window manager frames the window a little after it showed (without one the frame stays
     // zero): fit it again once, frame included.
-    if (framePollsLeft_ > 0 && !fullscreen()) {
-        --framePollsLeft_;
+    if (refitUntil_ && !fullscreen()) {
         int top = 0, left = 0, bottom = 0, right = 0;
         SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-        if (top + left + bottom + right > 0) {
-            FitToUsableArea();
-            framePollsLeft_ = 0;
-        }
+        if (top + left + bottom + right > 0) FitToUsableArea();
+        if (top + left + bottom + right > 0 || SDL_TICKS_PASSED(SDL_GetTicks(), refitUntil_)) refitUntil_ = 0;
     }
 }
 

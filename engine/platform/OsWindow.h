@@ -84,7 +84,9 @@ private:
     std::unique_ptr<WindowGLContext> context_;
     bool focused_ = true, quitRequested_ = false;
     WindowSize windowed_, requested_;
-    int framePollsLeft_ = 60;
+    // While the window manager may still frame the window (SDL ticks; 0: done).
+    static constexpr uint32_t kRefitMilliseconds = 5000;
+    uint32_t refitUntil_ = 0;
     bool mouseTouch_ = false;  // finger 0 is held by the left mouse button
     Vector2 mouse_;
     std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger → Input finger id
