@@ -1,6 +1,6 @@
 #pragma once
-// The level holds still while the game's window is in the background (its focus lost or minimised), as
-// a phone pauses a game it sends to the background, and goes on where it was on return.
+// The level holds still and falls silent while the game's window is in the background (its focus lost
+// or minimised), as a phone pauses a game it sends to the background, and goes on where it was on return.
 namespace wreckcrew {
 
 class FocusPause {
@@ -16,6 +16,7 @@ private:
     int listener_ = 0;
     bool holding_ = false;
     float timeScaleBefore_ = 1;
+    float volumeBefore_ = 1;
 };
 
 }  // namespace wreckcrew

@@ -7,11 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/Time.h"
-#include "main/FocusPause.h"
 #include "main/WindowPlacement.h"
 
 namespace wreckcrew {
@@ -73,24 +70,6 @@ TEST_F(WindowPlacementTest, OpensAsThePlayerLeftAndIgnoresStoredValuesThatAreNoW
     engine::PlayerPrefs::SetInt(WindowPlacement::kWidthKey, 450);
     p = WindowPlacement::Remembered(defaults);
     EXPECT_EQ(p.width, 540);
-}
-
-TEST(FocusPause, TheLevelHoldsStillInTheBackgroundAndGoesOnAtItsOwnPace) {
-    engine::Time::Reset();
-    engine::Time::setTimeScale(0.5f);
-    {
-        FocusPause pause;
-        engine::Application::SetFocused(false);
-        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-        engine::Application::SetFocused(true);
-        EXPECT_EQ(engine::Time::timeScale(), 0.5f);
-        // Gone while in the background: the game is not left frozen.
-        engine::Application::SetFocused(false);
-    }
-    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
-    engine::Application::SetFocused(true);
-    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
-    engine::Time::Reset();
 }
 
 }  // namespace

@@ -80,6 +80,6 @@ TEST_P(RightToLeftTest, ResultRowsAndQuitButtonsReadInTheLanguagesDirection) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftTest,
                          ::testing::Values(ui::LangueCode::ar, ui::LangueCode::en_US, ui::LangueCode::zh_CN),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

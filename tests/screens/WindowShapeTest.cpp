@@ -67,7 +67,7 @@ TEST_P(WindowShapeTest, TheBuildingThePlatformAndTheHudStayWhole) {
     ExpectBoxOnScreen(engine::Bounds(c, e * 2.0f), "the platform");
 
     // Every part of the HUD lies in the centred column, which lies in the window.
-    const float column = std::min(static_cast<float>(shape.width), shape.height * 720.0f / 1280.0f);
+    const float column = std::min(static_cast<float>(shape.width), static_cast<float>(shape.height) * 720.0f / 1280.0f);
     const float left = (static_cast<float>(shape.width) - column) / 2, right = left + column;
     auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
     ASSERT_EQ(hud.size(), 1u);
@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeTest,
                          ::testing::Values(Shape{"Portrait9x16", 540, 960}, Shape{"Landscape16x9", 960, 540},
                                            Shape{"Landscape4x3", 1024, 768}, Shape{"Landscape21x9", 1260, 540},
                                            Shape{"Tall9x19", 540, 1170}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
