@@ -4,6 +4,7 @@
 // F11 and Alt+Enter switch between the window and fullscreen on the desktop's resolution.
 #include <cstdint>
 #include <functional>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ class WindowGLContext;
 struct OsWindowOptions {
     int width = 540, height = 960;  // in screen coordinates; the drawable may have more pixels
     std::string title = "Wreck Crew";
+    std::filesystem::path icon;  // a PNG file; none keeps the system's
     bool vsync = true;
     bool hidden = false;
     bool fullscreen = false;
