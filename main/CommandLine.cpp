@@ -40,8 +40,12 @@ std::string LangueCodes() {
     return codes;
 }
 
+constexpr const char* kPrefsVerbs = "prefs needs list, get KEY, set KEY VALUE or clear";
+
 bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
-    if (i >= args.size()) return Fail(error, "prefs needs list, get KEY, set KEY VALUE or clear");
+    if (i >= args.size()) return Fail(error, kPrefsVerbs);
+    // Options only (`prefs --help`): whether a verb was needed is checked once they are read.
+    if (args[i].rfind("--", 0) == 0) return true;
     o.prefsVerb = args[i++];
     // A key or a value is any word but an option.
     auto word = [&](std::string& out) {
@@ -77,7 +81,7 @@ const std::array kCommands{
 };
 
 const std::array kOptions{
-    OptionSpec{"--help", "-h", "", "game", "Prints this help and exits.",
+    OptionSpec{"--help", "-h", "", "game prefs events", "Prints this help and exits.",
                [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     OptionSpec{"--version", "", "", "game", "Prints the game's version and exits.",
                [](Options& o, const std::string&, std::string&) { return o.version = true; }},
@@ -272,6 +276,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         if (!spec->apply(o, value, error)) return false;
     }
     if (o.frames && o.seconds) return Fail(error, "--frames and --seconds cannot be used together");
+    if (o.command == "prefs" && o.prefsVerb.empty() && !o.help) return Fail(error, kPrefsVerbs);
     return true;
 }
 
