@@ -112,6 +112,9 @@ void RopeWorker::StartReturn() {
     if (IsDie()) return;
     _target.reset();
     Switch2MoveState();
+    // It rides with the platform, which rises away after the release: its rope shortens as it climbs,
+    // instead of growing after the platform for as long as the level's end stays on the screen.
+    if (WorkPlatform* platform = WorkPlatform::inst()) transform()->SetParent(platform->transform(), true);
     _isReturning = true;
 }
 
