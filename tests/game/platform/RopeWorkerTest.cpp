@@ -137,6 +137,8 @@ TEST_F(RopeWorkerTest, ReturningItLetsGoAndClimbsToThePlatform) {
     const float y = worker->transform()->position().y;
     EXPECT_GE(y, PlatformY());
     EXPECT_LT(y, PlatformY() + 20.0f / 60.0f + 1e-3f);
+    // Aboard, it no longer touches anything.
+    EXPECT_FALSE(worker->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(RopeWorkerTest, AKillerTouchKillsOnlyWhileWorking) {
