@@ -18,7 +18,6 @@ struct ApplicationState {
     bool quitRequested = false;
     bool development = false;
     bool quitOnDataError = false;
-    std::string version = "1.0.0";
     int versionCode = 1;  // the build's whole-number version, as a store counts releases
     std::string platform = "Linux";
 };
@@ -39,7 +38,8 @@ public:
     static bool showsCosmetics() { return s_.showsCosmetics; }
     static void setShowsCosmetics(bool on) { s_.showsCosmetics = on; }
     static bool isFocused() { return s_.focused; }
-    static const std::string& version() { return s_.version; }
+    // The build's version, the one of the project in CMakeLists.txt.
+    static const std::string& version();
     static int versionCode() { return s_.versionCode; }
     static const std::string& platformName() { return s_.platform; }
     static bool isEditor() { return false; }

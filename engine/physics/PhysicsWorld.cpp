@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -170,7 +171,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
 // ---- Membership ------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (rb->registered_) return;
+    if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) return;
     rb->registered_ = true;
     bodies_.push_back(rb);
     // Colliders below that had no nearer body move into this one.
@@ -183,7 +184,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    if (!rb->registered_) return;
+    if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) return;
     DetachJoints(rb);
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
@@ -266,7 +267,7 @@ void PhysicsWorld::SyncBody(Rigidbody* rb, bool updateBounds) {
 }
 
 void PhysicsWorld::Add(Collider* c) {
-    if (c->registered_) return;
+    if (!ENGINE_CHECK(!c->registered_, "a collider joined the physics world twice")) return;
     c->registered_ = true;
     c->moving_ = false;
     c->joinedAtStep_ = steps_;
@@ -274,7 +275,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    if (!c->registered_) return;
+    if (!ENGINE_CHECK(c->registered_, "a collider left the physics world it was not in")) return;
     c->registered_ = false;
     Relink(c, nullptr);
     triggers_.Forget(c);
@@ -387,7 +388,7 @@ void PhysicsWorld::WakeBodiesTouching(const btCollisionObject* o) {
 // ---- Joints ----------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(CharacterJoint* j) {
-    if (j->registered_) return;
+    if (!ENGINE_CHECK(!j->registered_, "a joint joined the physics world twice")) return;
     j->registered_ = true;
     j->broken_ = false;
     joints_.push_back(j);
@@ -395,7 +396,7 @@ void PhysicsWorld::Add(CharacterJoint* j) {
 }
 
 void PhysicsWorld::Remove(CharacterJoint* j) {
-    if (!j->registered_) return;
+    if (!ENGINE_CHECK(j->registered_, "a joint left the physics world it was not in")) return;
     Disconnect(j);
     j->registered_ = false;
     std::erase(joints_, j);
