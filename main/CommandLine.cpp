@@ -31,7 +31,7 @@ const char* Usage() {
     return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
            "                 [--scene NAME] [--data-dir DIR] [--assets DIR] [--lang CODE] [--country CC] [--window WxH]\n"
            "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
-           "                 [--bot-strategy greedy|hammer|passive|random]\n"
+           "                 [--bot-strategy greedy|hammer|passive|random|casual]\n"
            "                 [--preload-seconds S]\n"
            "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
            "       wreckcrew events [--data-dir DIR] [--tail N]\n";

@@ -25,6 +25,7 @@
 #include "engine/video/VideoDecoder.h"
 #include "foundation/net/WebRequestPump.h"
 #include "game/config/ConfigManager.h"
+#include "game/flow/GameManager.h"
 #include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
@@ -168,7 +169,11 @@ int GameApp::Run() {
     }
     if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
     engine::Log::ReportRepeats();
+    Game::GameManager& gm = Game::GameManager::inst();
+    RunReport::inst().UpdateRunning(gm.LevelSoFar());
     if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
+    // However the game quits, the crew keeps the strength of a level under way.
+    gm.SaveQuitLevel();
     // Tear the scene down with its hooks while every service still exists, then stop the services and
     // flush the saves.
     engine::Runtime::inst().Shutdown();

@@ -199,6 +199,10 @@ def game_main():
             label("txtUpgrade", (360, 604), (520, 40), "Upgrades", 30, colour="#5A6A88", pivot=(0.5, 0.5),
                   relations=CENTRED),
         ]
+        if not win:
+            # Why the level was lost, filled in by the window; above the star, on the dimmed game.
+            children.append(label("txtCause", (360, 160), (660, 60), "", 34, outline=3, pivot=(0.5, 0.5),
+                                  relations=CENTRED))
         for i in range(3):
             children.append(anchored("component", "comUpgradeMsg_%d" % (i + 1), (360, 682 + i * 114), (520, 104),
                                      src="ihp81h", relations=CENTRED))
