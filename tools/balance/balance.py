@@ -20,7 +20,7 @@ The reports go into one CSV (one row per level played) and plots:
   rooms_time.png    rooms destroyed against the run's game time (runs from level 1 only)
   summary.txt       the per-level figures as text
 
-Run with Debian's Python (the shebang), which has matplotlib (tools/setup.sh installs it).
+Run with Debian's Python (the shebang), which has matplotlib (`tools/setup.sh --tests` installs it).
 
 An altered level table is given as an asset folder (`--assets DIR`) or as a table file (`--table FILE`,
 copied over the shipped Configs/tblevel.json in a scratch asset folder); `--compare-assets` or
