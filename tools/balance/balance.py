@@ -20,6 +20,8 @@ The reports go into one CSV (one row per level played) and plots:
   rooms_time.png    rooms destroyed against the run's game time (runs from level 1 only)
   summary.txt       the per-level figures as text
 
+`--replot levels.csv` draws the plots of an earlier run again without playing.
+
 Run with Debian's Python (the shebang), which has matplotlib (`tools/setup.sh --tests` installs it).
 
 An altered level table is given as an asset folder (`--assets DIR`) or as a table file (`--table FILE`,
@@ -186,9 +188,10 @@ def plots(rows, out):
     def name(g):
         return g[1] if len(tables) == 1 else "%s (%s)" % (g[1], g[0])
 
-    def save(fig, ax, file, legend=True):
+    def save(fig, ax, file, legend=True, integer_ticks=True):
         for a in (ax if isinstance(ax, (list, tuple)) else [ax]):
-            a.xaxis.set_major_locator(MaxNLocator(integer=True))
+            if integer_ticks:
+                a.xaxis.set_major_locator(MaxNLocator(integer=True))
             if legend and a.get_legend_handles_labels()[0]:
                 a.legend(fontsize=7)
         fig.tight_layout()
@@ -223,10 +226,11 @@ def plots(rows, out):
         ax.axhspan(40, 120, color="#cccccc", alpha=0.25, lw=0)
         ax.set(ylabel="seconds", title="Level time: %s (grey: 40-120 s)" % name(g))
     axes[-1].set_xlabel("level number")
+    ticks = sorted({lv for g in groups for lv in grouped[g]})
     for ax in axes:
-        ax.set_xticks(sorted({lv for g in groups for lv in grouped[g]}))
+        ax.set_xticks(ticks, [str(t) for t in ticks])
         ax.tick_params(axis="x", labelsize=7)
-    save(fig, list(axes), "level_time.png")
+    save(fig, list(axes), "level_time.png", integer_ticks=False)
 
     fig, ax = plt.subplots(figsize=(8, 4.4))
     for g in groups:
@@ -281,6 +285,20 @@ def plots(rows, out):
         save(fig, ax, "rooms_time.png")
 
 
+def replot(table_csv, out):
+    numbers = {"seed", "order", "level", "coins", "coins_earned", "rooms_destroyed", "room_count", "platform_hp_left"}
+    with open(table_csv, encoding="utf-8") as f:
+        rows = [{k: int(v) if k in numbers else float(v) if k in ("seconds", "run_seconds") else v
+                 for k, v in r.items()} for r in csv.DictReader(f)]
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, "summary.txt"), "w", encoding="utf-8") as f:
+        f.write(summary(rows))
+    if rows:
+        plots(rows, out)
+    print("balance: %d levels replotted -> %s" % (len(rows), out))
+    return 0 if rows else 1
+
+
 def parse_sweep(text):
     first, _, last = text.partition("-")
     a, b = int(first), int(last or first)
@@ -304,7 +322,10 @@ def main():
     ap.add_argument("--seconds", type=float, default=1800.0, help="game-time cap of one run")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--out", default="balance-out")
+    ap.add_argument("--replot", metavar="CSV", help="draw the plots of an earlier run's levels.csv instead of playing")
     a = ap.parse_args()
+    if a.replot:
+        return replot(a.replot, a.out)
 
     strategies = [s for s in a.strategies.split(",") if s]
     for s in strategies:
