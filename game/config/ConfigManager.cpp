@@ -65,6 +65,10 @@ void ConfigManager::LoadConfig() {
     }
     if (numbered) {
         _curLevelData = LevelPlan::Select(_tables->TbLevel(), _designedLevels, _levelNumber, _endless);
+        if (_curLevelData && !_tuning.IsDefault()) {
+            _tuned = _tuning.Apply(*_curLevelData, _levelNumber);
+            _curLevelData = &_tuned;
+        }
         if (_curLevelData) {
             _curLevelName = _curLevelData->LevelName;
             return;
@@ -76,6 +80,12 @@ void ConfigManager::LoadConfig() {
     _curLevelName = DEFAULT_LEVEL;
     _curLevelData = _tables->TbLevel().GetOrDefault(DEFAULT_LEVEL);
     if (!_curLevelData) Unusable(std::string(CONFIG_DIR) + "tblevel: no \"" + DEFAULT_LEVEL + "\" level record");
+}
+
+void ConfigManager::SetTuning(const LevelTuning& tuning) {
+    if (tuning == _tuning) return;
+    _tuning = tuning;
+    _selected = false;
 }
 
 void ConfigManager::Unusable(const std::string& why) {

@@ -12,6 +12,7 @@
 
 #include "foundation/core/SingletonBase.h"
 #include "game/config/LevelData.h"
+#include "game/config/LevelTuning.h"
 #include "game/config/Tables.h"
 
 namespace cfg {
@@ -27,6 +28,8 @@ public:
     const LevelData& CurLevelData();
     // The level number the level scene plays (the game manager's count).
     void SelectLevelNumber(int number) { _levelNumber = number; }
+    // Factors on the numbered levels' records (a live game's tuning); chosen again on the next read.
+    void SetTuning(const LevelTuning& tuning);
     int levelNumber() const { return _levelNumber; }
     void LoadConfig();
     // The JSON document of the text resource "Configs/" + fileName; DataError when absent or malformed.
@@ -59,6 +62,9 @@ private:
     int _designedLevels = 0;
     // The record of a level number past the designed ones.
     LevelData _endless;
+    LevelTuning _tuning;
+    // The numbered record with the tuning applied.
+    LevelData _tuned;
     std::string _loadError;
     bool _errorReported = false;
     LevelData _empty;

@@ -18,6 +18,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/platform/WorkPlatform.h"
 #include "game/flow/IHideUIByMoveOut.h"
+#include "game/flow/RemoteLevelTuning.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
 
@@ -49,6 +50,7 @@ void GameManager::SetTotalDestroyRoomCount(int value) {
 
 void GameManager::Init() {
     cfg::ConfigManager::inst().SelectLevelNumber(LevelCount);
+    cfg::ConfigManager::inst().SetTuning(RemoteLevelTuning::Read());
     const cfg::LevelData& level = Level();
     Coin = level.InitialCoin;
     IronBallEnergy = 0;
