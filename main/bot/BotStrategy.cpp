@@ -20,6 +20,14 @@ bool Affords(const cfg::LevelData& level, const GameManager& gm, EnumWorkerType 
     const size_t commodity = Game::kBuySlots[*slot].commodity;
     return commodity < level.LstCommodity.size() && gm.Coin >= level.LstCommodity[commodity].Price;
 }
+
+// Whether the display offers this worker now: the hammer's button once it is shown, a platform worker
+// while the deck has a free stand.
+bool Offered(EnumWorkerType worker, const GameManager& gm, const WorkPlatform& platform) {
+    if (worker == EnumWorkerType::HammerWorker && !gm.IsShowHammer) return false;
+    const Game::WorkerKind* kind = Game::WorkerKindOf(worker);
+    return kind && (kind->onRope || platform.freePlatformSpawnPointCount() > 0);
+}
 }  // namespace
 
 std::optional<BotStrategy::Kind> BotStrategy::Parse(std::string_view name) {
@@ -58,21 +66,13 @@ std::optional<EnumWorkerType> BotStrategy::RandomTap(const cfg::LevelData& level
 
 std::optional<EnumWorkerType> BotStrategy::Cheapest(const cfg::LevelData& level, const GameManager& gm,
                                                     const WorkPlatform& platform) {
-    struct Button {
-        size_t commodity;
-        EnumWorkerType type;
-        bool shown;
-    };
-    const Button buttons[] = {{kDrillCommodity, EnumWorkerType::DrillWorker, true},
-                              {kBombCommodity, EnumWorkerType::BombWorker, platform.freePlatformSpawnPointCount() > 0},
-                              {kHammerCommodity, EnumWorkerType::HammerWorker, gm.IsShowHammer}};
     std::optional<EnumWorkerType> best;
     int bestPrice = 0;
-    for (const Button& b : buttons) {
-        if (!b.shown || !Affords(level, gm, b.commodity)) continue;
-        const int price = level.LstCommodity[b.commodity].Price;
+    for (const Game::BuySlot& slot : Game::kBuySlots) {
+        if (!Offered(slot.worker, gm, platform) || !Affords(level, gm, slot.worker)) continue;
+        const int price = level.LstCommodity[slot.commodity].Price;
         if (!best || price < bestPrice) {
-            best = b.type;
+            best = slot.worker;
             bestPrice = price;
         }
     }
