@@ -34,7 +34,9 @@ const char* Usage() {
            "                 [--bot-strategy greedy|hammer|passive|random]\n"
            "                 [--preload-seconds S]\n"
            "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
-           "       wreckcrew events [--data-dir DIR] [--tail N]\n";
+           "       wreckcrew events [--data-dir DIR] [--tail N]\n"
+           "       wreckcrew replay FILE [--headless] [--speed X] [--screenshot-at STEP FILE.png]\n"
+           "                 [--report FILE|-] [--force] [--assets DIR] [--log-level LEVEL]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -63,6 +65,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         o.eventsCommand = true;
         i = 1;
     }
+    if (!args.empty() && args[0] == "replay") {
+        o.replayCommand = true;
+        if (args.size() < 2 || args[1].rfind("--", 0) == 0) return error = "replay needs a FILE", false;
+        o.replayFile = args[1];
+        o.record = false;
+        i = 2;
+    }
     auto value = [&](const std::string& flag, std::string& out) {
         if (i + 1 >= args.size() || args[i + 1].empty()) {
             error = flag + " needs a value";
@@ -83,6 +92,32 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(a, v)) return false;
             if (!ParseNumber(v, n) || n < 0) return error = "--tail needs a whole number, got " + v, false;
             o.eventsTail = n;
+            continue;
+        }
+        if (o.replayCommand) {
+            if (a == "--headless") o.headless = true;
+            else if (a == "--force") o.replayForce = true;
+            else if (a == "--speed") {
+                if (!value(a, v)) return false;
+                if (!ParseNumber(v, o.replaySpeed) || o.replaySpeed < 0.1 || o.replaySpeed > 100)
+                    return error = "--speed needs 0.1..100, got " + v, false;
+            } else if (a == "--screenshot-at") {
+                long long n;
+                if (!value(a, v)) return false;
+                if (!ParseNumber(v, n) || n < 1) return error = "--screenshot-at needs a step of 1 or more, got " + v, false;
+                o.screenshotAt = n;
+                if (!value(a, o.screenshot)) return false;
+            } else if (a == "--report") {
+                if (!value(a, o.report)) return false;
+            } else if (a == "--assets") {
+                if (!value(a, o.assets)) return false;
+            } else if (a == "--log-level") {
+                if (!value(a, o.logLevel)) return false;
+                if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" && o.logLevel != "none")
+                    return error = "--log-level needs info, warning, error or none, got " + o.logLevel, false;
+            } else {
+                return error = "unknown option for replay: " + a, false;
+            }
             continue;
         }
         if (o.prefsCommand || o.eventsCommand) {
@@ -157,6 +192,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return false;
         }
     }
+    if (o.replayCommand && !o.dataDir.empty())
+        return error = "replay plays in a folder of its own and takes no --data-dir", false;
     if (o.frames && o.seconds) {
         error = "--frames and --seconds cannot be used together";
         return false;

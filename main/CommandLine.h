@@ -38,6 +38,17 @@ struct Options {
     // `wreckcrew events [--tail N]`
     bool eventsCommand = false;
     std::optional<long long> eventsTail;
+
+    // `wreckcrew replay FILE [--headless] [--speed X] [--screenshot-at STEP FILE.png] [--report FILE|-]
+    // [--force]`
+    bool replayCommand = false;
+    std::string replayFile;
+    double replaySpeed = 1.0;
+    bool replayForce = false;
+    // A screenshot after this step (1 = the first), in a replay.
+    std::optional<long long> screenshotAt;
+    // Runs do not record themselves (replays, and runs asked not to).
+    bool record = true;
 };
 
 // Parses argv; on a bad command line returns false with a one-line message in `error`.

@@ -1,6 +1,8 @@
 #include "main/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -9,6 +11,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileRoots.h"
+#include "engine/core/InputLog.h"
 #include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -17,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepClock.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
@@ -34,6 +39,8 @@
 #include "main/ServiceStack.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
+#include "main/replay/ReplayInput.h"
+#include "main/replay/ReplayRecorder.h"
 #include "sdk/ThirdSDK.h"
 #include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
@@ -41,8 +48,6 @@
 
 namespace wreckcrew {
 namespace {
-constexpr float kHeadlessDelta = 1.0f / 60.0f;
-
 // A display the environment names; whether it answers is found by opening the window on it.
 bool DisplayNamed() {
     const char* x = std::getenv("DISPLAY");
@@ -50,6 +55,9 @@ bool DisplayNamed() {
     return (x && *x) || (w && *w);
 }
 }  // namespace
+
+GameApp::GameApp(Options o) : o_(std::move(o)) {}
+GameApp::~GameApp() = default;
 
 bool GameApp::ShouldStop(long long frames) const {
     if (engine::Application::quitRequested() || SignalShutdown::Requested()) return true;
@@ -89,6 +97,8 @@ int GameApp::Run() {
                 std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
                 return 3;
             }
+            // A replay is watched: the player's own clicks would play another game.
+            if (replayInput_) presenter->SetFeedsInput(false);
         } else {
             std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
             o_.headless = true;
@@ -98,13 +108,16 @@ int GameApp::Run() {
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // Every run steps in fixed time and takes the other threads' results at fixed steps, so that its
+    // recorded input plays it again exactly.
+    engine::Application::setLockstep(true);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
     Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
-    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
-    engine::Resources::SetWaitForDecodes(o_.headless);
+    // Decoded resources arrive at the step that asked for them, so that every run repeats.
+    engine::Resources::SetWaitForDecodes(true);
     engine::Random::InitState(o_.seed);
 
     std::string dataError;
@@ -130,6 +143,10 @@ int GameApp::Run() {
     BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
+    if (o_.record) {
+        recorder_ = std::make_unique<ReplayRecorder>();
+        recorder_->Begin(o_, engine::FileRoots::PersistentDataPath() / "replays");
+    }
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         engine::Runtime::inst().Shutdown();
@@ -145,27 +162,20 @@ int GameApp::Run() {
         if (!RunWindowed(*presenter, frames)) code = kExitScreenshot;
     } else {
         while (!ShouldStop(frames)) {
-            float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
-            engine::Runtime::inst().Tick(kHeadlessDelta, realtime);
-            ++frames;
+            Step(frames);
+            if (o_.screenshotAt && frames == *o_.screenshotAt && !SaveOffscreenScreenshot()) code = kExitScreenshot;
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (!o_.screenshot.empty() && !presenter) {
-        // Headless runs draw only the frame they keep.
-        std::string why;
-        auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
-        if (offscreen) {
-            offscreen->drawOverlay = overlay_;
-            offscreen->Draw();
-            if (!offscreen->SaveScreenshot(o_.screenshot, &why)) offscreen.reset();
-        }
-        if (!offscreen) {
-            std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
-            code = kExitScreenshot;
-        }
+    // Headless runs draw only the frame they keep.
+    if (!o_.screenshot.empty() && !presenter && !o_.screenshotAt && !SaveOffscreenScreenshot())
+        code = kExitScreenshot;
+    if (o_.screenshotAt && frames < *o_.screenshotAt) {
+        std::fprintf(stderr, "wreckcrew: screenshot not written: the run ended at step %lld\n", frames);
+        code = kExitScreenshot;
     }
+    if (recorder_) recorder_->Write();
     if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
     engine::Log::ReportRepeats();
     if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
@@ -175,6 +185,25 @@ int GameApp::Run() {
     services.StopAll();
     engine::PlayerPrefs::Close();
     return code;
+}
+
+void GameApp::Step(long long& steps) {
+    const long long step = steps + 1;
+    if (replayInput_) replayInput_->Feed(static_cast<uint32_t>(step));
+    engine::Runtime::inst().Tick(engine::StepClock::STEP, engine::StepClock::SecondsAt(step));
+    steps = step;
+}
+
+bool GameApp::SaveOffscreenScreenshot() {
+    std::string why;
+    auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
+    if (offscreen) {
+        offscreen->drawOverlay = overlay_;
+        offscreen->Draw();
+        if (offscreen->SaveScreenshot(o_.screenshot, &why)) return true;
+    }
+    std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
+    return false;
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
@@ -192,9 +221,14 @@ void GameApp::InstallUi(FramePresenter* presenter) {
         engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
                                           [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
     }
-    auto draw = [dev](engine::DrawList2D& list, float w, float h) {
+    // A replay's stage keeps the recorded window's size, whatever the window it is watched in.
+    const bool followWindow = !replayInput_;
+    auto draw = [dev, followWindow](engine::DrawList2D& list, float w, float h) {
         auto& st = engine::gui::Stage::inst();
-        if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
+        if (followWindow && (st.windowSize().x != w || st.windowSize().y != h)) {
+            engine::InputLog::Record(engine::InputEventKind::Resize, 0, 0, w, h);
+            st.SetWindowSize(w, h);
+        }
         st.Draw(list);
         if (dev) dev->Draw(list, w, h);
     };
@@ -205,18 +239,22 @@ void GameApp::InstallUi(FramePresenter* presenter) {
 bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
     bool shot = true;
     using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    auto last = start;
+    // A faster replay runs more steps per frame, with the same room to fall behind.
+    const int maxSteps =
+        std::max(engine::StepClock::DEFAULT_MAX_STEPS, static_cast<int>(std::ceil(o_.replaySpeed)) * 2);
+    engine::StepClock clock(maxSteps);
+    auto last = Clock::now();
     while (!ShouldStop(frames)) {
-        if (!presenter.PollEvents()) break;
         auto now = Clock::now();
-        // A long stall (a dragged window) must not fling the simulation forward.
-        float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        int steps = clock.Advance(std::chrono::duration<double>(now - last).count() * o_.replaySpeed);
         last = now;
-        engine::Runtime::inst().Tick(delta, std::chrono::duration<float>(now - start).count());
-        ++frames;
+        // Events wait for a frame that steps, so that none of them is lost between steps.
+        if (steps > 0 && !presenter.PollEvents()) break;
+        if (o_.screenshotAt && frames < *o_.screenshotAt) steps = static_cast<int>(std::min<long long>(steps, *o_.screenshotAt - frames));
+        for (int i = 0; i < steps && !ShouldStop(frames); ++i) Step(frames);
         presenter.Draw();
-        if (!o_.screenshot.empty() && ShouldStop(frames)) {
+        const bool keep = o_.screenshotAt ? steps > 0 && frames == *o_.screenshotAt : ShouldStop(frames);
+        if (!o_.screenshot.empty() && keep) {
             std::string why;
             if (!presenter.SaveScreenshot(o_.screenshot, &why)) {
                 std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());

@@ -10,6 +10,7 @@
 #include "main/EventsCommand.h"
 #include "main/GameApp.h"
 #include "main/PrefsCommand.h"
+#include "main/replay/ReplayCommand.h"
 #include "engine/core/FileRoots.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
     if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);
     if (options.eventsCommand) return wreckcrew::RunEventsCommand(options);
+    if (options.replayCommand) return wreckcrew::RunReplayCommand(options);
     wreckcrew::GameApp app(options);
     return app.Run();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/core/InputLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -183,6 +184,8 @@ void Runtime::CompactHookLists() {
 
 void Runtime::Tick(float unscaledDelta, float realtime) {
     Time::BeginFrame(unscaledDelta, realtime);
+    InputLog::SetStep(static_cast<uint32_t>(Time::frameCount()));
+    InputLog::SetInStep(true);
     RunSystems(Phase::BeginFrame);
     RunStarts();
 
@@ -209,6 +212,7 @@ void Runtime::Tick(float unscaledDelta, float realtime) {
     CompactHookLists();
     RunSystems(Phase::Render);
     Input::BeginFrame();
+    InputLog::SetInStep(false);
 }
 
 void Runtime::Destroy(Object* obj, float delay) {

@@ -16,7 +16,7 @@ void SdkWorker::Start() {
     _stopping = false;
     _thread = std::thread([this] { Loop(); });
     _threadId = _thread.get_id();
-    if (engine::Application::isHeadless())
+    if (engine::Application::isLockstep())
         _lockStepSystem = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
 }
 
