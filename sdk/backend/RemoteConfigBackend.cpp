@@ -10,6 +10,7 @@
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "foundation/net/BlockingHttp.h"
+#include "foundation/net/UrlForLog.h"
 #include "foundation/time/TimeUtils.h"
 #include "sdk/ThirdThread.h"
 #include "sdk/backend/SdkSettings.h"
@@ -78,7 +79,7 @@ RemoteFetchResult FetchFile() {
 
 RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) {
     RemoteFetchResult r;
-    r.Source = url;
+    r.Source = foundation::UrlForLog(url);
     const uint32_t now = foundation::TimeUtils::UtcSecond();
     nlohmann::json cache = LoadCache();
     if (UIntOf(cache, "throttled_until") > now) {
@@ -99,13 +100,13 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
         return Failure(r, FetchFailureReason::Throttled);
     }
     if (!answer.ok()) {
-        engine::Log::Warning("remote configuration from ", url, " failed (",
+        engine::Log::Warning("remote configuration from ", r.Source, " failed (",
                              answer.transferred ? "HTTP " + std::to_string(answer.status) : answer.error, ")");
         return Failure(r, FetchFailureReason::Error);
     }
     auto j = engine::JsonText::ParseOrDiscarded(answer.body);
     if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Warning(url, ": the answer is not a JSON object of key and value; the cached or default values stay");
+        engine::Log::Warning(r.Source, ": the answer is not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);
     }
     cache = {{"fetched_utc", now}, {"values", j}};
