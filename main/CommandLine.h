@@ -49,6 +49,9 @@ struct Options {
     std::optional<long long> screenshotAt;
     // Runs do not record themselves (replays, and runs asked not to).
     bool record = true;
+    // Whether what only shows is simulated in full; unset, a run that draws does (a replay sets it as
+    // its recording had it).
+    std::optional<bool> showsFrames;
 };
 
 // Parses argv; on a bad command line returns false with a one-line message in `error`.

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileRoots.h"
@@ -114,6 +115,8 @@ int GameApp::Run() {
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
+    if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty();
+    engine::Animator::SetPoseEveryStep(*o_.showsFrames);
     Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
     // Decoded resources arrive at the step that asked for them, so that every run repeats.

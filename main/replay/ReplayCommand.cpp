@@ -136,6 +136,7 @@ int RunReplayCommand(const Options& o) {
     play.logLevel = o.logLevel;
     play.replaySpeed = o.replaySpeed;
     play.record = false;
+    play.showsFrames = r.showsFrames;
 
     ReplayInput input(std::move(r.events));
     GameApp app(play);

@@ -59,6 +59,7 @@ nlohmann::json MetaJson(const Replay& r) {
             {"preload_seconds", r.preloadSeconds},
             {"start_utc", r.startUtc},
             {"input_by", r.inputBy},
+            {"shows_frames", r.showsFrames},
             {"prefs", std::move(prefs)},
             {"steps", r.steps},
             {"levels", std::move(levels)}};
@@ -80,7 +81,10 @@ public:
     template <class T>
     void Read(const nlohmann::json& v, T& out, const std::string& where) {
         if (!error_.empty()) return;
-        if constexpr (std::is_same_v<T, std::string>) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_boolean()) return Fail(where + " is not true or false");
+            out = v.get<bool>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
             if (!v.is_string()) return Fail(where + " is not a text");
             out = v.get<std::string>();
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
@@ -134,6 +138,7 @@ bool ReadMeta(const nlohmann::json& j, Replay& r, std::string& error) {
     m.Field("preload_seconds", r.preloadSeconds);
     m.Field("start_utc", r.startUtc);
     m.Field("input_by", r.inputBy);
+    m.Field("shows_frames", r.showsFrames);
     m.Field("steps", r.steps);
     if (const nlohmann::json* w = m.Array("window")) {
         if (w->size() != 2) m.Fail("window is not [width, height]");

@@ -55,6 +55,7 @@ void ReplayRecorder::Begin(const Options& o, const std::filesystem::path& folder
     replay_.scene = o.scene;
     replay_.preloadSeconds = o.preloadSeconds;
     replay_.startUtc = foundation::SystemClock::UtcNowSeconds();
+    replay_.showsFrames = o.showsFrames.value_or(true);
     replay_.inputBy = o.autoplay || o.levels ? "bot" : "player";
     for (const engine::PlayerPrefs::Entry& e : engine::PlayerPrefs::Entries())
         replay_.prefs.push_back({e.key, TypeName(e.type), e.value});
