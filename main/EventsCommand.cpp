@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
-#include "sdk/backend/AnalyticsLog.h"
+#include "sdk/ThirdSDK.h"
 
 namespace wreckcrew {
 namespace {
@@ -39,25 +39,59 @@ bool Format(const std::string& line, std::string& out) {
     return true;
 }
 
+constexpr size_t kMaxLine = 64 * 1024;  // far longer than any record
+
+// The next line of `in` without its newline, at most kMaxLine bytes of it kept; `ended` tells whether
+// a newline closed it (a cut last line has none). False at the end of the file.
+bool ReadLine(std::istream& in, std::string& line, bool& ended, bool& tooLong) {
+    line.clear();
+    ended = tooLong = false;
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') {
+            ended = true;
+            return true;
+        }
+        if (line.size() < kMaxLine)
+            line.push_back(c);
+        else
+            tooLong = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 int RunEventsCommand(const Options& o) {
     namespace fs = std::filesystem;
-    const fs::path folder = ThirdInnerSdk::AnalyticsLog::Folder();
+    const fs::path folder = ThirdSdk::ThirdSDK::AnalyticsLogFolder();
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec))
-        if (e.path().extension() == ".jsonl") files.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().extension() != ".jsonl") continue;
+        if (e.is_regular_file(ec))
+            files.push_back(e.path());
+        else
+            std::fprintf(stderr, "%s: not a regular file; skipped\n", e.path().string().c_str());
+    }
     std::sort(files.begin(), files.end());
     const size_t tail = o.eventsTail ? static_cast<size_t>(*o.eventsTail) : SIZE_MAX;
     std::deque<std::string> shown;
     int bad = 0;
     for (const auto& file : files) {
-        std::ifstream in(file);
+        std::ifstream in(file, std::ios::binary);
         std::string line, text;
-        for (int n = 1; std::getline(in, line); ++n) {
+        bool ended = false, tooLong = false;
+        for (int n = 1; ReadLine(in, line, ended, tooLong); ++n) {
             if (line.empty()) continue;
-            if (!Format(line, text)) {
+            if (!ended) {
+                std::fprintf(stderr, "%s:%d: a cut last line (the game was stopped while writing); skipped\n",
+                             file.string().c_str(), n);
+                continue;
+            }
+            if (tooLong || !Format(line, text)) {
                 std::fprintf(stderr, "%s:%d: not an event record\n", file.string().c_str(), n);
                 ++bad;
                 continue;

@@ -12,13 +12,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/InputLog.h"
-#include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -28,21 +26,17 @@
 #include "engine/platform/DesktopBridgeHandlers.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
-#include "engine/video/VideoDecoder.h"
-#include "foundation/net/WebRequestPump.h"
 #include "game/config/ConfigManager.h"
-#include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
+#include "main/RunServices.h"
 #include "main/SignalShutdown.h"
-#include "main/ServiceStack.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
 #include "main/replay/ReplayInput.h"
 #include "main/replay/ReplayRecorder.h"
-#include "sdk/ThirdSDK.h"
 #include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
@@ -81,25 +75,30 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
 }
 
 int GameApp::Run() {
-    SignalShutdown::Install();
+    RunServices services;
+    int code = Start(services);
+    if (code == kExitOk) code = Loop();
+    return Stop(services, code);
+}
+
+int GameApp::Start(RunServices& services) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
-    if (int code = ClaimDataFolder()) return code;
+    if (int code = services.ClaimDataFolder()) return code;
 
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
-    std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
         if (DisplayNamed()) {
             // A named display that does not answer (a dead X server) is a failure, not a headless run.
             std::string why;
-            presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
-            if (!presenter) {
+            presenter_ = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+            if (!presenter_) {
                 std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
                 return 3;
             }
             // A replay is watched: the player's own clicks would play another game.
-            if (replayInput_) presenter->SetFeedsInput(false);
+            if (replayInput_) presenter_->SetFeedsInput(false);
         } else {
             std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
             o_.headless = true;
@@ -113,7 +112,7 @@ int GameApp::Run() {
     // recorded input plays it again exactly.
     engine::Application::setLockstep(true);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
-    if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
+    if (!presenter_) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
     if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty();
     engine::Animator::SetPoseEveryStep(*o_.showsFrames);
@@ -129,18 +128,11 @@ int GameApp::Run() {
         return kExitDataError;
     }
     RunReport::inst().Listen();
-    InstallUi(presenter.get());
+    InstallUi(presenter_.get());
 
-    // Started in this order, stopped in the reverse one on every way out; the preferences are
-    // flushed after the last of them.
-    ServiceStack services;
+    // The other threads and handles (the SDK worker from the start-up scene, the decode thread, the
+    // web transfers) register their stops as they start.
     engine::AudioSystem::inst().OpenInBackground(o_.headless);
-    services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
-    services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
-    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
-    services.Started("the video decoders", [] { engine::VideoDecoder::StopAll(); });
-    // The start-up scene starts the SDK worker; stopping it first writes its analytics log.
-    services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
     if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
 
     BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
@@ -152,17 +144,17 @@ int GameApp::Run() {
     }
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
-        engine::Runtime::inst().Shutdown();
-        services.StopAll();
-        engine::PlayerPrefs::Close();
         return kExitDataError;
     }
+    return kExitOk;
+}
 
+int GameApp::Loop() {
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
-    int code = 0;
-    if (presenter) {
-        if (!RunWindowed(*presenter, frames)) code = kExitScreenshot;
+    int code = kExitOk;
+    if (presenter_) {
+        if (!RunWindowed(*presenter_, frames)) code = kExitScreenshot;
     } else {
         while (!ShouldStop(frames)) {
             Step(frames);
@@ -171,22 +163,15 @@ int GameApp::Run() {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    // Headless runs draw only the frame they keep.
-    if (!o_.screenshot.empty() && !presenter && !o_.screenshotAt && !SaveOffscreenScreenshot())
+    if (!o_.screenshot.empty() && !presenter_ && !o_.screenshotAt && !SaveOffscreenScreenshot())
         code = kExitScreenshot;
     if (o_.screenshotAt && frames < *o_.screenshotAt) {
         std::fprintf(stderr, "wreckcrew: screenshot not written: the run ended at step %lld\n", frames);
         code = kExitScreenshot;
     }
     if (recorder_) recorder_->Write();
-    if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
-    engine::Log::ReportRepeats();
-    if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
-    // Tear the scene down with its hooks while every service still exists, then stop the services and
-    // flush the saves.
-    engine::Runtime::inst().Shutdown();
-    services.StopAll();
-    engine::PlayerPrefs::Close();
+    if (engine::Application::quitOnDataError() && code == kExitOk) code = kExitDataError;
+    if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
     return code;
 }
 
@@ -197,7 +182,8 @@ void GameApp::Step(long long& steps) {
     steps = step;
 }
 
-bool GameApp::SaveOffscreenScreenshot() {
+bool GameApp::SaveOffscreenScreenshot() const {
+    // Headless runs draw only the frame they keep.
     std::string why;
     auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
     if (offscreen) {
@@ -207,6 +193,13 @@ bool GameApp::SaveOffscreenScreenshot() {
     }
     std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
     return false;
+}
+
+int GameApp::Stop(RunServices& services, int code) {
+    engine::Log::ReportRepeats();
+    services.Close();
+    presenter_.reset();
+    return code;
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
@@ -253,7 +246,8 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         last = now;
         // Events wait for a frame that steps, so that none of them is lost between steps.
         if (steps > 0 && !presenter.PollEvents()) break;
-        if (o_.screenshotAt && frames < *o_.screenshotAt) steps = static_cast<int>(std::min<long long>(steps, *o_.screenshotAt - frames));
+        if (o_.screenshotAt && frames < *o_.screenshotAt)
+            steps = static_cast<int>(std::min<long long>(steps, *o_.screenshotAt - frames));
         for (int i = 0; i < steps && !ShouldStop(frames); ++i) Step(frames);
         presenter.Draw();
         const bool keep = o_.screenshotAt ? steps > 0 && frames == *o_.screenshotAt : ShouldStop(frames);

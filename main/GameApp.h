@@ -1,12 +1,16 @@
 #pragma once
 // Runs the game: start-up, the frame loop (windowed, offscreen or headless), and the exit report.
+// Start, Loop and Stop: a failed start and the normal end leave through the same Stop.
 #include <functional>
 #include <memory>
 
 #include "engine/render/DrawList2D.h"
 #include "main/CommandLine.h"
+#include "main/FramePresenter.h"
 
 namespace wreckcrew {
+
+class RunServices;
 
 class GameApp {
 public:
@@ -18,21 +22,28 @@ public:
     void PlayInput(class ReplayInput* input) { replayInput_ = input; }
 
 private:
+    // kExitOk once the start scene is loaded, else the exit code after one line on standard error.
+    int Start(RunServices& services);
+    // Plays until the run's end and writes what it asked for (screenshot, report); the exit code.
+    int Loop();
+    // Every way out: the services destroyed in the reverse order of creating, then the window.
+    int Stop(RunServices& services, int code);
+
     bool ShouldStop(long long frames) const;
     // One fixed step of the simulation, fed the replayed input due at it; counts it in `steps`.
     void Step(long long& steps);
-    // Draws the current state offscreen into the screenshot file; false with one line when it cannot.
-    bool SaveOffscreenScreenshot();
     // False when the screenshot asked for could not be written.
-    bool RunWindowed(class FramePresenter& presenter, long long& frames);
+    bool RunWindowed(FramePresenter& presenter, long long& frames);
+    bool SaveOffscreenScreenshot() const;
     // Advances the UI toolkit every frame and draws it over the scene.
-    void InstallUi(class FramePresenter* presenter);
+    void InstallUi(FramePresenter* presenter);
     // False (with one line) when the report could not be written whole.
     bool WriteReport(long long frames, double wallSeconds) const;
 
     Options o_;
     class ReplayInput* replayInput_ = nullptr;
     std::unique_ptr<class ReplayRecorder> recorder_;
+    std::unique_ptr<FramePresenter> presenter_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;
 };
 

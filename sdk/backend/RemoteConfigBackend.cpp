@@ -89,7 +89,9 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
     auto cached = cache.find("values");
     if (cached != cache.end() && cached->is_object() && UIntOf(cache, "fetched_utc") + uint64_t{cacheExpirationSec} > now)
         return Success(r, cached->dump());
-    auto answer = foundation::BlockingHttp::Get(url, kTimeoutSec);
+    const double limit = SdkWorker::inst().NetworkTimeLeft(kTimeoutSec);
+    if (limit <= 0) return Failure(r, FetchFailureReason::Error);
+    auto answer = foundation::BlockingHttp::Get(url, limit, [] { return SdkWorker::inst().NetworkTimeLeft(1.0) <= 0; });
     if (answer.transferred && answer.status == 429) {
         uint32_t wait = answer.retryAfterSeconds > 0 && answer.retryAfterSeconds < 86400
                             ? static_cast<uint32_t>(answer.retryAfterSeconds)
@@ -122,10 +124,15 @@ RemoteFetchResult RemoteConfigBackend::FetchNow(uint32_t cacheExpirationSec) {
 }
 
 void RemoteConfigBackend::Fetch(uint32_t cacheExpirationSec, std::function<void(RemoteFetchResult)> onMainThread) {
-    SdkWorker::inst().Post([cacheExpirationSec, onMainThread = std::move(onMainThread)] {
+    auto task = [cacheExpirationSec, onMainThread = std::move(onMainThread)] {
         RemoteFetchResult r = FetchNow(cacheExpirationSec);
         ThirdSdk::ThirdThread::inst().MainThreadRun(foundation::Action([onMainThread, r] { onMainThread(r); }));
-    });
+    };
+    // A server's answer is waited for on the network lane, which headless frames never wait for.
+    if (SdkSettings::Current().remote_config_url.empty())
+        SdkWorker::inst().Post(std::move(task));
+    else
+        SdkWorker::inst().PostNetwork(0, std::move(task));
 }
 
 }  // namespace ThirdInnerSdk
