@@ -266,7 +266,10 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
     std::filesystem::create_directories(data + "/replays");
     for (int i = 0; i < 25; ++i)
         std::ofstream(data + "/replays/20200101-0000" + std::to_string(10 + i) + "-1.wcreplay") << "old";
-    ASSERT_EQ(RunGame("--headless --autoplay --frames 40 --seed 3 --report /dev/null --data-dir " + data).code, 0);
+    // The random bot draws from a sequence of its own, so that its run replays without it.
+    const Result played =
+        RunGame("--headless --autoplay --bot-strategy random --levels 1 --seed 3 --report - --data-dir " + data);
+    ASSERT_EQ(played.code, 0);
     std::vector<std::string> kept;
     for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) kept.push_back(e.path().string());
     std::sort(kept.begin(), kept.end());
@@ -286,12 +289,14 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
         const int status = pclose(p);
         return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
     };
-    EXPECT_EQ(replay(ours).code, 0);
+    const Result again = RunGame("replay " + ours + " --headless --report -");
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(nlohmann::json::parse(again.out)["levels"], nlohmann::json::parse(played.out)["levels"]);
 
     wreckcrew::Replay recorded;
     std::string error;
     ASSERT_TRUE(wreckcrew::ReplayFile::Load(ours, recorded, error)) << error;
-    EXPECT_EQ(recorded.steps, 40u);
+    EXPECT_EQ(recorded.steps, nlohmann::json::parse(played.out)["frames"].get<uint32_t>());
     EXPECT_EQ(recorded.seed, 3u);
     EXPECT_EQ(recorded.inputBy, "bot");
     recorded.gameVersion = "0.9.0";
