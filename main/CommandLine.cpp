@@ -1,10 +1,15 @@
 #include "main/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
 
+#include "main/EventsCommand.h"
+#include "main/PrefsCommand.h"
 #include "main/bot/BotStrategy.h"
+#include "main/replay/ReplayCommand.h"
 #include "ui/localisation/LangueCode.h"
 
 namespace wreckcrew {
@@ -25,179 +30,281 @@ bool ParseNumber(const std::string& s, T& out) {
     out = v;
     return true;
 }
+
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+std::string LangueCodes() {
+    std::string codes;
+    for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
+    return codes;
+}
+
+bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
+    if (i >= args.size()) return Fail(error, "prefs needs list, get KEY, set KEY VALUE or clear");
+    o.prefsVerb = args[i++];
+    // A key or a value is any word but an option.
+    auto word = [&](std::string& out) {
+        if (i >= args.size() || args[i].rfind("--", 0) == 0) return false;
+        out = args[i++];
+        return true;
+    };
+    if (o.prefsVerb == "get") {
+        if (!word(o.prefsKey)) return Fail(error, "prefs get needs a KEY");
+    } else if (o.prefsVerb == "set") {
+        if (!word(o.prefsKey) || !word(o.prefsValue)) return Fail(error, "prefs set needs a KEY and a VALUE");
+    } else if (o.prefsVerb != "list" && o.prefsVerb != "clear") {
+        return Fail(error, "unknown prefs command: " + o.prefsVerb);
+    }
+    return true;
+}
+
+bool ReadReplayOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
+    if (i >= args.size() || args[i].empty() || args[i].rfind("--", 0) == 0) return Fail(error, "replay needs a FILE");
+    o.replayFile = args[i++];
+    o.record = false;
+    return true;
+}
+
+const std::array kCommands{
+    CommandSpec{"", "",
+                "Plays the game: in a 540x960 window starting at the scene \"Preload\", in the desktop's language. "
+                "Without a display it says so and plays three levels offscreen with the bot in a throw-away data "
+                "folder, printing the report.",
+                nullptr, nullptr},
+    CommandSpec{"prefs", "list|get KEY|set KEY VALUE|clear",
+                "Shows or changes the saved preferences: list prints every key with its type and value, get "
+                "prints one value (exit code 1 when the key is not stored), set stores a value as the key's "
+                "stored type, clear removes everything.",
+                ReadPrefsOperands, RunPrefsCommand},
+    CommandSpec{"events", "",
+                "Prints the analytics events the runs logged, oldest first, one a line: time, source, event and "
+                "parameters.",
+                nullptr, RunEventsCommand},
+    CommandSpec{"replay", "FILE",
+                "Plays a recorded run again (every run records itself under replays/ in the data folder): in a "
+                "window at real time or faster, or headless at full speed, with the same outcome and report. A "
+                "recording of another version or other assets is refused.",
+                ReadReplayOperands, RunReplayCommand},
+};
+
+const std::array kOptions{
+    OptionSpec{"--help", "-h", "", "game", "Prints this help and exits.",
+               [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+    OptionSpec{"--version", "", "", "game", "Prints the game's version and exits.",
+               [](Options& o, const std::string&, std::string&) { return o.version = true; }},
+    OptionSpec{"--man-page", "", "", "game", "Prints the manual page (roff) and exits.",
+               [](Options& o, const std::string&, std::string&) { return o.manPage = true; }},
+    OptionSpec{"--headless", "", "", "game replay",
+               "No window and no audio device; with the seeded random source and the fixed 1/60 s step of "
+               "every run, the same arguments give the same run.",
+               [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+    OptionSpec{"--frames", "", "N", "game", "Stops after N frames.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   long long n;
+                   if (!ParseNumber(v, n) || n < 0) return Fail(e, "--frames needs a whole number, got " + v);
+                   o.frames = n;
+                   return true;
+               }},
+    OptionSpec{"--seconds", "", "S", "game",
+               "Stops after S seconds of game time (a decimal number such as 2.5 or 1e3).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   double s;
+                   if (!ParseNumber(v, s) || s < 0)
+                       return Fail(e, "--seconds needs a finite number of at least 0, got " + v);
+                   o.seconds = s;
+                   return true;
+               }},
+    OptionSpec{"--autoplay", "", "", "game",
+               "A bot plays like a player, with touches on the heads-up display's buttons.",
+               [](Options& o, const std::string&, std::string&) { return o.autoplay = true; }},
+    OptionSpec{"--levels", "", "K", "game",
+               "The result windows' buttons are pressed as a player would, and the run ends when K levels have "
+               "ended.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   int k;
+                   if (!ParseNumber(v, k) || k < 1)
+                       return Fail(e, "--levels needs a positive whole number, got " + v);
+                   o.levels = k;
+                   return true;
+               }},
+    OptionSpec{"--seed", "", "S", "game", "Seeds the random source (a whole number; 1 by default).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!ParseNumber(v, o.seed)) return Fail(e, "--seed needs a whole number, got " + v);
+                   return o.seedGiven = true;
+               }},
+    OptionSpec{"--bot-strategy", "", "NAME", "game",
+               "How the bot spends its coins: greedy (the default) buys the best worker it can afford, hammer "
+               "saves for the hammer, passive buys nothing, random taps a buy button now and then.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!BotStrategy::Parse(v))
+                       return Fail(e, std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " + v);
+                   o.botStrategy = v;
+                   return true;
+               }},
+    OptionSpec{"--scene", "", "NAME", "game", "Starts at that scene instead of \"Preload\" (a development aid).",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.scene = v;
+                   return true;
+               }},
+    OptionSpec{"--preload-seconds", "", "S", "game", "The preload screen stays at least S seconds (0 to 60).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   double s;
+                   if (!ParseNumber(v, s) || s < 0 || s > 60)
+                       return Fail(e, "--preload-seconds needs 0..60, got " + v);
+                   o.preloadSeconds = static_cast<float>(s);
+                   return true;
+               }},
+    OptionSpec{"--data-dir", "", "DIR", "game prefs events",
+               "Keeps the saves and the event log in DIR instead of $XDG_DATA_HOME/wreckcrew.",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.dataDir = v;
+                   return true;
+               }},
+    OptionSpec{"--assets", "", "DIR", "game replay",
+               "Reads the built-in resources from DIR instead of the installed ones (altered data, mods).",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.assets = v;
+                   return true;
+               }},
+    OptionSpec{"--lang", "", "CODE", "game",
+               "Plays in one of the game's languages whatever the desktop is set to: en_US zh_CN zh_TW pt ru ja "
+               "es ko id de ms th vi ar it fr tr uk pl nl.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!ui::LangueCode::IsLangue(v)) return Fail(e, "--lang needs one of " + LangueCodes() + ", got " + v);
+                   o.lang = v;
+                   return true;
+               }},
+    OptionSpec{"--country", "", "CC", "game", "Stands in for the device's country (recorded on the first run).",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.country = v;
+                   return true;
+               }},
+    OptionSpec{"--window", "", "WxH", "game", "The window's size (64 to 8192 each way; 540x960 by default).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   auto x = v.find('x');
+                   if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
+                       !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
+                       o.windowWidth > 8192 || o.windowHeight > 8192)
+                       return Fail(e, "--window needs WIDTHxHEIGHT (64..8192), got " + v);
+                   return true;
+               }},
+    OptionSpec{"--screenshot", "", "FILE.png", "game", "Writes the last frame as a PNG, also headless.",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.screenshot = v;
+                   return true;
+               }},
+    OptionSpec{"--report", "", "FILE|-", "game replay",
+               "At exit writes one JSON object: frames, seconds, each level's outcome, the windows opened, the "
+               "counts of logged errors and warnings. With - it is the only thing on standard output.",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.report = v;
+                   return true;
+               }},
+    OptionSpec{"--dev", "", "", "game",
+               "Development aids: the overlay (F1) with the level's switches; holding Space on the heads-up "
+               "display wipes the saves.",
+               [](Options& o, const std::string&, std::string&) { return o.dev = true; }},
+    OptionSpec{"--gles", "", "", "game", "Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3.",
+               [](Options& o, const std::string&, std::string&) { return o.gles = true; }},
+    OptionSpec{"--cosmetics", "", "", "game",
+               "Keeps what only shows (ragdolls, flying room pieces, ropes) moving in a headless run that draws "
+               "nothing; it never changes the outcome.",
+               [](Options& o, const std::string&, std::string&) { return o.cosmetics = true; }},
+    OptionSpec{"--log-level", "", "LEVEL", "game replay", "Prints log lines from LEVEL up: info, warning, error or none.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (v != "info" && v != "warning" && v != "error" && v != "none")
+                       return Fail(e, "--log-level needs info, warning, error or none, got " + v);
+                   o.logLevel = v;
+                   return true;
+               }},
+    OptionSpec{"--force", "", "", "prefs", "With set: stores a key that is not stored yet, typed by its value.",
+               [](Options& o, const std::string&, std::string&) { return o.prefsForce = true; }},
+    OptionSpec{"--speed", "", "X", "replay", "Plays a replay in its window X times as fast as real time (0.1 to 100).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!ParseNumber(v, o.replaySpeed) || o.replaySpeed < 0.1 || o.replaySpeed > 100)
+                       return Fail(e, "--speed needs 0.1..100, got " + v);
+                   return true;
+               }},
+    OptionSpec{"--screenshot-at", "", "STEP FILE.png", "replay", "Writes the picture after that step as a PNG.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   const std::string step = v.substr(0, v.find('\0'));
+                   long long n;
+                   if (!ParseNumber(step, n) || n < 1) return Fail(e, "--screenshot-at needs a step of 1 or more, got " + step);
+                   o.screenshotAt = n;
+                   o.screenshot = v.substr(step.size() + 1);
+                   return true;
+               }},
+    OptionSpec{"--force", "", "", "replay", "Plays a recording of another version or other assets, with a warning.",
+               [](Options& o, const std::string&, std::string&) { return o.replayForce = true; }},
+    OptionSpec{"--tail", "", "N", "events", "Prints only the last N events.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   long long n;
+                   if (!ParseNumber(v, n) || n < 0) return Fail(e, "--tail needs a whole number, got " + v);
+                   o.eventsTail = n;
+                   return true;
+               }},
+};
+
+// The row of that name for the command, else the first of that name (refused as not the command's).
+const OptionSpec* FindOption(std::string_view arg, std::string_view command) {
+    const OptionSpec* named = nullptr;
+    for (const OptionSpec& spec : kOptions) {
+        if (arg != spec.name && (spec.alias.empty() || arg != spec.alias)) continue;
+        if (OptionBelongsTo(spec, command)) return &spec;
+        if (!named) named = &spec;
+    }
+    return named;
+}
 }  // namespace
 
-const char* Usage() {
-    return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
-           "                 [--scene NAME] [--data-dir DIR] [--assets DIR] [--lang CODE] [--country CC] [--window WxH]\n"
-           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
-           "                 [--bot-strategy greedy|hammer|passive|random]\n"
-           "                 [--preload-seconds S]\n"
-           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
-           "       wreckcrew events [--data-dir DIR] [--tail N]\n"
-           "       wreckcrew replay FILE [--headless] [--speed X] [--screenshot-at STEP FILE.png]\n"
-           "                 [--report FILE|-] [--force] [--assets DIR] [--log-level LEVEL]\n";
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const CommandSpec> CommandTable() { return kCommands; }
+
+bool OptionBelongsTo(const OptionSpec& option, std::string_view command) {
+    const std::string_view want = command.empty() ? "game" : command;
+    for (size_t at = 0; at < option.commands.size();) {
+        size_t end = option.commands.find(' ', at);
+        if (end == std::string_view::npos) end = option.commands.size();
+        if (option.commands.substr(at, end - at) == want) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+const CommandSpec& FindCommand(std::string_view name) {
+    for (const CommandSpec& c : kCommands)
+        if (c.name == name) return c;
+    return kCommands.front();
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
     size_t i = 0;
-    if (!args.empty() && args[0] == "prefs") {
-        o.prefsCommand = true;
-        if (args.size() < 2) {
-            error = "prefs needs list, get KEY or clear";
-            return false;
-        }
-        o.prefsVerb = args[1];
-        i = 2;
-        if (o.prefsVerb == "get") {
-            if (args.size() < 3 || args[2].rfind("--", 0) == 0) {
-                error = "prefs get needs a KEY";
-                return false;
-            }
-            o.prefsKey = args[2];
-            i = 3;
-        } else if (o.prefsVerb != "list" && o.prefsVerb != "clear") {
-            error = "unknown prefs command: " + o.prefsVerb;
-            return false;
-        }
-    }
-    if (!args.empty() && args[0] == "events") {
-        o.eventsCommand = true;
+    for (const CommandSpec& c : kCommands) {
+        if (c.name.empty() || args.empty() || args[0] != c.name) continue;
+        o.command = c.name;
         i = 1;
+        if (c.readOperands && !c.readOperands(o, args, i, error)) return false;
     }
-    if (!args.empty() && args[0] == "replay") {
-        o.replayCommand = true;
-        if (args.size() < 2 || args[1].rfind("--", 0) == 0) return error = "replay needs a FILE", false;
-        o.replayFile = args[1];
-        o.record = false;
-        i = 2;
-    }
-    auto value = [&](const std::string& flag, std::string& out) {
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            error = flag + " needs a value";
-            return false;
-        }
-        out = args[++i];
-        return true;
-    };
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        std::string v;
-        if (a == "--data-dir") {
-            if (!value(a, o.dataDir)) return false;
-            continue;
+        const OptionSpec* spec = FindOption(a, o.command);
+        if (!spec || !OptionBelongsTo(*spec, o.command)) {
+            if (o.command.empty()) return Fail(error, "unknown argument: " + a);
+            return Fail(error, "unknown option for " + o.command + ": " + a);
         }
-        if (o.eventsCommand && a == "--tail") {
-            long long n;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, n) || n < 0) return error = "--tail needs a whole number, got " + v, false;
-            o.eventsTail = n;
-            continue;
+        std::string value;
+        const auto words = spec->value.empty() ? 0 : 1 + std::count(spec->value.begin(), spec->value.end(), ' ');
+        for (long w = 0; w < words; ++w) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(error, a + " needs a value");
+            if (w > 0) value += '\0';
+            value += args[++i];
         }
-        if (o.replayCommand) {
-            if (a == "--headless") o.headless = true;
-            else if (a == "--force") o.replayForce = true;
-            else if (a == "--speed") {
-                if (!value(a, v)) return false;
-                if (!ParseNumber(v, o.replaySpeed) || o.replaySpeed < 0.1 || o.replaySpeed > 100)
-                    return error = "--speed needs 0.1..100, got " + v, false;
-            } else if (a == "--screenshot-at") {
-                long long n;
-                if (!value(a, v)) return false;
-                if (!ParseNumber(v, n) || n < 1) return error = "--screenshot-at needs a step of 1 or more, got " + v, false;
-                o.screenshotAt = n;
-                if (!value(a, o.screenshot)) return false;
-            } else if (a == "--report") {
-                if (!value(a, o.report)) return false;
-            } else if (a == "--assets") {
-                if (!value(a, o.assets)) return false;
-            } else if (a == "--log-level") {
-                if (!value(a, o.logLevel)) return false;
-                if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" && o.logLevel != "none")
-                    return error = "--log-level needs info, warning, error or none, got " + o.logLevel, false;
-            } else {
-                return error = "unknown option for replay: " + a, false;
-            }
-            continue;
-        }
-        if (o.prefsCommand || o.eventsCommand) {
-            error = std::string("unknown option for ") + (o.prefsCommand ? "prefs: " : "events: ") + a;
-            return false;
-        }
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--dev") o.dev = true;
-        else if (a == "--gles") o.gles = true;
-        else if (a == "--frames") {
-            long long n;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, n) || n < 0) return error = "--frames needs a whole number, got " + v, false;
-            o.frames = n;
-        } else if (a == "--seconds") {
-            double s;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, s) || s < 0)
-                return error = "--seconds needs a finite number of at least 0, got " + v, false;
-            o.seconds = s;
-        } else if (a == "--preload-seconds") {
-            double s;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, s) || s < 0 || s > 60) return error = "--preload-seconds needs 0..60, got " + v, false;
-            o.preloadSeconds = static_cast<float>(s);
-        } else if (a == "--levels") {
-            int k;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, k) || k < 1) return error = "--levels needs a positive whole number, got " + v, false;
-            o.levels = k;
-        } else if (a == "--seed") {
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, o.seed)) return error = "--seed needs a whole number, got " + v, false;
-            o.seedGiven = true;
-        } else if (a == "--scene") {
-            if (!value(a, o.scene)) return false;
-        } else if (a == "--assets") {
-            if (!value(a, o.assets)) return false;
-        } else if (a == "--lang") {
-            if (!value(a, o.lang)) return false;
-            if (!ui::LangueCode::IsLangue(o.lang)) {
-                std::string codes;
-                for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
-                return error = "--lang needs one of " + codes + ", got " + o.lang, false;
-            }
-        } else if (a == "--country") {
-            if (!value(a, o.country)) return false;
-        } else if (a == "--window") {
-            if (!value(a, v)) return false;
-            auto x = v.find('x');
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
-                !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
-                o.windowWidth > 8192 || o.windowHeight > 8192)
-                return error = "--window needs WIDTHxHEIGHT (64..8192), got " + v, false;
-        } else if (a == "--screenshot") {
-            if (!value(a, o.screenshot)) return false;
-        } else if (a == "--report") {
-            if (!value(a, o.report)) return false;
-        } else if (a == "--bot-strategy") {
-            if (!value(a, o.botStrategy)) return false;
-            if (!BotStrategy::Parse(o.botStrategy))
-                return error = std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " +
-                               o.botStrategy,
-                       false;
-        } else if (a == "--log-level") {
-            if (!value(a, o.logLevel)) return false;
-            if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" && o.logLevel != "none")
-                return error = "--log-level needs info, warning, error or none, got " + o.logLevel, false;
-        } else {
-            error = "unknown argument: " + a;
-            return false;
-        }
+        if (!spec->apply(o, value, error)) return false;
     }
-    if (o.replayCommand && !o.dataDir.empty())
-        return error = "replay plays in a folder of its own and takes no --data-dir", false;
-    if (o.frames && o.seconds) {
-        error = "--frames and --seconds cannot be used together";
-        return false;
-    }
+    if (o.frames && o.seconds) return Fail(error, "--frames and --seconds cannot be used together");
     return true;
 }
 

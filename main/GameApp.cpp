@@ -12,10 +12,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/core/FileOutput.h"
 #include "engine/core/FileRoots.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/InputLog.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -81,41 +82,60 @@ int GameApp::Run() {
     return Stop(services, code);
 }
 
+int GameApp::PlayOffscreenWithTheBot() {
+    std::string where = "the data folder " + engine::FileRoots::ChosenPersistentDataPath().string();
+    if (o_.dataDir.empty()) {
+        std::string why;
+        throwAwayData_.emplace(why);
+        if (throwAwayData_->path().empty()) {
+            std::fprintf(stderr, "wreckcrew: no throw-away data folder for the bot: %s\n", why.c_str());
+            return kExitDataFolderUnusable;
+        }
+        engine::FileRoots::SetPersistentDataPath(throwAwayData_->path());
+        where = "a throw-away data folder (" + throwAwayData_->path().string() + ", removed at the end)";
+    }
+    std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot in %s\n", where.c_str());
+    o_.headless = true;
+    o_.autoplay = true;
+    if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
+    if (o_.report.empty()) o_.report = "-";
+    return kExitOk;
+}
+
 int GameApp::Start(RunServices& services) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
+    if (!o_.headless && !DisplayNamed()) {
+        if (int code = PlayOffscreenWithTheBot()) return code;
+    }
     if (int code = services.ClaimDataFolder()) return code;
 
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     if (!o_.headless) {
-        if (DisplayNamed()) {
-            // A named display that does not answer (a dead X server) is a failure, not a headless run.
-            std::string why;
-            presenter_ = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
-            if (!presenter_) {
-                std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
-                return 3;
-            }
-            // A replay is watched: the player's own clicks would play another game.
-            if (replayInput_) presenter_->SetFeedsInput(false);
-        } else {
-            std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
-            o_.headless = true;
-            o_.autoplay = true;
-            if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
-            if (o_.report.empty()) o_.report = "-";
+        // A named display that does not answer (a dead X server) is a failure, not a headless run.
+        std::string why;
+        presenter_ = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+        if (!presenter_) {
+            std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
+            return 3;
         }
+        // A replay is watched: the player's own clicks would play another game.
+        if (replayInput_) presenter_->SetFeedsInput(false);
     }
     engine::Application::setHeadless(o_.headless);
     // Every run steps in fixed time and takes the other threads' results at fixed steps, so that its
     // recorded input plays it again exactly.
     engine::Application::setLockstep(true);
+    // What only shows is left still in a run that never draws; a replay does as its recording did.
+    if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    const bool cosmetics = *o_.showsFrames;
+    engine::Application::setShowsCosmetics(cosmetics);
+    engine::Physics::setSimulateCosmetic(cosmetics);
+    engine::Animator::SetPoseEveryStep(cosmetics);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter_) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
-    if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty();
-    engine::Animator::SetPoseEveryStep(*o_.showsFrames);
     Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
     // Decoded resources arrive at the step that asked for them, so that every run repeats.

@@ -3,10 +3,12 @@
 // Start, Loop and Stop: a failed start and the normal end leave through the same Stop.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/DrawList2D.h"
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
+#include "main/ThrowAwayDataFolder.h"
 
 namespace wreckcrew {
 
@@ -24,6 +26,9 @@ public:
 private:
     // kExitOk once the start scene is loaded, else the exit code after one line on standard error.
     int Start(RunServices& services);
+    // No display: the bot plays three levels offscreen and reports; without --data-dir in a throw-away
+    // data folder, so that the player's saves stay as they were. kExitOk or the exit code after one line.
+    int PlayOffscreenWithTheBot();
     // Plays until the run's end and writes what it asked for (screenshot, report); the exit code.
     int Loop();
     // Every way out: the services destroyed in the reverse order of creating, then the window.
@@ -45,6 +50,8 @@ private:
     std::unique_ptr<class ReplayRecorder> recorder_;
     std::unique_ptr<FramePresenter> presenter_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;
+    // Outlives the run's services, which flush the saves into it.
+    std::optional<ThrowAwayDataFolder> throwAwayData_;
 };
 
 }  // namespace wreckcrew

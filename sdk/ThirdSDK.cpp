@@ -1,5 +1,6 @@
 #include "sdk/ThirdSDK.h"
 
+#include "engine/core/Check.h"
 #include "sdk/backend/AnalyticsLog.h"
 #include "sdk/backend/SdkWorker.h"
 #include "sdk/inner/AdjustManager.h"
@@ -20,6 +21,11 @@
 namespace ThirdSdk {
 
 using namespace ThirdInnerSdk;
+
+ThirdSDK& ThirdSDK::inst() {
+    ENGINE_CHECK_MAIN_THREAD();
+    return SingletonBase<ThirdSDK>::inst();
+}
 
 void ThirdSDK::Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj,
                     foundation::DelegateDef::calleeInt fetchGameLv, bool banUmp) {

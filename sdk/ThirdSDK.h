@@ -39,6 +39,10 @@ using UtcSecondDelegate = foundation::Multicast<uint32_t()>;
 
 class ThirdSDK : public foundation::SingletonBase<ThirdSDK> {
 public:
+    // The facade's one way in; the main thread's alone (the layer's answers come back through the
+    // hand-off, never by a worker calling in).
+    static ThirdSDK& inst();
+
     // Life cycle. Init binds the hand-off, starts the SDK worker thread and runs the start-up.
     void Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj, foundation::DelegateDef::calleeInt fetchGameLv,
               bool banUmp);

@@ -3,7 +3,7 @@
 # the thread-owning layers under ThreadSanitizer and the fuzz targets for a short run each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh --tests
 jobs=$(nproc)
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"

@@ -14,11 +14,11 @@ struct ApplicationState {
     int sleepTimeout = -2;
     bool headless = false;
     bool lockstep = false;
+    bool showsCosmetics = true;
     bool focused = true;
     bool quitRequested = false;
     bool development = false;
     bool quitOnDataError = false;
-    std::string version = "1.0.0";
     int versionCode = 1;  // the build's whole-number version, as a store counts releases
     std::string platform = "Linux";
 };
@@ -38,8 +38,13 @@ public:
     // and windowed runs that step in fixed time so that they can be replayed.
     static bool isLockstep() { return s_.headless || s_.lockstep; }
     static void setLockstep(bool on) { s_.lockstep = on; }
+    // Whether what only shows is kept moving (flying pieces, ropes, debris and ragdolls): a run that never
+    // draws leaves it still. Nothing the game decides may depend on it.
+    static bool showsCosmetics() { return s_.showsCosmetics; }
+    static void setShowsCosmetics(bool on) { s_.showsCosmetics = on; }
     static bool isFocused() { return s_.focused; }
-    static const std::string& version() { return s_.version; }
+    // The build's version, the one of the project in CMakeLists.txt.
+    static const std::string& version();
     static int versionCode() { return s_.versionCode; }
     static const std::string& platformName() { return s_.platform; }
     static bool isEditor() { return false; }

@@ -6,6 +6,7 @@
 #include <set>
 #include <variant>
 
+#include "engine/core/Check.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsDatabase.h"
@@ -134,6 +135,7 @@ Store::~Store() {
 }
 
 void Set(const std::string& key, Value v) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.insert_or_assign(key, std::move(v));
     s.dirty.insert(key);
@@ -173,12 +175,14 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.erase(key);
     s.dirty.insert(key);  // also removes a row that could not be read, which is not in memory
 }
 
 void PlayerPrefs::DeleteAll() {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.clear();
     s.dirty.clear();
@@ -186,6 +190,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return false;
     return Flush(Opened());
 }
 

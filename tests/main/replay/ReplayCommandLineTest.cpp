@@ -12,7 +12,8 @@ TEST(ReplayCommandLine, TakesTheFileAndItsOptionsAndRefusesTheRest) {
                                   "shot.png", "--report", "-", "--force"},
                                  o, err))
         << err;
-    EXPECT_TRUE(o.replayCommand && o.headless && o.replayForce);
+    EXPECT_EQ(o.command, "replay");
+    EXPECT_TRUE(o.headless && o.replayForce);
     EXPECT_FALSE(o.record);
     EXPECT_EQ(o.replayFile, "run.wcreplay");
     EXPECT_EQ(o.replaySpeed, 4.0);
@@ -33,7 +34,7 @@ TEST(ReplayCommandLine, TakesTheFileAndItsOptionsAndRefusesTheRest) {
                           Case{{"replay", "f", "--screenshot-at", "0", "a.png"}, "--screenshot-at needs a step"},
                           Case{{"replay", "f", "--screenshot-at", "5"}, "--screenshot-at needs a value"},
                           Case{{"replay", "f", "--seed", "3"}, "unknown option for replay: --seed"},
-                          Case{{"replay", "f", "--data-dir", "/d"}, "replay plays in a folder of its own"}}) {
+                          Case{{"replay", "f", "--data-dir", "/d"}, "unknown option for replay: --data-dir"}}) {
         EXPECT_FALSE(ParseCommandLine(c.args, o = Options(), err)) << c.error;
         EXPECT_EQ(err.rfind(c.error, 0), 0u) << err;
     }
