@@ -42,8 +42,12 @@ std::string LangueCodes() {
     return codes;
 }
 
+constexpr const char* kPrefsVerbs = "prefs needs list, get KEY, set KEY VALUE or clear";
+
 bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
-    if (i >= args.size()) return Fail(error, "prefs needs list, get KEY, set KEY VALUE or clear");
+    if (i >= args.size()) return Fail(error, kPrefsVerbs);
+    // Options only (`prefs --help`): whether a verb was needed is checked once they are read.
+    if (args[i].rfind("--", 0) == 0) return true;
     o.prefsVerb = args[i++];
     // A key or a value is any word but an option.
     auto word = [&](std::string& out) {
@@ -62,9 +66,11 @@ bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t&
 }
 
 bool ReadReplayOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
-    if (i >= args.size() || args[i].empty() || args[i].rfind("--", 0) == 0) return Fail(error, "replay needs a FILE");
-    o.replayFile = args[i++];
     o.record = false;
+    if (i >= args.size() || args[i].empty()) return Fail(error, "replay needs a FILE");
+    // Options only (`replay --help`): whether the file was needed is checked once they are read.
+    if (args[i].rfind("--", 0) == 0) return true;
+    o.replayFile = args[i++];
     return true;
 }
 
@@ -91,7 +97,7 @@ const std::array kCommands{
 };
 
 const std::array kOptions{
-    OptionSpec{"--help", "-h", "", "game", "Prints this help and exits.",
+    OptionSpec{"--help", "-h", "", "game prefs events replay", "Prints this help and exits.",
                [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     OptionSpec{"--version", "", "", "game", "Prints the game's version and exits.",
                [](Options& o, const std::string&, std::string&) { return o.version = true; }},
@@ -305,6 +311,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         if (!spec->apply(o, value, error)) return false;
     }
     if (o.frames && o.seconds) return Fail(error, "--frames and --seconds cannot be used together");
+    if (o.command == "prefs" && o.prefsVerb.empty() && !o.help) return Fail(error, kPrefsVerbs);
+    if (o.command == "replay" && o.replayFile.empty() && !o.help) return Fail(error, "replay needs a FILE");
     return true;
 }
 
