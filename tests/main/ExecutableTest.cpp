@@ -311,6 +311,16 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
     EXPECT_NE(r.out.find("warning: " + data + "/old.wcreplay: it was recorded by version 0.9.0"), std::string::npos)
         << r.out;
 
+    // A folder the replay cannot be written to costs one warning, not the run.
+    const std::string blocked = data + "/blocked";
+    std::filesystem::create_directories(blocked);
+    std::ofstream(blocked + "/replays") << "a file where the folder goes";
+    r = RunGame("--headless --frames 30 --report - --data-dir " + blocked);
+    EXPECT_EQ(r.code, 0);
+    const Result control = RunGame("--headless --frames 30 --report - --data-dir " + data + "/control");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"].get<int>(),
+              nlohmann::json::parse(control.out)["warnings"].get<int>() + 1);
+
     const std::string bytes = ReadFile(ours);
     std::ofstream(data + "/cut.wcreplay", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     r = replay(data + "/cut.wcreplay");
