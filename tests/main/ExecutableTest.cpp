@@ -35,9 +35,10 @@ struct Result {
     int code;
     std::string out;
 };
-// Runs the game's executable with a shell command line; standard error is dropped.
-Result RunGame(const std::string& args) {
-    std::string cmd = std::string(WRECKCREW_BINARY) + " " + args + " 2>/dev/null";
+// Runs the game's executable with a shell command line; standard error is dropped, or read with the
+// output.
+Result RunGame(const std::string& args, bool withStderr = false) {
+    std::string cmd = std::string(WRECKCREW_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
@@ -165,15 +166,28 @@ void ClickDesign(const std::string& display, float x, float y) {
                             " mousedown 1 sleep 0.15 mouseup 1 >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
+
+// An X server of its own for a windowed test, on a display numbered from `base` and the process.
+struct XServer {
+    std::string display;
+    Child child;
+    bool ready = false;
+    explicit XServer(int base)
+        : display(":" + std::to_string(base + ::getpid() % 200)),
+          child({"/usr/bin/Xvfb", display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"}, {}) {
+        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+        for (int i = 0; i < 50 && !std::filesystem::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ready = std::filesystem::exists(socket);
+    }
+};
 }  // namespace
 
 TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
     if (!Exists("Xvfb") || !Exists("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
-    const std::string display = ":" + std::to_string(70 + ::getpid() % 200);
-    Child x({"/usr/bin/Xvfb", display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"}, {});
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 50 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!std::filesystem::exists(socket)) GTEST_SKIP() << "Xvfb did not start";
+    XServer x(70);
+    if (!x.ready) GTEST_SKIP() << "Xvfb did not start";
+    const std::string& display = x.display;
 
     const std::string data = TempDir();
     const std::string log = data + "/game.log";
@@ -224,11 +238,9 @@ long DifferentPixels(const std::string& a, const std::string& b) {
 
 TEST(Executable, AWindowedLevelPlaysAgainHeadlessFromItsReplay) {
     if (!Exists("Xvfb") || !Exists("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
-    const std::string display = ":" + std::to_string(270 + ::getpid() % 200);
-    Child x({"/usr/bin/Xvfb", display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"}, {});
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 50 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!std::filesystem::exists(socket)) GTEST_SKIP() << "Xvfb did not start";
+    XServer x(270);
+    if (!x.ready) GTEST_SKIP() << "Xvfb did not start";
+    const std::string& display = x.display;
 
     const std::string data = TempDir() + "/windowed";
     std::filesystem::create_directories(data);
@@ -278,17 +290,9 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
     const std::string ours = kept.back();
     EXPECT_EQ(ours.find("/20200101-"), std::string::npos) << ours;
 
-    // Standard error as well, and the exit code.
-    auto replay = [&](const std::string& file, const std::string& more = "") {
-        const std::string cmd = std::string(WRECKCREW_BINARY) + " replay " + file + " --headless --report /dev/null " +
-                                more + " --log-level none 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        const int status = pclose(p);
-        return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    // Standard error is what these say.
+    auto replay = [](const std::string& file, const std::string& more = "") {
+        return RunGame("replay " + file + " --headless --report /dev/null --log-level none " + more, true);
     };
     const Result again = RunGame("replay " + ours + " --headless --report -");
     ASSERT_EQ(again.code, 0);
