@@ -234,8 +234,8 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     if (o_.dev) {
         dev = std::make_shared<DevOverlay>(
             engine::Vector2(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight)));
-        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
-                                          [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
+        // Its frame time is the real one of the frame that runs the step, not the fixed step.
+        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0, [dev, this] { dev->Update(frameSeconds_); });
     }
     // A replay's stage keeps the recorded window's size, whatever the window it is watched in.
     const bool followWindow = !replayInput_;
@@ -262,8 +262,10 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
     auto last = Clock::now();
     while (!ShouldStop(frames)) {
         auto now = Clock::now();
-        int steps = clock.Advance(std::chrono::duration<double>(now - last).count() * o_.replaySpeed);
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        int steps = clock.Advance(elapsed * o_.replaySpeed);
         last = now;
+        if (steps > 0) frameSeconds_ = static_cast<float>(elapsed / steps);
         // Events wait for a frame that steps, so that none of them is lost between steps.
         if (steps > 0 && !presenter.PollEvents()) break;
         if (o_.screenshotAt && frames < *o_.screenshotAt)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/DrawList2D.h"
+#include "engine/core/StepClock.h"
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
 #include "main/ThrowAwayDataFolder.h"
@@ -48,6 +49,8 @@ private:
     Options o_;
     class ReplayInput* replayInput_ = nullptr;
     std::unique_ptr<class ReplayRecorder> recorder_;
+    // Real seconds per step of the frame being stepped (one step's in a headless run).
+    float frameSeconds_ = engine::StepClock::STEP;
     std::unique_ptr<FramePresenter> presenter_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;
     // Outlives the run's services, which flush the saves into it.

@@ -137,6 +137,7 @@ int RunReplayCommand(const Options& o) {
     play.replaySpeed = o.replaySpeed;
     play.record = false;
     play.showsFrames = r.showsFrames;
+    play.dev = r.dev;
 
     ReplayInput input(std::move(r.events));
     GameApp app(play);

@@ -60,6 +60,7 @@ nlohmann::json MetaJson(const Replay& r) {
             {"start_utc", r.startUtc},
             {"input_by", r.inputBy},
             {"shows_frames", r.showsFrames},
+            {"dev", r.dev},
             {"prefs", std::move(prefs)},
             {"steps", r.steps},
             {"levels", std::move(levels)}};
@@ -139,6 +140,7 @@ bool ReadMeta(const nlohmann::json& j, Replay& r, std::string& error) {
     m.Field("start_utc", r.startUtc);
     m.Field("input_by", r.inputBy);
     m.Field("shows_frames", r.showsFrames);
+    m.Field("dev", r.dev);
     m.Field("steps", r.steps);
     if (const nlohmann::json* w = m.Array("window")) {
         if (w->size() != 2) m.Fail("window is not [width, height]");

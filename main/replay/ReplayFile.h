@@ -39,6 +39,8 @@ struct Replay {
     float preloadSeconds = 0;
     // Wall clock (UTC seconds) at the first step; a replay's clock starts there and runs with the steps.
     double startUtc = 0;
+    // The development aids were on (their overlay's clicks flip the level's switches).
+    bool dev = false;
     // Whether the run simulated in full what only shows (it drew its frames).
     bool showsFrames = true;
     // Who gave the input: "player", or "bot" (the bot and the level driver).

@@ -56,6 +56,7 @@ void ReplayRecorder::Begin(const Options& o, const std::filesystem::path& folder
     replay_.preloadSeconds = o.preloadSeconds;
     replay_.startUtc = foundation::SystemClock::UtcNowSeconds();
     replay_.showsFrames = o.showsFrames.value_or(true);
+    replay_.dev = o.dev;
     replay_.inputBy = o.autoplay || o.levels ? "bot" : "player";
     for (const engine::PlayerPrefs::Entry& e : engine::PlayerPrefs::Entries())
         replay_.prefs.push_back({e.key, TypeName(e.type), e.value});

@@ -24,6 +24,7 @@ Replay ARun() {
     r.preloadSeconds = 0.5f;
     r.startUtc = 1798761600.25;
     r.showsFrames = false;
+    r.dev = true;
     r.inputBy = "bot";
     r.prefs = {{"LevelCount", "int", "3"}, {"Scale", "float", "0.1"}, {"langue_code", "string", "de"}};
     r.steps = 100;
