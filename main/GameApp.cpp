@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -25,25 +26,29 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/platform/OsWindow.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
 #include "game/config/ConfigManager.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
+#include "main/FocusPause.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/RunServices.h"
 #include "main/SignalShutdown.h"
+#include "main/WindowPlacement.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
 #include "main/replay/ReplayInput.h"
 #include "main/replay/ReplayRecorder.h"
-#include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {
+constexpr const char* kStartScene = "Preload";
+
 // A display the environment names; whether it answers is found by opening the window on it.
 bool DisplayNamed() {
     const char* x = std::getenv("DISPLAY");
@@ -73,6 +78,12 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
     std::fprintf(stderr, "wreckcrew: report not written to %s: %s\n", toStdout ? "standard output" : o_.report.c_str(),
                  why.c_str());
     return false;
+}
+
+WindowPlacement GameApp::OpeningPlacement() const {
+    const WindowPlacement asked{o_.windowWidth, o_.windowHeight, false};
+    // A size on the command line is a window of that size; otherwise the window the player left.
+    return o_.windowSizeGiven ? asked : WindowPlacement::Remembered(asked);
 }
 
 int GameApp::Run() {
@@ -115,13 +126,19 @@ int GameApp::Start(RunServices& services) {
     if (!o_.headless) {
         // A named display that does not answer (a dead X server) is a failure, not a headless run.
         std::string why;
-        presenter_ = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+        const WindowPlacement placement = OpeningPlacement();
+        presenter_ = FramePresenter::CreateWindowed(placement.width, placement.height, placement.fullscreen, &why);
         if (!presenter_) {
             std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
             return 3;
         }
         // A replay is watched: the player's own clicks would play another game.
         if (replayInput_) presenter_->SetFeedsInput(false);
+        engine::OsWindow& window = *presenter_->window();
+        window.onFullscreenChanged = [&window](bool) { WindowPlacement::Remember(window); };
+        // The stage starts at the size the window opened with, which the recording notes.
+        o_.windowWidth = window.width();
+        o_.windowHeight = window.height();
     }
     engine::Application::setHeadless(o_.headless);
     // Every run steps in fixed time and takes the other threads' results at fixed steps, so that its
@@ -162,7 +179,11 @@ int GameApp::Start(RunServices& services) {
         recorder_ = std::make_unique<ReplayRecorder>();
         recorder_->Begin(o_, engine::FileRoots::PersistentDataPath() / "replays");
     }
-    if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
+    // Every run starts up as the game does (language, windows, SDK layer); a scene named on the command
+    // line is where the preload window goes in place of the level.
+    const bool elsewhere = o_.scene != kStartScene && engine::SceneManager::Exists(o_.scene);
+    if (elsewhere) Game::PreloadWindow::levelScene = o_.scene;
+    if (!engine::SceneManager::LoadSceneNow(elsewhere ? kStartScene : o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         return kExitDataError;
     }
@@ -173,8 +194,12 @@ int GameApp::Loop() {
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
     int code = kExitOk;
+    // A replay holds still where its recording lost the focus, shown in a window or not.
+    std::optional<FocusPause> focusPause;
+    if (presenter_ || replayInput_) focusPause.emplace();
     if (presenter_) {
         if (!RunWindowed(*presenter_, frames)) code = kExitScreenshot;
+        WindowPlacement::Remember(*presenter_->window());
     } else {
         while (!ShouldStop(frames)) {
             Step(frames);
@@ -223,10 +248,10 @@ int GameApp::Stop(RunServices& services, int code) {
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
-    // As the start-up scene does, for runs that begin in another scene.
-    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
-    stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
+    // A window wider than a phone keeps the HUD in an upright phone's column; the scene fills the sides.
+    stage.SetWidestAspect(stage.designResolution().x / stage.designResolution().y);
+    stage.SetWindowSize(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
         engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });

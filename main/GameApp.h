@@ -10,6 +10,7 @@
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
 #include "main/ThrowAwayDataFolder.h"
+#include "main/WindowPlacement.h"
 
 namespace wreckcrew {
 
@@ -38,6 +39,7 @@ private:
     bool ShouldStop(long long frames) const;
     // One fixed step of the simulation, fed the replayed input due at it; counts it in `steps`.
     void Step(long long& steps);
+    WindowPlacement OpeningPlacement() const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(FramePresenter& presenter, long long& frames);
     bool SaveOffscreenScreenshot() const;

@@ -129,6 +129,7 @@ int RunReplayCommand(const Options& o) {
     play.country = r.country;
     play.windowWidth = r.windowWidth;
     play.windowHeight = r.windowHeight;
+    play.windowSizeGiven = true;
     play.preloadSeconds = r.preloadSeconds;
     play.screenshot = o.screenshot;
     play.screenshotAt = o.screenshotAt;
