@@ -292,6 +292,24 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
     std::filesystem::remove_all(data);
 }
 
+TEST(Executable, AReplayHoldsStillWhereItsRecordingLostTheFocus) {
+    const std::string data = TempDir() + "/focus";
+    ASSERT_EQ(RunGame("--headless --frames 200 --report /dev/null --data-dir " + data).code, 0);
+    wreckcrew::Replay recorded;
+    std::string error;
+    ASSERT_TRUE(wreckcrew::ReplayFile::Load(TheReplay(data), recorded, error)) << error;
+    // The window went to the background for steps 20 to 109.
+    recorded.events.insert(recorded.events.end(), {{20, engine::InputEventKind::Focus, 0, 0, 0, 0},
+                                                    {110, engine::InputEventKind::Focus, 0, 1, 0, 0}});
+    ASSERT_TRUE(wreckcrew::ReplayFile::Save(data + "/away.wcreplay", recorded, error)) << error;
+    const Result r = RunGame("replay " + data + "/away.wcreplay --headless --report -");
+    ASSERT_EQ(r.code, 0);
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["frames"], 200);
+    EXPECT_NEAR(report["simulated_seconds"].get<double>(), 110.0 / 60.0, 1e-3);
+    std::filesystem::remove_all(data);
+}
+
 TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
     std::string data = TempDir() + "_sdk";
     ASSERT_EQ(RunGame("--headless --frames 300 --country DE --data-dir " + data).code, 0);
