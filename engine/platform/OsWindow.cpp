@@ -284,6 +284,7 @@ void OsWindow::SetFocused(bool focused) {
 }
 
 void OsWindow::Handle(const SDL_Event& e) {
+    if (!feedsInput && e.type != SDL_QUIT) return;
     switch (e.type) {
         case SDL_QUIT:
             quitRequested_ = true;

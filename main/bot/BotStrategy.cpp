@@ -48,11 +48,16 @@ std::optional<EnumWorkerType> BotStrategy::Greedy(const cfg::LevelData& level, c
     return std::nullopt;
 }
 
+void BotStrategy::Set(Kind kind) {
+    _current = kind;
+    _draws = engine::RandomStream(engine::Random::seed() ^ 0xB07B07B07B07B07Bull);
+}
+
 std::optional<EnumWorkerType> BotStrategy::RandomTap(const cfg::LevelData& level, const GameManager& gm,
                                                      const WorkPlatform& platform) {
-    if (engine::Random::value() < 0.5f) return std::nullopt;
+    if (_draws.value() < 0.5f) return std::nullopt;
     const int buttons = gm.IsShowHammer ? 3 : 2;
-    switch (engine::Random::Range(0, buttons)) {
+    switch (_draws.Range(0, buttons)) {
         case 0:
             return Affords(level, gm, EnumWorkerType::DrillWorker) ? std::optional(EnumWorkerType::DrillWorker) : std::nullopt;
         case 1:
@@ -80,7 +85,7 @@ std::optional<EnumWorkerType> BotStrategy::Cheapest(const cfg::LevelData& level,
 }
 
 float BotStrategy::DecisionInterval(Kind kind) {
-    return kind == Kind::Casual ? engine::Random::Range(1.0f, 2.0f) : 0.25f;
+    return kind == Kind::Casual ? 1.0f + _draws.value() : 0.25f;
 }
 
 float BotStrategy::BallDelay(Kind kind) { return kind == Kind::Casual ? 3.0f : 0.0f; }

@@ -230,14 +230,19 @@ TEST_F(AnimatorWorld, ACulledAnimatorKeepsItsPoseUntilItIsNeededAndStillFiresEve
     Step(1e-4f);
     a->SyncPose();
     EXPECT_NEAR(BoneAngle(), 45.0f, 0.1f);
-    // A frame being drawn brings every culled animator's bones up to date, and keeps them so.
+    // A frame being drawn brings every culled animator's bones up to date.
     a->Play("Loop", 0.25f);
     Step(1e-4f);
-    Animator::NoteFrameDrawn(Time::frameCount());
     Animator::SyncAllPoses();
     const float drawn = BoneAngle();
     EXPECT_GT(drawn, 1.0f);
     EXPECT_LT(drawn, 44.0f);
+    // A run that shows its frames writes the pose at every step.
+    Animator::SetPoseEveryStep(true);
+    a->Play("Loop", 0.5f);
+    Step(1e-4f);
+    EXPECT_NEAR(BoneAngle(), 45.0f, 0.1f);
+    Animator::SetPoseEveryStep(false);
     a->setCullingMode(AnimatorCullingMode::AlwaysAnimate);
     a->Play("Loop", 0.5f);
     Step(1e-4f);
