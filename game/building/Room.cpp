@@ -218,7 +218,7 @@ void Room::OnTriggerEnter(engine::Collider* other) {
         destroyer->OnDestroyRoom(this);
         Die();
     } else if (WorkPlatform* platform = body->GetComponent<WorkPlatform>()) {
-        platform->Hit(kContactDamage, transform()->position());
+        platform->TouchBuilding(kContactDamage, transform()->position());
     }
 }
 
