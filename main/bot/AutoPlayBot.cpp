@@ -50,9 +50,10 @@ void AutoPlayBot::Decide() {
     WorkPlatform* platform = WorkPlatform::inst();
     Building* building = Building::inst();
     if (!platform || !building || platform->IsDie() || platform->isReturn() || building->isEmpty()) return;
-    auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
-    if (hud.empty() || !hud.front()->uiPanel()) return;
-    const UI::GameMain::UIGameMainFrame& frame = *hud.front()->uiPanel();
+    // The first one, without listing them all: a decision is made a few times a second.
+    auto hud = std::dynamic_pointer_cast<Game::GameMainWindow>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN));
+    if (!hud || !hud->uiPanel()) return;
+    const UI::GameMain::UIGameMainFrame& frame = *hud->uiPanel();
     GameManager& gm = GameManager::inst();
     IronBall* ball = IronBall::inst();
     const bool ballReady = ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable();
