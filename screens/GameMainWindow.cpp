@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/GRoot.h"
@@ -146,9 +147,12 @@ void GameMainWindow::UpdateBtnState() {
     if (!_btnIronBall) return;
     const bool charged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
     _btnIronBall->SetActive(charged);
-    _btnIronBall->UpdateFillAmount(gm.IronBallMaxEnergy != 0
-                                       ? static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy)
-                                       : 0.0f);
+    const float charge = gm.IronBallMaxEnergy != 0 ? engine::Mathf::Clamp01(static_cast<float>(gm.IronBallEnergy) /
+                                                                             static_cast<float>(gm.IronBallMaxEnergy))
+                                                   : 0.0f;
+    _btnIronBall->UpdateFillAmount(charge);
+    if (_uiPanel->imgBallCharge) _uiPanel->imgBallCharge->SetFillAmount(charge);
+    if (_uiPanel->imgBallChargeGray) _uiPanel->imgBallChargeGray->SetFillAmount(1 - charge);
     ShowIronBallWhenCharged(charged);
 }
 
