@@ -63,24 +63,31 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
             return false;
         }
     }
-    rt.ResetActiveScene(name);
     if (b != s.builders.end()) {
+        rt.ResetActiveScene(name);
         b->second();
         return true;
     }
     auto text = ResourcePath::ReadFile(*file);
     if (!text) {
+        rt.ResetActiveScene(name);
         Log::Error(file->string(), ": cannot be read");
         return false;
     }
+    return LoadSceneText(name, *text, file->string());
+}
+
+bool SceneManager::LoadSceneText(const std::string& name, const std::string& text, const std::string& origin) {
+    EnsureSystem();
+    Runtime::inst().ResetActiveScene(name);
     std::string error;
-    std::optional<nlohmann::json> j = JsonText::Parse(StripBom(*text), error);
+    std::optional<nlohmann::json> j = JsonText::Parse(StripBom(text), error);
     if (!j) {
-        Log::Error(file->string(), ": ", error);
+        Log::Error(origin, ": ", error);
         return false;
     }
     if (!j->is_object() || !j->contains("roots") || !(*j)["roots"].is_array()) {
-        Log::Error(file->string(), ": a scene is an object with a \"roots\" list");
+        Log::Error(origin, ": a scene is an object with a \"roots\" list");
         return false;
     }
     std::string source = "Scenes/" + name;

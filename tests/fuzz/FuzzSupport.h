@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: quiet logs, and a scratch resource root for readers that take files.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,14 +14,28 @@ namespace fuzz {
 
 inline void Quiet() { engine::Log::SetPrintLevel(engine::LogLevel::None); }
 
+// In memory when the machine has a tmpfs: on a disk, rewriting a file per input waits on the device and
+// caps a target at a few hundred inputs a second.
+inline std::filesystem::path ScratchParent() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 inline const std::filesystem::path& Scratch() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("wc_fuzz_" + std::to_string(::getpid()));
+        auto d = ScratchParent() / ("wc_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(d / "Scenes");
         std::filesystem::create_directories(d / "UI");
         engine::FileRoots::SetResourcePath(d);
         return d;
     }();
+    // Registered after `dir` exists, so it runs before `dir` is destroyed.
+    static const bool removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }) == 0;
+    (void)removedAtExit;
     return dir;
 }
 
