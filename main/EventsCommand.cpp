@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedFileReader.h"
+#include "engine/core/FileRoots.h"
 #include "engine/core/JsonText.h"
+#include "main/ExitCodes.h"
 #include "sdk/backend/AnalyticsLog.h"
 
 namespace wreckcrew {
@@ -43,27 +45,49 @@ bool Format(const std::string& line, std::string& out) {
 
 int RunEventsCommand(const Options& o) {
     namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dataFolder = engine::FileRoots::PersistentDataPath();
+    if (fs::exists(dataFolder, ec) && !fs::is_directory(dataFolder, ec)) {
+        std::fprintf(stderr, "wreckcrew: data folder %s is not a folder\n", dataFolder.string().c_str());
+        return kExitDataFolderUnusable;
+    }
     const fs::path folder = ThirdInnerSdk::AnalyticsLog::Folder();
     std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec))
-        if (e.path().extension() == ".jsonl") files.push_back(e.path());
+    fs::directory_iterator it(folder, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        std::fprintf(stderr, "wreckcrew: cannot read %s: %s\n", folder.string().c_str(), ec.message().c_str());
+        return kExitDataFolderUnusable;
+    }
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".jsonl") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     const size_t tail = o.eventsTail ? static_cast<size_t>(*o.eventsTail) : SIZE_MAX;
     std::deque<std::string> shown;
     int bad = 0;
+    using engine::BoundedFileReader;
     for (const auto& file : files) {
-        std::ifstream in(file);
-        std::string line, text;
-        for (int n = 1; std::getline(in, line); ++n) {
-            if (line.empty()) continue;
-            if (!Format(line, text)) {
-                std::fprintf(stderr, "%s:%d: not an event record\n", file.string().c_str(), n);
+        std::string text, error;
+        size_t longLines = 0;
+        auto onLine = [&](std::string_view line, long long n) {
+            if (line.empty()) return;
+            if (!Format(std::string(line), text)) {
+                std::fprintf(stderr, "%s:%lld: not an event record\n", file.string().c_str(), n);
                 ++bad;
-                continue;
+                return;
             }
             shown.push_back(text);
             if (shown.size() > tail) shown.pop_front();
+        };
+        if (!BoundedFileReader::ForEachLine(file, BoundedFileReader::kMaxLogBytes, BoundedFileReader::kMaxLogLineBytes,
+                                            onLine, longLines, error)) {
+            std::fprintf(stderr, "wreckcrew: skipped %s\n", error.c_str());
+            ++bad;
+            continue;
+        }
+        if (longLines) {
+            std::fprintf(stderr, "%s: %zu lines longer than %zu bytes skipped\n", file.string().c_str(), longLines,
+                         BoundedFileReader::kMaxLogLineBytes);
+            ++bad;
         }
     }
     if (files.empty()) std::fprintf(stderr, "no events logged in %s\n", folder.string().c_str());

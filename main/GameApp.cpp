@@ -72,7 +72,6 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
 }
 
 int GameApp::Run() {
-    SignalShutdown::Install();
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
@@ -173,7 +172,10 @@ int GameApp::Run() {
     // flush the saves.
     engine::Runtime::inst().Shutdown();
     services.StopAll();
-    engine::PlayerPrefs::Close();
+    if (!engine::PlayerPrefs::Close()) {
+        std::fprintf(stderr, "wreckcrew: this run's progress could not be saved (see the log above)\n");
+        if (code == kExitOk) code = kExitDataFolderUnusable;
+    }
     return code;
 }
 

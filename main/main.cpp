@@ -10,9 +10,12 @@
 #include "main/EventsCommand.h"
 #include "main/GameApp.h"
 #include "main/PrefsCommand.h"
+#include "main/SignalShutdown.h"
 #include "engine/core/FileRoots.h"
 
 int main(int argc, char** argv) {
+    // First of all: a signal before this would kill the process in the middle of creating its store.
+    wreckcrew::SignalShutdown::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(wreckcrew::Usage(), stdout);
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
         engine::FileRoots::SetStreamingAssetsPath(std::filesystem::path(options.assets) / "StreamingAssets");
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
+    if (options.prefsCommand || options.eventsCommand) wreckcrew::SignalShutdown::Restore();
     if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);
     if (options.eventsCommand) return wreckcrew::RunEventsCommand(options);
     wreckcrew::GameApp app(options);
