@@ -31,6 +31,7 @@
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/SignalShutdown.h"
+#include "main/StartupWatchdog.h"
 #include "main/ServiceStack.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
@@ -136,6 +137,7 @@ int GameApp::Run() {
         engine::PlayerPrefs::Close();
         return kExitDataError;
     }
+    if (o_.scene == Options().scene) StartupWatchdog::Install(o_.scene, o_.preloadSeconds);
 
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
