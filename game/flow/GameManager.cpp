@@ -118,6 +118,8 @@ void GameManager::BeginLevel() {
     foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
 
+float GameManager::LevelSeconds() const { return engine::Time::time() - _levelStartTime; }
+
 void GameManager::StoreLayerRecordAndHammer() {
     if (PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0) < _curLevelDestoyRoomCount)
         PlayerPrefs::SetInt(MAX_LAYER_COUNT, _curLevelDestoyRoomCount);

@@ -20,6 +20,7 @@ void WorkerRope::Serialize(engine::Archive& a) {
     a("_ropeLength", _ropeLength);
     a("_ropeScale", _ropeScale);
     a("_ropePrefab", _ropePrefab);
+    if (a.reading()) _source = a.context().source() + ": " + a.where();
 }
 
 void WorkerRope::Awake() {
@@ -67,7 +68,7 @@ void WorkerRope::SetRope() {
     _ropeTotalLength = length;
     // A platform far away (bad data, a body flung off) must not turn into millions of segments.
     const int n = engine::CountLimit::Bound(std::floor(length / _ropeLength), kMaxSegments - 1,
-                                            gameObject()->name() + ": rope segments");
+                                            (_source.empty() ? gameObject()->name() : _source) + ": rope segments");
     const size_t needed = static_cast<size_t>(n) + 1;
     const Vector3 fullScale(_ropeScale, _ropeScale, _ropeScale);
     while (_lstRope.size() < needed) {
