@@ -7,7 +7,7 @@
 #include "ads/ADUnitBase.h"
 #include "ads/AdReqCenter.h"
 #include "ads/IBanner.h"
-#include "sdk/inner/InternalEventManager.h"
+#include "sdk/ThirdSDK.h"
 
 namespace Ad {
 
@@ -152,8 +152,8 @@ void ADUtil::DefaultCollectAD(const std::string& strEvent, const std::string& so
                               const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
                               double paidValue, const std::string& scene, const std::string& group, int adType,
                               int paidType) {
-    ThirdInnerSdk::InternalEventManager::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal,
-                                                              loadSec, paidValue, scene, group, adType, paidType);
+    ThirdSdk::ThirdSDK::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue,
+                                             scene, group, adType, paidType);
 }
 
 int ADUtil::LastGameName() { return calleeLastGameName ? calleeLastGameName() : -1; }

@@ -1,9 +1,12 @@
 #include "main/CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
 
+#include "main/EventsCommand.h"
+#include "main/PrefsCommand.h"
 #include "main/bot/BotStrategy.h"
 #include "ui/localisation/LangueCode.h"
 
@@ -25,142 +28,245 @@ bool ParseNumber(const std::string& s, T& out) {
     out = v;
     return true;
 }
+
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+std::string LangueCodes() {
+    std::string codes;
+    for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
+    return codes;
+}
+
+bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
+    if (i >= args.size()) return Fail(error, "prefs needs list, get KEY, set KEY VALUE or clear");
+    o.prefsVerb = args[i++];
+    // A key or a value is any word but an option.
+    auto word = [&](std::string& out) {
+        if (i >= args.size() || args[i].rfind("--", 0) == 0) return false;
+        out = args[i++];
+        return true;
+    };
+    if (o.prefsVerb == "get") {
+        if (!word(o.prefsKey)) return Fail(error, "prefs get needs a KEY");
+    } else if (o.prefsVerb == "set") {
+        if (!word(o.prefsKey) || !word(o.prefsValue)) return Fail(error, "prefs set needs a KEY and a VALUE");
+    } else if (o.prefsVerb != "list" && o.prefsVerb != "clear") {
+        return Fail(error, "unknown prefs command: " + o.prefsVerb);
+    }
+    return true;
+}
+
+const std::array kCommands{
+    CommandSpec{"", "",
+                "Plays the game: in a 540x960 window starting at the scene \"Preload\", in the desktop's language. "
+                "Without a display it says so and plays three levels offscreen with the bot in a throw-away data "
+                "folder, printing the report.",
+                nullptr, nullptr},
+    CommandSpec{"prefs", "list|get KEY|set KEY VALUE|clear",
+                "Shows or changes the saved preferences: list prints every key with its type and value, get "
+                "prints one value (exit code 1 when the key is not stored), set stores a value as the key's "
+                "stored type, clear removes everything.",
+                ReadPrefsOperands, RunPrefsCommand},
+    CommandSpec{"events", "",
+                "Prints the analytics events the runs logged, oldest first, one a line: time, source, event and "
+                "parameters.",
+                nullptr, RunEventsCommand},
+};
+
+const std::array kOptions{
+    OptionSpec{"--help", "-h", "", "game", "Prints this help and exits.",
+               [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+    OptionSpec{"--version", "", "", "game", "Prints the game's version and exits.",
+               [](Options& o, const std::string&, std::string&) { return o.version = true; }},
+    OptionSpec{"--man-page", "", "", "game", "Prints the manual page (roff) and exits.",
+               [](Options& o, const std::string&, std::string&) { return o.manPage = true; }},
+    OptionSpec{"--headless", "", "", "game",
+               "No window and no audio device; a fixed 1/60 s frame and the seeded random source, so the same "
+               "arguments give the same run.",
+               [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+    OptionSpec{"--frames", "", "N", "game", "Stops after N frames.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   long long n;
+                   if (!ParseNumber(v, n) || n < 0) return Fail(e, "--frames needs a whole number, got " + v);
+                   o.frames = n;
+                   return true;
+               }},
+    OptionSpec{"--seconds", "", "S", "game",
+               "Stops after S seconds of game time (a decimal number such as 2.5 or 1e3).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   double s;
+                   if (!ParseNumber(v, s) || s < 0)
+                       return Fail(e, "--seconds needs a finite number of at least 0, got " + v);
+                   o.seconds = s;
+                   return true;
+               }},
+    OptionSpec{"--autoplay", "", "", "game",
+               "A bot plays like a player, with touches on the heads-up display's buttons.",
+               [](Options& o, const std::string&, std::string&) { return o.autoplay = true; }},
+    OptionSpec{"--levels", "", "K", "game",
+               "The result windows' buttons are pressed as a player would, and the run ends when K levels have "
+               "ended.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   int k;
+                   if (!ParseNumber(v, k) || k < 1)
+                       return Fail(e, "--levels needs a positive whole number, got " + v);
+                   o.levels = k;
+                   return true;
+               }},
+    OptionSpec{"--seed", "", "S", "game", "Seeds the random source (a whole number; 1 by default).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!ParseNumber(v, o.seed)) return Fail(e, "--seed needs a whole number, got " + v);
+                   return o.seedGiven = true;
+               }},
+    OptionSpec{"--bot-strategy", "", "NAME", "game",
+               "How the bot spends its coins: greedy (the default) buys the best worker it can afford, hammer "
+               "saves for the hammer, passive buys nothing, random taps a buy button now and then.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!BotStrategy::Parse(v))
+                       return Fail(e, std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " + v);
+                   o.botStrategy = v;
+                   return true;
+               }},
+    OptionSpec{"--scene", "", "NAME", "game", "Starts at that scene instead of \"Preload\" (a development aid).",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.scene = v;
+                   return true;
+               }},
+    OptionSpec{"--preload-seconds", "", "S", "game", "The preload screen stays at least S seconds (0 to 60).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   double s;
+                   if (!ParseNumber(v, s) || s < 0 || s > 60)
+                       return Fail(e, "--preload-seconds needs 0..60, got " + v);
+                   o.preloadSeconds = static_cast<float>(s);
+                   return true;
+               }},
+    OptionSpec{"--data-dir", "", "DIR", "game prefs events",
+               "Keeps the saves and the event log in DIR instead of $XDG_DATA_HOME/wreckcrew.",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.dataDir = v;
+                   return true;
+               }},
+    OptionSpec{"--assets", "", "DIR", "game",
+               "Reads the built-in resources from DIR instead of the installed ones (altered data, mods).",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.assets = v;
+                   return true;
+               }},
+    OptionSpec{"--lang", "", "CODE", "game",
+               "Plays in one of the game's languages whatever the desktop is set to: en_US zh_CN zh_TW pt ru ja "
+               "es ko id de ms th vi ar it fr tr uk pl nl.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!ui::LangueCode::IsLangue(v)) return Fail(e, "--lang needs one of " + LangueCodes() + ", got " + v);
+                   o.lang = v;
+                   return true;
+               }},
+    OptionSpec{"--country", "", "CC", "game", "Stands in for the device's country (recorded on the first run).",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.country = v;
+                   return true;
+               }},
+    OptionSpec{"--window", "", "WxH", "game", "The window's size (64 to 8192 each way; 540x960 by default).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   auto x = v.find('x');
+                   if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
+                       !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
+                       o.windowWidth > 8192 || o.windowHeight > 8192)
+                       return Fail(e, "--window needs WIDTHxHEIGHT (64..8192), got " + v);
+                   return true;
+               }},
+    OptionSpec{"--screenshot", "", "FILE.png", "game", "Writes the last frame as a PNG, also headless.",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.screenshot = v;
+                   return true;
+               }},
+    OptionSpec{"--report", "", "FILE|-", "game",
+               "At exit writes one JSON object: frames, seconds, each level's outcome, the windows opened, the "
+               "counts of logged errors and warnings. With - it is the only thing on standard output.",
+               [](Options& o, const std::string& v, std::string&) {
+                   o.report = v;
+                   return true;
+               }},
+    OptionSpec{"--dev", "", "", "game",
+               "Development aids: the overlay (F1) with the level's switches; holding Space on the heads-up "
+               "display wipes the saves.",
+               [](Options& o, const std::string&, std::string&) { return o.dev = true; }},
+    OptionSpec{"--gles", "", "", "game", "Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3.",
+               [](Options& o, const std::string&, std::string&) { return o.gles = true; }},
+    OptionSpec{"--cosmetics", "", "", "game",
+               "Keeps what only shows (ragdolls, flying room pieces, ropes) moving in a headless run that draws "
+               "nothing; it never changes the outcome.",
+               [](Options& o, const std::string&, std::string&) { return o.cosmetics = true; }},
+    OptionSpec{"--log-level", "", "LEVEL", "game", "Prints log lines from LEVEL up: info, warning, error or none.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (v != "info" && v != "warning" && v != "error" && v != "none")
+                       return Fail(e, "--log-level needs info, warning, error or none, got " + v);
+                   o.logLevel = v;
+                   return true;
+               }},
+    OptionSpec{"--force", "", "", "prefs", "With set: stores a key that is not stored yet, typed by its value.",
+               [](Options& o, const std::string&, std::string&) { return o.prefsForce = true; }},
+    OptionSpec{"--tail", "", "N", "events", "Prints only the last N events.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   long long n;
+                   if (!ParseNumber(v, n) || n < 0) return Fail(e, "--tail needs a whole number, got " + v);
+                   o.eventsTail = n;
+                   return true;
+               }},
+};
+
+const OptionSpec* FindOption(std::string_view arg) {
+    for (const OptionSpec& spec : kOptions)
+        if (arg == spec.name || (!spec.alias.empty() && arg == spec.alias)) return &spec;
+    return nullptr;
+}
 }  // namespace
 
-const char* Usage() {
-    return "usage: wreckcrew [--headless] [--frames N | --seconds S] [--autoplay] [--levels K] [--seed S]\n"
-           "                 [--scene NAME] [--data-dir DIR] [--assets DIR] [--lang CODE] [--country CC] [--window WxH]\n"
-           "                 [--screenshot FILE.png] [--report FILE|-] [--dev] [--gles] [--log-level LEVEL]\n"
-           "                 [--bot-strategy greedy|hammer|passive|random]\n"
-           "                 [--preload-seconds S]\n"
-           "       wreckcrew prefs list|get KEY|clear [--data-dir DIR]\n"
-           "       wreckcrew events [--data-dir DIR] [--tail N]\n";
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const CommandSpec> CommandTable() { return kCommands; }
+
+bool OptionBelongsTo(const OptionSpec& option, std::string_view command) {
+    const std::string_view want = command.empty() ? "game" : command;
+    for (size_t at = 0; at < option.commands.size();) {
+        size_t end = option.commands.find(' ', at);
+        if (end == std::string_view::npos) end = option.commands.size();
+        if (option.commands.substr(at, end - at) == want) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+const CommandSpec& FindCommand(std::string_view name) {
+    for (const CommandSpec& c : kCommands)
+        if (c.name == name) return c;
+    return kCommands.front();
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
     size_t i = 0;
-    if (!args.empty() && args[0] == "prefs") {
-        o.prefsCommand = true;
-        if (args.size() < 2) {
-            error = "prefs needs list, get KEY or clear";
-            return false;
-        }
-        o.prefsVerb = args[1];
-        i = 2;
-        if (o.prefsVerb == "get") {
-            if (args.size() < 3 || args[2].rfind("--", 0) == 0) {
-                error = "prefs get needs a KEY";
-                return false;
-            }
-            o.prefsKey = args[2];
-            i = 3;
-        } else if (o.prefsVerb != "list" && o.prefsVerb != "clear") {
-            error = "unknown prefs command: " + o.prefsVerb;
-            return false;
-        }
-    }
-    if (!args.empty() && args[0] == "events") {
-        o.eventsCommand = true;
+    for (const CommandSpec& c : kCommands) {
+        if (c.name.empty() || args.empty() || args[0] != c.name) continue;
+        o.command = c.name;
         i = 1;
+        if (c.readOperands && !c.readOperands(o, args, i, error)) return false;
     }
-    auto value = [&](const std::string& flag, std::string& out) {
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            error = flag + " needs a value";
-            return false;
-        }
-        out = args[++i];
-        return true;
-    };
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        std::string v;
-        if (a == "--data-dir") {
-            if (!value(a, o.dataDir)) return false;
-            continue;
+        const OptionSpec* spec = FindOption(a);
+        if (!spec || !OptionBelongsTo(*spec, o.command)) {
+            if (o.command.empty()) return Fail(error, "unknown argument: " + a);
+            return Fail(error, "unknown option for " + o.command + ": " + a);
         }
-        if (o.eventsCommand && a == "--tail") {
-            long long n;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, n) || n < 0) return error = "--tail needs a whole number, got " + v, false;
-            o.eventsTail = n;
-            continue;
+        std::string value;
+        if (!spec->value.empty()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(error, a + " needs a value");
+            value = args[++i];
         }
-        if (o.prefsCommand || o.eventsCommand) {
-            error = std::string("unknown option for ") + (o.prefsCommand ? "prefs: " : "events: ") + a;
-            return false;
-        }
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--dev") o.dev = true;
-        else if (a == "--gles") o.gles = true;
-        else if (a == "--frames") {
-            long long n;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, n) || n < 0) return error = "--frames needs a whole number, got " + v, false;
-            o.frames = n;
-        } else if (a == "--seconds") {
-            double s;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, s) || s < 0)
-                return error = "--seconds needs a finite number of at least 0, got " + v, false;
-            o.seconds = s;
-        } else if (a == "--preload-seconds") {
-            double s;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, s) || s < 0 || s > 60) return error = "--preload-seconds needs 0..60, got " + v, false;
-            o.preloadSeconds = static_cast<float>(s);
-        } else if (a == "--levels") {
-            int k;
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, k) || k < 1) return error = "--levels needs a positive whole number, got " + v, false;
-            o.levels = k;
-        } else if (a == "--seed") {
-            if (!value(a, v)) return false;
-            if (!ParseNumber(v, o.seed)) return error = "--seed needs a whole number, got " + v, false;
-            o.seedGiven = true;
-        } else if (a == "--scene") {
-            if (!value(a, o.scene)) return false;
-        } else if (a == "--assets") {
-            if (!value(a, o.assets)) return false;
-        } else if (a == "--lang") {
-            if (!value(a, o.lang)) return false;
-            if (!ui::LangueCode::IsLangue(o.lang)) {
-                std::string codes;
-                for (std::string_view c : ui::LangueCode::kLangues) (codes += codes.empty() ? "" : " ") += c;
-                return error = "--lang needs one of " + codes + ", got " + o.lang, false;
-            }
-        } else if (a == "--country") {
-            if (!value(a, o.country)) return false;
-        } else if (a == "--window") {
-            if (!value(a, v)) return false;
-            auto x = v.find('x');
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
-                !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
-                o.windowWidth > 8192 || o.windowHeight > 8192)
-                return error = "--window needs WIDTHxHEIGHT (64..8192), got " + v, false;
-        } else if (a == "--screenshot") {
-            if (!value(a, o.screenshot)) return false;
-        } else if (a == "--report") {
-            if (!value(a, o.report)) return false;
-        } else if (a == "--bot-strategy") {
-            if (!value(a, o.botStrategy)) return false;
-            if (!BotStrategy::Parse(o.botStrategy))
-                return error = std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " +
-                               o.botStrategy,
-                       false;
-        } else if (a == "--log-level") {
-            if (!value(a, o.logLevel)) return false;
-            if (o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" && o.logLevel != "none")
-                return error = "--log-level needs info, warning, error or none, got " + o.logLevel, false;
-        } else {
-            error = "unknown argument: " + a;
-            return false;
-        }
+        if (!spec->apply(o, value, error)) return false;
     }
-    if (o.frames && o.seconds) {
-        error = "--frames and --seconds cannot be used together";
-        return false;
-    }
+    if (o.frames && o.seconds) return Fail(error, "--frames and --seconds cannot be used together");
     return true;
 }
 

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/JsonText.h"
 #include "main/ExitCodes.h"
-#include "sdk/backend/AnalyticsLog.h"
+#include "sdk/ThirdSDK.h"
 
 namespace wreckcrew {
 namespace {
@@ -41,6 +41,29 @@ bool Format(const std::string& line, std::string& out) {
     return true;
 }
 
+constexpr size_t kMaxLine = 64 * 1024;  // far longer than any record
+
+// The next line of `in` without its newline, at most kMaxLine bytes of it kept; `ended` tells whether
+// a newline closed it (a cut last line has none). False at the end of the file.
+bool ReadLine(std::istream& in, std::string& line, bool& ended, bool& tooLong) {
+    line.clear();
+    ended = tooLong = false;
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') {
+            ended = true;
+            return true;
+        }
+        if (line.size() < kMaxLine)
+            line.push_back(c);
+        else
+            tooLong = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 int RunEventsCommand(const Options& o) {
@@ -51,43 +74,41 @@ int RunEventsCommand(const Options& o) {
         std::fprintf(stderr, "wreckcrew: data folder %s is not a folder\n", dataFolder.string().c_str());
         return kExitDataFolderUnusable;
     }
-    const fs::path folder = ThirdInnerSdk::AnalyticsLog::Folder();
+    const fs::path folder = ThirdSdk::ThirdSDK::AnalyticsLogFolder();
     std::vector<fs::path> files;
-    fs::directory_iterator it(folder, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        std::fprintf(stderr, "wreckcrew: cannot read %s: %s\n", folder.string().c_str(), ec.message().c_str());
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "wreckcrew: %s is not a folder\n", folder.string().c_str());
         return kExitDataFolderUnusable;
     }
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".jsonl") files.push_back(it->path());
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().extension() != ".jsonl") continue;
+        if (e.is_regular_file(ec))
+            files.push_back(e.path());
+        else
+            std::fprintf(stderr, "%s: not a regular file; skipped\n", e.path().string().c_str());
+    }
     std::sort(files.begin(), files.end());
     const size_t tail = o.eventsTail ? static_cast<size_t>(*o.eventsTail) : SIZE_MAX;
     std::deque<std::string> shown;
     int bad = 0;
-    using engine::BoundedFileReader;
     for (const auto& file : files) {
-        std::string text, error;
-        size_t longLines = 0;
-        auto onLine = [&](std::string_view line, long long n) {
-            if (line.empty()) return;
-            if (!Format(std::string(line), text)) {
-                std::fprintf(stderr, "%s:%lld: not an event record\n", file.string().c_str(), n);
+        std::ifstream in(file, std::ios::binary);
+        std::string line, text;
+        bool ended = false, tooLong = false;
+        for (int n = 1; ReadLine(in, line, ended, tooLong); ++n) {
+            if (line.empty()) continue;
+            if (!ended) {
+                std::fprintf(stderr, "%s:%d: a cut last line (the game was stopped while writing); skipped\n",
+                             file.string().c_str(), n);
+                continue;
+            }
+            if (tooLong || !Format(line, text)) {
+                std::fprintf(stderr, "%s:%d: not an event record\n", file.string().c_str(), n);
                 ++bad;
-                return;
+                continue;
             }
             shown.push_back(text);
             if (shown.size() > tail) shown.pop_front();
-        };
-        if (!BoundedFileReader::ForEachLine(file, BoundedFileReader::kMaxLogBytes, BoundedFileReader::kMaxLogLineBytes,
-                                            onLine, longLines, error)) {
-            std::fprintf(stderr, "wreckcrew: skipped %s\n", error.c_str());
-            ++bad;
-            continue;
-        }
-        if (longLines) {
-            std::fprintf(stderr, "%s: %zu lines longer than %zu bytes skipped\n", file.string().c_str(), longLines,
-                         BoundedFileReader::kMaxLogLineBytes);
-            ++bad;
         }
     }
     if (files.empty()) std::fprintf(stderr, "no events logged in %s\n", folder.string().c_str());

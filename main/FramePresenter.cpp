@@ -1,6 +1,7 @@
 #include "main/FramePresenter.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OsWindow.h"
 #include "engine/render/OffscreenGLContext.h"
@@ -33,6 +34,7 @@ std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int he
     engine::OsWindowOptions wo;
     wo.width = width;
     wo.height = height;
+    wo.icon = engine::FileRoots::ResourcePath() / "Icon" / "icon_64.png";
     p->window_ = engine::OsWindow::Create(wo, error);
     if (!p->window_) return nullptr;
     p->context_ = &p->window_->context();

@@ -9,11 +9,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileRoots.h"
 #include "engine/core/FileOutput.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
-#include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -22,20 +22,16 @@
 #include "engine/platform/DesktopBridgeHandlers.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
-#include "engine/video/VideoDecoder.h"
-#include "foundation/net/WebRequestPump.h"
 #include "game/config/ConfigManager.h"
-#include "main/DataFolderClaim.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
+#include "main/RunServices.h"
 #include "main/SignalShutdown.h"
 #include "main/StartupWatchdog.h"
-#include "main/ServiceStack.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
-#include "sdk/ThirdSDK.h"
 #include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
@@ -73,33 +69,58 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
 }
 
 int GameApp::Run() {
+    RunServices services;
+    int code = Start(services);
+    if (code == kExitOk) code = Loop();
+    return Stop(services, code);
+}
+
+int GameApp::PlayOffscreenWithTheBot() {
+    std::string where = "the data folder " + engine::FileRoots::ChosenPersistentDataPath().string();
+    if (o_.dataDir.empty()) {
+        std::string why;
+        throwAwayData_.emplace(why);
+        if (throwAwayData_->path().empty()) {
+            std::fprintf(stderr, "wreckcrew: no throw-away data folder for the bot: %s\n", why.c_str());
+            return kExitDataFolderUnusable;
+        }
+        engine::FileRoots::SetPersistentDataPath(throwAwayData_->path());
+        where = "a throw-away data folder (" + throwAwayData_->path().string() + ", removed at the end)";
+    }
+    std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot in %s\n", where.c_str());
+    o_.headless = true;
+    o_.autoplay = true;
+    if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
+    if (o_.report.empty()) o_.report = "-";
+    return kExitOk;
+}
+
+int GameApp::Start(RunServices& services) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
-    if (int code = ClaimDataFolder()) return code;
+    if (!o_.headless && !DisplayNamed()) {
+        if (int code = PlayOffscreenWithTheBot()) return code;
+    }
+    if (int code = services.ClaimDataFolder()) return code;
 
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
-    std::unique_ptr<FramePresenter> presenter;
     if (!o_.headless) {
-        if (DisplayNamed()) {
-            // A named display that does not answer (a dead X server) is a failure, not a headless run.
-            std::string why;
-            presenter = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
-            if (!presenter) {
-                std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
-                return 3;
-            }
-        } else {
-            std::fprintf(stderr, "wreckcrew: no display; playing offscreen with the bot\n");
-            o_.headless = true;
-            o_.autoplay = true;
-            if (!o_.levels && !o_.frames && !o_.seconds) o_.levels = 3;
-            if (o_.report.empty()) o_.report = "-";
+        // A named display that does not answer (a dead X server) is a failure, not a headless run.
+        std::string why;
+        presenter_ = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+        if (!presenter_) {
+            std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
+            return 3;
         }
     }
     engine::Application::setHeadless(o_.headless);
+    // What only shows is left still in a run that never draws.
+    const bool cosmetics = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    engine::Application::setShowsCosmetics(cosmetics);
+    engine::Physics::setSimulateCosmetic(cosmetics);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
-    if (!presenter) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
+    if (!presenter_) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
     Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
@@ -113,18 +134,11 @@ int GameApp::Run() {
         return kExitDataError;
     }
     RunReport::inst().Listen();
-    InstallUi(presenter.get());
+    InstallUi(presenter_.get());
 
-    // Started in this order, stopped in the reverse one on every way out; the preferences are
-    // flushed after the last of them.
-    ServiceStack services;
+    // The other threads and handles (the SDK worker from the start-up scene, the decode thread, the
+    // web transfers) register their stops as they start.
     engine::AudioSystem::inst().OpenInBackground(o_.headless);
-    services.Started("the audio device", [] { engine::AudioSystem::inst().Close(); });
-    services.Started("the web transfers", [] { foundation::WebRequestPump::Shutdown(); });
-    services.Started("the resource decode thread", [] { engine::ResourceDecodeThread::inst().Stop(); });
-    services.Started("the video decoders", [] { engine::VideoDecoder::StopAll(); });
-    // The start-up scene starts the SDK worker; stopping it first writes its analytics log.
-    services.Started("the SDK worker", [] { ThirdSdk::ThirdSDK::Shutdown(); });
     if (!o_.country.empty()) engine::DesktopBridgeHandlers::SetCountry(o_.country);
 
     BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
@@ -132,18 +146,18 @@ int GameApp::Run() {
 
     if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
-        engine::Runtime::inst().Shutdown();
-        services.StopAll();
-        engine::PlayerPrefs::Close();
         return kExitDataError;
     }
     if (o_.scene == Options().scene) StartupWatchdog::Install(o_.scene, o_.preloadSeconds);
+    return kExitOk;
+}
 
+int GameApp::Loop() {
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
-    int code = 0;
-    if (presenter) {
-        if (!RunWindowed(*presenter, frames)) code = kExitScreenshot;
+    int code = kExitOk;
+    if (presenter_) {
+        if (!RunWindowed(*presenter_, frames)) code = kExitScreenshot;
     } else {
         while (!ShouldStop(frames)) {
             float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
@@ -153,31 +167,32 @@ int GameApp::Run() {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (!o_.screenshot.empty() && !presenter) {
-        // Headless runs draw only the frame they keep.
-        std::string why;
-        auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
-        if (offscreen) {
-            offscreen->drawOverlay = overlay_;
-            offscreen->Draw();
-            if (!offscreen->SaveScreenshot(o_.screenshot, &why)) offscreen.reset();
-        }
-        if (!offscreen) {
-            std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
-            code = kExitScreenshot;
-        }
+    if (!o_.screenshot.empty() && !presenter_ && !SaveOffscreenScreenshot()) code = kExitScreenshot;
+    if (engine::Application::quitOnDataError() && code == kExitOk) code = kExitDataError;
+    if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
+    return code;
+}
+
+bool GameApp::SaveOffscreenScreenshot() const {
+    // Headless runs draw only the frame they keep.
+    std::string why;
+    auto offscreen = FramePresenter::CreateOffscreen(o_.windowWidth, o_.windowHeight, &why);
+    if (offscreen) {
+        offscreen->drawOverlay = overlay_;
+        offscreen->Draw();
+        if (offscreen->SaveScreenshot(o_.screenshot, &why)) return true;
     }
-    if (engine::Application::quitOnDataError() && code == 0) code = kExitDataError;
+    std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());
+    return false;
+}
+
+int GameApp::Stop(RunServices& services, int code) {
     engine::Log::ReportRepeats();
-    if (!WriteReport(frames, wall) && code == 0) code = kExitReport;
-    // Tear the scene down with its hooks while every service still exists, then stop the services and
-    // flush the saves.
-    engine::Runtime::inst().Shutdown();
-    services.StopAll();
-    if (!engine::PlayerPrefs::Close()) {
+    if (!services.Close()) {
         std::fprintf(stderr, "wreckcrew: this run's progress could not be saved (see the log above)\n");
         if (code == kExitOk) code = kExitDataFolderUnusable;
     }
+    presenter_.reset();
     return code;
 }
 

@@ -2,6 +2,6 @@
 #include "main/CommandLine.h"
 
 namespace wreckcrew {
-// `wreckcrew prefs list|get KEY|clear`: prints to standard output; returns the exit code.
+// `wreckcrew prefs list|get KEY|set KEY VALUE|clear`: prints to standard output; returns the exit code.
 int RunPrefsCommand(const Options& o);
 }

@@ -7,9 +7,8 @@
 
 #include "main/CommandLine.h"
 #include "main/ExitCodes.h"
-#include "main/EventsCommand.h"
 #include "main/GameApp.h"
-#include "main/PrefsCommand.h"
+#include "main/HelpText.h"
 #include "main/SignalShutdown.h"
 #include "engine/core/FileRoots.h"
 
@@ -17,15 +16,18 @@ int main(int argc, char** argv) {
     // First of all: a signal before this would kill the process in the middle of creating its store.
     wreckcrew::SignalShutdown::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(wreckcrew::Usage(), stdout);
-        return 0;
-    }
     wreckcrew::Options options;
     std::string error;
     if (!wreckcrew::ParseCommandLine(args, options, error)) {
         std::fprintf(stderr, "wreckcrew: %s (see wreckcrew --help)\n", error.c_str());
         return wreckcrew::kExitUsage;
+    }
+    if (options.help || options.version || options.manPage) {
+        const std::string text = options.help      ? wreckcrew::HelpText()
+                                 : options.version ? wreckcrew::VersionText()
+                                                   : wreckcrew::ManPage();
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? wreckcrew::kExitOk : wreckcrew::kExitReport;
     }
     if (!options.assets.empty()) {
         std::error_code ec;
@@ -37,9 +39,15 @@ int main(int argc, char** argv) {
         engine::FileRoots::SetStreamingAssetsPath(std::filesystem::path(options.assets) / "StreamingAssets");
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
-    if (options.prefsCommand || options.eventsCommand) wreckcrew::SignalShutdown::Restore();
-    if (options.prefsCommand) return wreckcrew::RunPrefsCommand(options);
-    if (options.eventsCommand) return wreckcrew::RunEventsCommand(options);
+    if (engine::FileRoots::ChosenPersistentDataPath().empty()) {
+        std::fprintf(stderr, "wreckcrew: no data folder: HOME is not set (set HOME or an absolute XDG_DATA_HOME, "
+                             "or pass --data-dir DIR)\n");
+        return wreckcrew::kExitDataFolderUnusable;
+    }
+    if (auto run = wreckcrew::FindCommand(options.command).run) {
+        wreckcrew::SignalShutdown::Restore();
+        return run(options);
+    }
     wreckcrew::GameApp app(options);
     return app.Run();
 }

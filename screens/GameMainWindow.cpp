@@ -10,7 +10,6 @@
 #include "engine/gui/Controller.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Transition.h"
-#include "foundation/audio/SoundTool.h"
 #include "foundation/core/LevelEvents.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/EnumText.h"
@@ -21,6 +20,7 @@
 #include "screens/CoinRewardEffect.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/QuitConfirm.h"
+#include "screens/SoundSwitch.h"
 
 namespace Game {
 
@@ -114,8 +114,8 @@ void GameMainWindow::OnUpdate() {
         if (_quitConfirm->isShowing()) _quitConfirm->Hide();
         else _quitConfirm->Show();
     }
-    // M switches the music (the switch is kept in the preferences).
-    if (engine::Input::GetKeyDown(engine::KeyCode::M)) foundation::SoundTool::inst().SwitchMusicMute();
+    if (!_soundSwitch) _soundSwitch = std::make_unique<SoundSwitch>();
+    _soundSwitch->Update(engine::Time::unscaledDeltaTime());
     // Wiping the progress at a key press is a development aid only.
     if (engine::Application::isDevelopment() && engine::Input::GetKey(engine::KeyCode::Space))
         GameManager::inst().ClearSave();
@@ -195,6 +195,7 @@ void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
 void GameMainWindow::Dispose() {
     foundation::LevelEvents::ROOM_PAID -= foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
     _quitConfirm.reset();
+    _soundSwitch.reset();
     _btnIronBall.reset();
     _uiPanel.reset();
     _btnBuy_1.reset();

@@ -20,6 +20,7 @@ namespace Game {
 
 class BtnIronBall;
 class QuitConfirm;
+class SoundSwitch;
 
 class GameMainWindow : public ui::WindowExtend, public IHideUIByMoveOut {
 public:
@@ -48,6 +49,8 @@ public:
     BtnIronBall* btnIronBall() const { return _btnIronBall.get(); }
     bool isAskingToQuit() const;
     QuitConfirm* quitConfirm() const { return _quitConfirm.get(); }
+    // The M and S keys and their sign; made on the first frame.
+    SoundSwitch* soundSwitch() const { return _soundSwitch.get(); }
 
 protected:
     void OnUpdate() override;
@@ -69,6 +72,7 @@ private:
     float _progressMaxHeight = 0;
     bool _ironBallShown = false;
     std::unique_ptr<QuitConfirm> _quitConfirm;
+    std::unique_ptr<SoundSwitch> _soundSwitch;
 };
 
 }  // namespace Game

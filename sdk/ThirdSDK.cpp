@@ -1,5 +1,7 @@
 #include "sdk/ThirdSDK.h"
 
+#include "engine/core/Check.h"
+#include "sdk/backend/AnalyticsLog.h"
 #include "sdk/backend/SdkWorker.h"
 #include "sdk/inner/AdjustManager.h"
 #include "sdk/inner/AppsFlyerManager.h"
@@ -20,6 +22,11 @@ namespace ThirdSdk {
 
 using namespace ThirdInnerSdk;
 
+ThirdSDK& ThirdSDK::inst() {
+    ENGINE_CHECK_MAIN_THREAD();
+    return SingletonBase<ThirdSDK>::inst();
+}
+
 void ThirdSDK::Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj,
                     foundation::DelegateDef::calleeInt fetchGameLv, bool banUmp) {
     ThirdThread::inst().SetMainThread(std::move(mainThread));
@@ -33,6 +40,16 @@ void ThirdSDK::InitInnerSDK(engine::GameObject* rootObj, bool banUmp) { Internal
 void ThirdSDK::OnActive() { InternalSdkManager::inst().OnActive(); }
 
 void ThirdSDK::Shutdown() { SdkWorker::inst().Stop(); }
+
+std::filesystem::path ThirdSDK::AnalyticsLogFolder() { return AnalyticsLog::Folder(); }
+
+void ThirdSDK::CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
+                             const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
+                             double paidValue, const std::string& scene, const std::string& group, int adType,
+                             int paidType) {
+    InternalEventManager::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue,
+                                               scene, group, adType, paidType);
+}
 
 void ThirdSDK::AddListener(int32_t eventType, ThirdEventListener listener) {
     ThirdEvent::inst().AddListener(eventType, std::move(listener));

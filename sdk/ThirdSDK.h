@@ -6,6 +6,7 @@
 #include <any>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "sdk/RemoteConfigValue.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/ThirdThread.h"
-#include "sdk/inner/IZefFirebaseRemoteConfig.h"
+#include "sdk/IZefFirebaseRemoteConfig.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +39,10 @@ using UtcSecondDelegate = foundation::Multicast<uint32_t()>;
 
 class ThirdSDK : public foundation::SingletonBase<ThirdSDK> {
 public:
+    // The facade's one way in; the main thread's alone (the layer's answers come back through the
+    // hand-off, never by a worker calling in).
+    static ThirdSDK& inst();
+
     // Life cycle. Init binds the hand-off, starts the SDK worker thread and runs the start-up.
     void Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj, foundation::DelegateDef::calleeInt fetchGameLv,
               bool banUmp);
@@ -45,6 +50,8 @@ public:
     void OnActive();
     // Joins the SDK worker after it has written every logged event; the layer's one explicit ending.
     static void Shutdown();
+    // Where the analytics log's files are (the events command reads them).
+    static std::filesystem::path AnalyticsLogFolder();
 
     // Events.
     void AddListener(int32_t eventType, ThirdEventListener listener);
@@ -58,6 +65,11 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value);
     void SetIgnoreEvent(const std::string& ignoreStr);
     void AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec, const std::string& eventName);
+    // The ad layer's data collector: one analytics event per ad step, with the revenue rules.
+    void CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
+                       const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
+                       double paidValue, const std::string& scene, const std::string& group, int adType,
+                       int paidType);
     void SetAdsLTVThresholdVal(const std::string& text);
     double GetTotalAccumulatePaid();
     void UpdateGameTotalTime(int64_t seconds);

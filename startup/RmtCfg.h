@@ -9,7 +9,7 @@
 #include "startup/RmtCfgDef.h"
 #include "foundation/core/SingletonBase.h"
 #include "sdk/ThirdSDK.h"
-#include "sdk/inner/IZefFirebaseRemoteConfig.h"
+#include "sdk/IZefFirebaseRemoteConfig.h"
 
 namespace app {
 

@@ -5,7 +5,8 @@
 # -3 dBFS peak at the end, so no stage clips.
 set -euo pipefail
 
-OUT="$(cd "$(dirname "$0")/.." && pwd)/assets/Sound"
+# WRECKCREW_CONTENT_OUT writes them under another assets folder (the reproduction test).
+OUT="${WRECKCREW_CONTENT_OUT:-$(cd "$(dirname "$0")/.." && pwd)/assets}/Sound"
 T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 mkdir -p "$OUT"
@@ -111,29 +112,83 @@ finish windflower01 -n -- synth 1.6 pinknoise gain -6 bandpass 500 0.7q flanger 
 finish windflower02 -n -- synth 1.4 brownnoise gain -6 bandpass 1000 0.9q fade h 0.5 1.4 0.8
 finish windflower03 -n -- synth 1.7 pinknoise gain -6 bandpass 850 1.2q tremolo 1.5 30 fade h 0.8 1.7 0.8
 
-# Music: a cheerful four-bar loop in C major at 120 bpm (eighth notes of 0.25 s): a plucked melody
-# over a bouncing bass and soft chord pads (C, A minor, F, G). Every note is cut to its slot, so the
-# loop is exactly 8 s and joins without a gap; quieter than the effects (peak -9 dBFS).
-note() {  # note NAME LENGTH VOICE FREQ GAIN
-  part "$1" synth "$2" "$3" "$4" gain "$5" fade l 0.005 "$2" "$(awk "BEGIN { print $2 * 0.7 }")"
+# Music: a cheerful 64 s piece in C major at 120 bpm (eighth notes of 0.25 s, bars of 2 s), in four
+# sections of eight bars so that minutes of play do not repeat one phrase: the theme (A), a second tune
+# over other chords (B), a lighter arpeggio break (C) and the theme again with the full beat (A'). A
+# plucked melody over a bouncing bass, soft chord pads and a small drum kit. Every note is cut to its
+# slot, so the piece is exactly 64 s and loops without a gap. Rendered at 22050 Hz (nothing in it needs
+# more) to keep the file small; normalised to -3 dBFS like the effects, the mix sets its level.
+MUSIC_RATE=22050
+mpart() {  # like part, at the music's rate
+  local name=$1
+  shift
+  sox -R -V1 -n -r $MUSIC_RATE -c 1 -e floating-point -b 32 "$T/$name.wav" "$@"
 }
-melody=(E5 G5 C6 G5 A5 G5 E5 D5  C5 E5 A5 E5 G5 E5 C5 A4  A4 C5 F5 C5 A5 G5 F5 E5  D5 G5 B5 G5 D6 B5 A5 G5)
-bass=(C3 C3 G2 G2 A2 A2 E2 E2  F2 F2 C3 C3 G2 G2 D3 D3)
-chords=("C4 E4 G4" "A3 C4 E4" "F3 A3 C4" "G3 B3 D4")
-hz() { awk -v n="$1" 'BEGIN { split("C C# D D# E F F# G G# A A# B", names, " "); l = substr(n, 1, length(n) - 1);
-  o = substr(n, length(n)); for (i = 1; i <= 12; i++) if (names[i] == l) s = i - 10; print 440 * 2 ^ ((s + (o - 4) * 12) / 12) }'; }
+note() {  # note NAME LENGTH VOICE FREQ GAIN; a FREQ of "." is a rest
+  if [ "$4" = "." ]; then
+    mpart "$1" synth "$2" sine 0 vol 0
+  else
+    mpart "$1" synth "$2" "$3" "$4" gain "$5" fade l 0.005 "$2" "$(awk "BEGIN { print $2 * 0.7 }")"
+  fi
+}
+hz() {
+  [ "$1" = "." ] && { echo .; return; }
+  awk -v n="$1" 'BEGIN { split("C C# D D# E F F# G G# A A# B", names, " "); l = substr(n, 1, length(n) - 1);
+  o = substr(n, length(n)); for (i = 1; i <= 12; i++) if (names[i] == l) s = i - 10; print 440 * 2 ^ ((s + (o - 4) * 12) / 12) }'
+}
+# Eight bars of melody per line, eight eighths per bar.
+mel_A="E5 G5 C6 G5 A5 G5 E5 D5  C5 E5 A5 E5 G5 E5 C5 A4  A4 C5 F5 C5 A5 G5 F5 E5  D5 G5 B5 G5 D6 B5 A5 G5
+       E5 G5 C6 G5 A5 G5 E5 G5  A5 C6 E6 C6 A5 G5 E5 C5  F5 A5 C6 A5 G5 F5 E5 D5  B4 D5 G5 F5 E5 D5 C5 ."
+mel_B="A5 . A5 G5 F5 . E5 F5  G5 . G5 F5 E5 . D5 E5  G5 . G5 F5 E5 D5 E5 G5  A5 . C6 B5 A5 . E5 .
+       F5 . F5 E5 D5 . F5 A5  G5 . B5 A5 G5 F5 D5 B4  C5 E5 G5 C6 E6 C6 G5 E5  C6 . . . G5 . E5 ."
+mel_C="A4 C5 E5 A5 E5 C5 A4 E4  F4 A4 C5 F5 C5 A4 F4 C5  C5 E5 G5 C6 G5 E5 C5 G4  G4 B4 D5 G5 D5 B4 G4 D5
+       A4 C5 E5 A5 C6 A5 E5 C5  F4 A4 C5 F5 A5 F5 C5 A4  C5 E5 G5 C6 E6 C6 G5 E5  D5 G5 B5 D6 B5 G5 . ."
+chords_A="C Am F G C Am F G"
+chords_B="F G Em Am Dm G C C"
+chords_C="Am F C G Am F C G"
+read -r -a melody <<<"$mel_A $mel_B $mel_C $mel_A"
+read -r -a chords <<<"$chords_A $chords_B $chords_C $chords_A"
+drums=(light light light light light light light light  full full full full full full full full
+       light light light light light light light light  full full full full full full full full)
+declare -A bass_of=([C]="C3 C3 G2 G2" [Am]="A2 A2 E2 E2" [F]="F2 F2 C3 C3" [G]="G2 G2 D3 D3"
+                    [Em]="E2 E2 B2 B2" [Dm]="D3 D3 A2 A2")
+declare -A pad_of=([C]="C4 E4 G4" [Am]="A3 C4 E4" [F]="F3 A3 C4" [G]="G3 B3 D4" [Em]="E3 G3 B3" [Dm]="D3 F3 A3")
+
 mel=()
 for i in "${!melody[@]}"; do note "mel$i" 0.25 pluck "$(hz "${melody[$i]}")" -14; mel+=("$T/mel$i.wav"); done
 sox -R -V1 "${mel[@]}" "$T/music_melody.wav"
 bs=()
-for i in "${!bass[@]}"; do note "bass$i" 0.5 triangle "$(hz "${bass[$i]}")" -12; bs+=("$T/bass$i.wav"); done
-sox -R -V1 "${bs[@]}" "$T/music_bass.wav"
 pads=()
 for i in "${!chords[@]}"; do
-  read -r a b c <<<"${chords[$i]}"
-  part "pad$i" synth 2 sine "$(hz "$a")" synth 2 sine mix "$(hz "$b")" synth 2 sine mix "$(hz "$c")" gain -22 fade h 0.2 2 0.3
+  c=${chords[$i]}
+  j=0
+  for b in ${bass_of[$c]}; do note "bass${i}_$j" 0.5 triangle "$(hz "$b")" -12; bs+=("$T/bass${i}_$j.wav"); j=$((j + 1)); done
+  read -r a b2 c3 <<<"${pad_of[$c]}"
+  mpart "pad$i" synth 2 sine "$(hz "$a")" synth 2 sine mix "$(hz "$b2")" synth 2 sine mix "$(hz "$c3")" gain -22 fade h 0.2 2 0.3
   pads+=("$T/pad$i.wav")
 done
+sox -R -V1 "${bs[@]}" "$T/music_bass.wav"
 sox -R -V1 "${pads[@]}" "$T/music_pads.wav"
-sox -R -V1 -m -v 1.0 "$T/music_melody.wav" -v 0.9 "$T/music_bass.wav" -v 0.8 "$T/music_pads.wav" \
-  -r $RATE -c 1 -e signed-integer -b 16 "$OUT/music_loop.wav" trim 0 8 gain -n -9
+# The kit, one bar each: a falling-sine kick, a noise clap, closed hats on the eighths.
+mpart kick synth 0.18 sine 130:45 gain -4 fade l 0 0.18 0.17
+mpart clap synth 0.12 whitenoise gain -10 bandpass 1500 1q fade l 0 0.12 0.11
+mpart hat synth 0.04 whitenoise gain -18 highpass 6000 fade l 0 0.04 0.04
+hits() {  # hits NAME SOUND TIMES...: one 2 s bar with SOUND at each time
+  local name=$1 sound=$2 ins=()
+  shift 2
+  for at in "$@"; do sox -R -V1 "$T/$sound.wav" "$T/${name}_$at.wav" pad "$at"; ins+=("$T/${name}_$at.wav"); done
+  [ ${#ins[@]} -gt 1 ] && ins=(-m "${ins[@]}")
+  sox -R -V1 "${ins[@]}" "$T/$name.wav" pad 0 2 trim 0 2
+}
+hits full_kick kick 0 1
+hits full_clap clap 0.5 1.5
+hits full_hat hat 0 0.25 0.5 0.75 1 1.25 1.5 1.75
+hits light_kick kick 0
+hits light_hat hat 0.25 0.75 1.25 1.75
+sox -R -V1 -m "$T/full_kick.wav" "$T/full_clap.wav" "$T/full_hat.wav" "$T/full.wav"
+sox -R -V1 -m -v 0.8 "$T/light_kick.wav" "$T/light_hat.wav" "$T/light.wav"
+kit=()
+for d in "${drums[@]}"; do kit+=("$T/$d.wav"); done
+sox -R -V1 "${kit[@]}" "$T/music_drums.wav"
+sox -R -V1 -m -v 1.0 "$T/music_melody.wav" -v 0.9 "$T/music_bass.wav" -v 0.8 "$T/music_pads.wav" -v 0.7 "$T/music_drums.wav" \
+  -r $MUSIC_RATE -c 1 -e signed-integer -b 16 "$OUT/music_loop.wav" trim 0 64 gain -n -3

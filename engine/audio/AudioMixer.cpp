@@ -12,25 +12,27 @@ float Bounded(float v, float lo, float hi, float fallback) {
 }
 
 // Linear interpolation between neighbouring frames; `next` is the frame after the last one (the first
-// when looping, the last again otherwise).
+// when looping, the last again otherwise). The gains start at gl, gr and move by dl, dr each frame.
 template <bool Stereo>
-void RenderFrames(const float* d, int64_t n, bool loop, double pos, double step, float gl, float gr,
-                  float* out, int frames) {
+void RenderFrames(const float* d, int64_t n, bool loop, double pos, double step, float gl, float gr, float dl,
+                  float dr, float* out, int frames) {
     for (int k = 0; k < frames; ++k) {
         // From the start of the run rather than by accumulation: muted and audible voices land alike.
         const double p = pos + step * k;
         const int64_t i = std::min(static_cast<int64_t>(p), n - 1);
         const int64_t j = i + 1 < n ? i + 1 : (loop ? 0 : i);
         const float t = static_cast<float>(p - static_cast<double>(i));
+        const float kf = static_cast<float>(k);
+        const float l0 = gl + dl * kf, r0 = gr + dr * kf;
         if constexpr (Stereo) {
             const float l = d[2 * i] + (d[2 * j] - d[2 * i]) * t;
             const float r = d[2 * i + 1] + (d[2 * j + 1] - d[2 * i + 1]) * t;
-            out[2 * k] += l * gl;
-            out[2 * k + 1] += r * gr;
+            out[2 * k] += l * l0;
+            out[2 * k + 1] += r * r0;
         } else {
             const float m = d[i] + (d[j] - d[i]) * t;
-            out[2 * k] += m * gl;
-            out[2 * k + 1] += m * gr;
+            out[2 * k] += m * l0;
+            out[2 * k + 1] += m * r0;
         }
     }
 }
@@ -86,6 +88,22 @@ void AudioMixer::SetGroupVolume(int group, float volume) {
 float AudioMixer::groupVolume(int group) const {
     std::lock_guard lock(mutex_);
     return group >= 0 && group < groupCount_ ? groups_[group].volume : 0.0f;
+}
+
+void AudioMixer::DuckGroup(int group, float gain, float holdSeconds) {
+    std::lock_guard lock(mutex_);
+    if (group < 0 || group >= groupCount_) return;
+    Group& g = groups_[group];
+    const float seconds = Bounded(holdSeconds, 0.0f, 3600.0f, 0.0f);
+    const int64_t hold = static_cast<int64_t>(std::llround(static_cast<double>(seconds) * outputRate_));
+    g.duckTarget = g.duckHold > 0 ? std::min(g.duckTarget, Bounded(gain, 0.0f, 1.0f, 1.0f))
+                                  : Bounded(gain, 0.0f, 1.0f, 1.0f);
+    g.duckHold = std::max(g.duckHold, hold);
+}
+
+float AudioMixer::groupDuck(int group) const {
+    std::lock_guard lock(mutex_);
+    return group >= 0 && group < groupCount_ ? groups_[group].duck : 1.0f;
 }
 
 void AudioMixer::SetMasterVolume(float volume) {
@@ -191,6 +209,7 @@ void AudioMixer::Play(Voice v) {
     Slot* s = Find(v);
     if (!s || !s->clip) return;
     if (s->playing) s->position = 0;
+    else s->gainL = s->gainR = -1.0f;
     s->playing = true;
     s->paused = false;
 }
@@ -258,6 +277,7 @@ void AudioMixer::PlayOneShot(Voice owner, std::shared_ptr<const AudioClip> clip,
     s.clip = std::move(clip);
     s.volumeScale = Bounded(volumeScale, 0.0f, kMaxVolumeScale, 1.0f);
     s.position = 0;
+    s.gainL = s.gainR = -1.0f;
     s.playing = true;
     s.paused = false;
 }
@@ -277,9 +297,14 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
     if (n == 0) return false;
     const double end = static_cast<double>(n);
     const double step = static_cast<double>(s.pitch) * clip.frequency() / outputRate_;
-    const float gl = gain * std::min(1.0f, 1.0f - s.pan);
-    const float gr = gain * std::min(1.0f, 1.0f + s.pan);
-    const bool audible = out && (gl > 0.0f || gr > 0.0f);
+    const float tl = gain * std::min(1.0f, 1.0f - s.pan);
+    const float tr = gain * std::min(1.0f, 1.0f + s.pan);
+    const float fromL = v.gainL < 0 ? tl : v.gainL, fromR = v.gainR < 0 ? tr : v.gainR;
+    // The glide ends on the run's last frame.
+    const float dl = (tl - fromL) / static_cast<float>(frames), dr = (tr - fromR) / static_cast<float>(frames);
+    v.gainL = tl;
+    v.gainR = tr;
+    const bool audible = out && (tl > 0.0f || tr > 0.0f || fromL > 0.0f || fromR > 0.0f);
     double pos = v.position;
     for (int done = 0; done < frames;) {
         if (pos >= end) {
@@ -289,10 +314,12 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
         int run = frames - done;
         if (step > 0) run = static_cast<int>(std::min<double>(run, std::ceil((end - pos) / step)));
         if (audible) {
+            const float k = static_cast<float>(done + 1);
+            const float gl = fromL + dl * k, gr = fromR + dr * k;
             if (clip.channels() == 2)
-                RenderFrames<true>(clip.data().data(), n, loop, pos, step, gl, gr, out + 2 * done, run);
+                RenderFrames<true>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done, run);
             else
-                RenderFrames<false>(clip.data().data(), n, loop, pos, step, gl, gr, out + 2 * done, run);
+                RenderFrames<false>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done, run);
         }
         pos += step * run;
         done += run;
@@ -312,10 +339,28 @@ void AudioMixer::Advance(int frames) { Run(nullptr, frames); }
 void AudioMixer::Run(float* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard lock(mutex_);
+    for (int done = 0; done < frames; done += kRampFrames)
+        RunRamp(out ? out + 2 * static_cast<size_t>(done) : nullptr, std::min(kRampFrames, frames - done));
+    if (out) limited_ += limiter_.Process(out, frames);
+}
+
+void AudioMixer::MoveDucks(int frames) {
+    const float seconds = static_cast<float>(frames) / static_cast<float>(outputRate_);
+    for (int i = 0; i < groupCount_; ++i) {
+        Group& g = groups_[i];
+        const float target = g.duckHold > 0 ? g.duckTarget : 1.0f;
+        if (g.duck > target) g.duck = std::max(target, g.duck - kDuckAttackPerSecond * seconds);
+        else g.duck = std::min(target, g.duck + kDuckReleasePerSecond * seconds);
+        g.duckHold = std::max<int64_t>(g.duckHold - frames, 0);
+    }
+}
+
+void AudioMixer::RunRamp(float* out, int frames) {
+    MoveDucks(frames);
     std::array<float, kMaxGroups> groupGain;
     for (int g = 0; g < groupCount_; ++g)
-        groupGain[g] =
-            groups_[g].volume * (groups_[g].parent == kNoGroup ? 1.0f : groupGain[groups_[g].parent]);
+        groupGain[g] = groups_[g].volume * groups_[g].duck *
+                       (groups_[g].parent == kNoGroup ? 1.0f : groupGain[groups_[g].parent]);
     for (Slot& v : slots_) {
         if (v.kind == Kind::Free || !v.playing || !v.clip) continue;
         const bool oneShot = v.kind == Kind::OneShot;
@@ -331,7 +376,6 @@ void AudioMixer::Run(float* out, int frames) {
         v.position = 0;
         if (oneShot) v.kind = Kind::Free;
     }
-    if (out) limited_ += limiter_.Process(out, frames);
 }
 
 int64_t AudioMixer::limitedSampleCount() const {

@@ -5,6 +5,9 @@
 // clip's sample frames. One-shots play once on top of a voice, take its settings with their own volume
 // scale, pause and stop with it, and free themselves at their end. Voices send into mixer groups (each
 // with a volume and an optional parent group) and all through the master volume and a limiter.
+// Every change of a voice's gain (volume, mute, group, ducking) glides over a few milliseconds rather than
+// stepping, so that switching a sound off or turning the music down does not click; a voice that starts
+// takes its gain at once, so attacks stay sharp.
 //
 // Control calls come from the main thread, Mix from the audio device's thread; one lock guards the state.
 // Mix neither allocates nor frees: a finished one-shot keeps its clip until ReleaseFinished (main thread).
@@ -27,6 +30,11 @@ public:
     static constexpr int kMaxGroups = 32;
     static constexpr float kMaxPitch = 8.0f;
     static constexpr float kMaxVolumeScale = 8.0f;
+    // Frames over which a gain change glides (about 5 ms at 48 kHz); the mix is rendered in runs this long.
+    static constexpr int kRampFrames = 256;
+    // How fast a ducked group goes down and comes back, in gain per second.
+    static constexpr float kDuckAttackPerSecond = 1.0f / 0.06f;
+    static constexpr float kDuckReleasePerSecond = 1.0f / 0.8f;
 
     // Stale handles (of destroyed voices) and empty ones are ignored by every call.
     struct Voice {
@@ -56,6 +64,11 @@ public:
     std::string groupName(int group) const;
     void SetGroupVolume(int group, float volume);  // 0..1
     float groupVolume(int group) const;
+    // Turns the group down to `gain` (0..1, on top of its volume) for `holdSeconds` of mixed audio, then
+    // brings it back. Calls while ducked keep the deeper gain and the later end.
+    void DuckGroup(int group, float gain, float holdSeconds);
+    // The ducking gain the group is at now (1 when not ducked).
+    float groupDuck(int group) const;
     void SetMasterVolume(float volume);  // 0..1
     float masterVolume() const;
 
@@ -107,6 +120,8 @@ private:
         VoiceSettings settings;
         float volumeScale = 1.0f;
         double position = 0;  // in clip frames, fractional while resampling
+        // The left and right gains of the last run, where the next one glides from; negative: none yet.
+        float gainL = -1.0f, gainR = -1.0f;
         bool playing = false;
         bool paused = false;
     };
@@ -114,15 +129,22 @@ private:
         std::string name;
         int parent = kNoGroup;
         float volume = 1.0f;
+        float duck = 1.0f;        // the ducking gain now
+        float duckTarget = 1.0f;  // while held
+        int64_t duckHold = 0;     // frames still held down
     };
 
     // Mixes into `out`, or only advances the voices when `out` is null.
     void Run(float* out, int frames);
+    // One run of at most kRampFrames.
+    void RunRamp(float* out, int frames);
+    void MoveDucks(int frames);
     Slot* Find(Voice v);
     const Slot* Find(Voice v) const;
     int FreeSlot() const;
     void EndOneShots(int owner);
-    // Adds the voice into `out`; answers false when a clip that does not loop has come to its end.
+    // Adds the voice into `out`, its gain gliding from the last run's to `gain`; answers false when a clip
+    // that does not loop has come to its end.
     bool Render(Slot& v, const VoiceSettings& s, bool loop, float gain, float* out, int frames) const;
 
     mutable std::mutex mutex_;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/ServiceStack.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -30,12 +31,14 @@ void AudioSystem::EnsureFrameHook() {
 void AudioSystem::Open(bool headless) {
     device_ = AudioDevice::Open(mixer_, headless);
     EnsureFrameHook();
+    ServiceStack::inst().Started("the audio device", [this] { Close(); });
 }
 
 void AudioSystem::OpenInBackground(bool headless) {
     Close();
     device_ = AudioDevice::Open(mixer_, true);
     EnsureFrameHook();
+    ServiceStack::inst().Started("the audio device", [this] { Close(); });
     if (headless) return;
     opening_ = std::async(std::launch::async, [this] {
         std::unique_ptr<AudioDevice> device = AudioDevice::Open(mixer_, false);

@@ -12,6 +12,11 @@ std::vector<std::pair<int, std::function<void(bool)>>>& Listeners() {
 int g_nextListener = 1;
 }  // namespace
 
+const std::string& Application::version() {
+    static const std::string v = WRECKCREW_VERSION;
+    return v;
+}
+
 void Application::SetFocused(bool focused) {
     if (s_.focused == focused) return;
     s_.focused = focused;

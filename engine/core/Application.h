@@ -13,11 +13,11 @@ struct ApplicationState {
     ScreenOrientation orientation = ScreenOrientation::AutoRotation;
     int sleepTimeout = -2;
     bool headless = false;
+    bool showsCosmetics = true;
     bool focused = true;
     bool quitRequested = false;
     bool development = false;
     bool quitOnDataError = false;
-    std::string version = "1.0.0";
     int versionCode = 1;  // the build's whole-number version, as a store counts releases
     std::string platform = "Linux";
 };
@@ -33,8 +33,13 @@ public:
     static void setSleepTimeout(int s) { s_.sleepTimeout = s; }
     static bool isHeadless() { return s_.headless; }
     static void setHeadless(bool h) { s_.headless = h; }
+    // Whether what only shows is kept moving (flying pieces, ropes, debris and ragdolls): a run that never
+    // draws leaves it still. Nothing the game decides may depend on it.
+    static bool showsCosmetics() { return s_.showsCosmetics; }
+    static void setShowsCosmetics(bool on) { s_.showsCosmetics = on; }
     static bool isFocused() { return s_.focused; }
-    static const std::string& version() { return s_.version; }
+    // The build's version, the one of the project in CMakeLists.txt.
+    static const std::string& version();
     static int versionCode() { return s_.versionCode; }
     static const std::string& platformName() { return s_.platform; }
     static bool isEditor() { return false; }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/Log.h"
+#include "engine/core/Check.h"
 
 namespace engine {
 namespace {
@@ -14,8 +14,8 @@ std::map<std::string, ComponentRegistry::Entry>& Table() {
 
 bool ComponentRegistry::Add(const std::string& name, Entry e) {
     auto [it, inserted] = Table().emplace(name, std::move(e));
-    if (!inserted) Log::Error("component type registered twice: ", name);
-    return inserted;
+    // Two types under one name: templates would build whichever registered first.
+    return ENGINE_CHECK(inserted, "a component type registered twice under one name");
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name) {

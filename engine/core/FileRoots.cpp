@@ -25,22 +25,25 @@ const std::filesystem::path& FileRoots::StreamingAssetsPath() { return R().strea
 std::filesystem::path FileRoots::FindResourcePath() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path dir = exe.parent_path();
-        for (const std::filesystem::path& p : {dir / "assets", dir.parent_path() / "share" / "wreckcrew"})
-            if (std::filesystem::is_directory(p / "Configs", ec)) return p;
-    }
-    // A game run from its build folder reads the source tree's assets.
-    return WRECKCREW_ASSET_DIR;
+    const std::filesystem::path dir = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    // Next to the executable (a build folder links the source tree's there), else where the install puts
+    // them. Neither: the first, whose missing files the loaders then name.
+    const std::filesystem::path beside = dir / "assets";
+    const std::filesystem::path installed = (dir / WRECKCREW_INSTALLED_ASSETS).lexically_normal();
+    for (const std::filesystem::path& p : {beside, installed})
+        if (std::filesystem::is_directory(p / "Configs", ec)) return p;
+    return beside;
 }
 
 void FileRoots::SetStreamingAssetsPath(std::filesystem::path p) { R().streaming = std::move(p); }
 
 std::filesystem::path FileRoots::DefaultPersistentDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "wreckcrew";
+    // A relative XDG_DATA_HOME is invalid and ignored; a shared temporary folder is no stand-in for HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "wreckcrew";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "wreckcrew";
-    return std::filesystem::temp_directory_path() / "wreckcrew";
+    return {};
 }
 
 std::filesystem::path FileRoots::ChosenPersistentDataPath() {
@@ -51,6 +54,10 @@ const std::filesystem::path& FileRoots::PersistentDataPath() {
     Roots& r = R();
     if (!r.dataReady) {
         if (r.data.empty()) r.data = DefaultPersistentDataPath();
+        if (r.data.empty()) {
+            Log::Error("no data folder: HOME is not set");
+            return r.data;
+        }
         std::error_code ec;
         std::filesystem::create_directories(r.data, ec);
         if (ec) Log::Error("cannot create data folder ", r.data.string(), ": ", ec.message());

@@ -8,6 +8,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/core/Check.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsDatabase.h"
@@ -179,6 +180,7 @@ Store::~Store() {
 }
 
 void Set(const std::string& key, Value v) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.insert_or_assign(key, std::move(v));
     s.dirty.insert(key);
@@ -218,6 +220,7 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.erase(key);
     s.floors.erase(key);
@@ -225,6 +228,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteAll() {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.clear();
     s.dirty.clear();
@@ -233,6 +237,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return false;
     return Flush(Opened());
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceStack.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,10 @@ std::shared_ptr<ResourceDecodeThread::Job> ResourceDecodeThread::Submit(std::fun
     {
         std::lock_guard lock(mutex_);
         if (!stopped_) {
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            if (!thread_.joinable()) {
+                thread_ = std::thread([this] { Run(); });
+                ServiceStack::inst().Started("the resource decode thread", [this] { Stop(); });
+            }
             queue_.push_back(job);
             wake_.notify_one();
             return job;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,7 @@ void Runtime::RunSystems(Phase p) {
 }
 
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    ENGINE_CHECK_MAIN_THREAD();
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = g.get();
     ++createdObjects_;
@@ -78,6 +80,8 @@ void Runtime::OnComponentAttached(Component* c) {
 void Runtime::RegisterHooks(Component* c) {
     for (int h = 0; h < 3; ++h) {
         if (c->hooks_ & (1 << h)) {
+            // A second registration would run the hook twice a frame and leave a stale slot behind.
+            if (!ENGINE_CHECK(c->slot_[h] < 0, "a component's per-frame hook registered twice")) continue;
             c->slot_[h] = static_cast<int32_t>(hookLists_[h].size());
             hookLists_[h].push_back(c);
         }
@@ -212,6 +216,7 @@ void Runtime::Tick(float unscaledDelta, float realtime) {
 }
 
 void Runtime::Destroy(Object* obj, float delay) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     if (g_tearingDown || !obj || !obj->IsAlive()) return;
     if (auto* g = dynamic_cast<GameObject*>(obj)) g->destroyPending_ = true;
     destroyQueue_.push_back(PendingDestroy{Ref<Object>(obj), Time::time() + delay});
@@ -235,6 +240,7 @@ void Runtime::ProcessDestroys() {
 }
 
 void Runtime::DestroyImmediate(Object* obj) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     if (g_tearingDown || !obj || !obj->IsAlive()) return;
     if (auto* g = dynamic_cast<GameObject*>(obj)) {
         DestroyObjectNow(g);

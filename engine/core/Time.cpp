@@ -7,7 +7,7 @@ void Time::BeginFrame(float unscaledDelta, float realtime) {
     s_.deltaTime = unscaledDelta * s_.timeScale;
     s_.time += s_.deltaTime;
     s_.unscaledTime += unscaledDelta;
-    s_.realtime = realtime;
+    realtime_.store(realtime, std::memory_order_relaxed);
     ++s_.frameCount;
 }
 
@@ -22,6 +22,9 @@ void Time::SetInFixedStep(bool on) {
     }
 }
 
-void Time::Reset() { s_ = TimeState{}; }
+void Time::Reset() {
+    s_ = TimeState{};
+    realtime_.store(0, std::memory_order_relaxed);
+}
 
 }  // namespace engine

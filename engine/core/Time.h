@@ -1,11 +1,12 @@
 #pragma once
 // Frame timing. The runtime advances it once per frame; everything reads it from here.
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
 
 struct TimeState {
-    float deltaTime = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
+    float deltaTime = 0, unscaledDelta = 0, time = 0, unscaledTime = 0;
     float timeScale = 1, fixedDelta = 0.02f, savedDelta = 0;
     int64_t frameCount = 0;
     bool inFixedStep = false;
@@ -18,8 +19,9 @@ public:
     static float time() { return s_.time; }                       // scaled seconds since start
     static float unscaledTime() { return s_.unscaledTime; }
     // Real seconds since start-up in windowed runs; follows the headless clock in headless runs,
-    // so that a headless run with the same arguments gives the same result.
-    static float realtimeSinceStartup() { return s_.realtime; }
+    // so that a headless run with the same arguments gives the same result. The SDK worker reads it
+    // too, so it is published atomically.
+    static float realtimeSinceStartup() { return realtime_.load(std::memory_order_relaxed); }
     static float timeScale() { return s_.timeScale; }
     static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return s_.fixedDelta; }
@@ -35,6 +37,7 @@ public:
 
 private:
     static inline TimeState s_{};
+    static inline std::atomic<float> realtime_{0};
 };
 
 }  // namespace engine

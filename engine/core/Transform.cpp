@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Archive.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -154,7 +155,8 @@ void Transform::RemoveChild(Transform* c) { std::erase(children_, c); }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
-    if (p && (p == this || p->IsChildOf(this))) return;  // would make a cycle
+    if (p && !ENGINE_CHECK(p != this && !p->IsChildOf(this), "a transform set under itself or its own child"))
+        return;
     GameObject* g = gameObject();
     Vector3 wp;
     Quaternion wr;

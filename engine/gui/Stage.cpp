@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Timers.h"
@@ -67,6 +68,7 @@ void Stage::ApplyScale() {
 }
 
 void Stage::Update(float scaledDelta, float unscaledDelta) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     unscaledTime_ += unscaledDelta;
     ReadInput();
     Timers::inst().Update(scaledDelta, unscaledDelta);

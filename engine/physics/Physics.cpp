@@ -117,6 +117,8 @@ void Physics::setGravity(Vector3 g) {
 }
 float Physics::killHeight() { return PhysicsWorld::inst().killHeight(); }
 void Physics::setKillHeight(float y) { PhysicsWorld::inst().setKillHeight(y); }
+bool Physics::simulateCosmetic() { return PhysicsWorld::inst().simulateCosmetic(); }
+void Physics::setSimulateCosmetic(bool on) { PhysicsWorld::inst().setSimulateCosmetic(on); }
 bool Physics::queriesHitTriggers() {
     return PhysicsWorld::inst().queriesHitTriggers();
 }

@@ -26,6 +26,10 @@ public:
     // debris and bodies falling past the bottom of the world stop costing simulation. -Infinity: never.
     static float killHeight();
     static void setKillHeight(float y);
+    // Whether cosmetic bodies (Rigidbody::cosmetic) are simulated (default true). Off, they keep their
+    // components but stay out of the world: they neither move nor touch anything, and cost nothing.
+    static bool simulateCosmetic();
+    static void setSimulateCosmetic(bool on);
     static bool queriesHitTriggers();
     static void setQueriesHitTriggers(bool on);
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <typeinfo>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -90,6 +92,7 @@ void PhysicsWorld::setGravity(Vector3 g) {
     gravity_ = g;
     world_->setGravity(ToBt(g));
     for (Rigidbody* rb : bodies_) {
+        if (!rb->body_) continue;
         rb->ApplyGravity(g);
         if (!rb->isKinematic_) rb->body_->activate(true);
     }
@@ -99,6 +102,25 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (layers_.IsIgnored(a, b) == ignore) return;
     layers_.Ignore(a, b, ignore);
     RefilterAll();
+}
+
+void PhysicsWorld::setSimulateCosmetic(bool on) {
+    if (simulateCosmetic_ == on) return;
+    simulateCosmetic_ = on;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* rb = bodies_[i];
+        if (!rb->cosmetic_) continue;
+        // Parts may have moved to other bodies while this one slept out of the world.
+        std::vector<Collider*>& parts = scratchColliders_;
+        parts = rb->colliders_;
+        for (Collider* c : parts)
+            if (c->registered_) Relink(c, nullptr);
+        Rebuild(rb);
+    }
+}
+
+bool PhysicsWorld::Dormant(const Rigidbody* rb) const {
+    return rb->cosmetic_ && !simulateCosmetic_;
 }
 
 void PhysicsWorld::RefilterAll() {
@@ -139,7 +161,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
 // ---- Membership ------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (rb->registered_) return;
+    if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) return;
     rb->registered_ = true;
     bodies_.push_back(rb);
     // Colliders below that had no nearer body move into this one.
@@ -152,7 +174,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    if (!rb->registered_) return;
+    if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) return;
     DetachJoints(rb);
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
@@ -187,6 +209,17 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
     DetachJoints(rb);
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
+    // A dormant body has no Bullet body: it keeps the velocities it had and takes no forces, and is
+    // made again (with its parts as they are then) when it wakes.
+    if (Dormant(rb)) {
+        if (rb->body_) {
+            rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
+            rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+            rb->body_.reset();
+        }
+        rb->RecordSync();
+        return;
+    }
     rb->Build(gravity_, fixedDelta_);
     int group = 0, mask = 0;
     if (rb->hasSolidShape_) {
@@ -206,7 +239,7 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
     AttachJoints();
 }
 
-void PhysicsWorld::SyncBody(Rigidbody* rb) {
+void PhysicsWorld::SyncBody(Rigidbody* rb, bool updateBounds) {
     if (!rb->inWorld_) return;
     Rigidbody::PartsChange change = rb->PartsChanged();
     if (change == Rigidbody::PartsChange::Rebuild) {
@@ -215,12 +248,13 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
     }
     if (change == Rigidbody::PartsChange::Placement) rb->PlaceParts();
     rb->Teleport();
-    world_->updateSingleAabb(rb->body_.get());
+    // Teleporting wakes the body: the step renews its bounds.
+    if (updateBounds) world_->updateSingleAabb(rb->body_.get());
     rb->RecordSync();
 }
 
 void PhysicsWorld::Add(Collider* c) {
-    if (c->registered_) return;
+    if (!ENGINE_CHECK(!c->registered_, "a collider joined the physics world twice")) return;
     c->registered_ = true;
     c->moving_ = false;
     c->joinedAtStep_ = steps_;
@@ -228,7 +262,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    if (!c->registered_) return;
+    if (!ENGINE_CHECK(c->registered_, "a collider left the physics world it was not in")) return;
     c->registered_ = false;
     Relink(c, nullptr);
     triggers_.Forget(c);
@@ -244,9 +278,15 @@ void PhysicsWorld::Rebuild(Collider* c) {
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+    // Rigidbody is final: comparing the type is exact, and far cheaper than a cast (this runs for every
+    // moved collider every step).
     for (const Transform* t = c->transform(); t; t = t->parent())
-        for (auto& comp : t->gameObject()->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->registered_) return rb;
+        for (auto& comp : t->gameObject()->components()) {
+            Component& candidate = *comp;
+            if (typeid(candidate) != typeid(Rigidbody)) continue;
+            auto* rb = static_cast<Rigidbody*>(comp.get());
+            if (rb->registered_) return rb;
+        }
     return nullptr;
 }
 
@@ -335,7 +375,7 @@ void PhysicsWorld::WakeBodiesTouching(const btCollisionObject* o) {
 // ---- Joints ----------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(CharacterJoint* j) {
-    if (j->registered_) return;
+    if (!ENGINE_CHECK(!j->registered_, "a joint joined the physics world twice")) return;
     j->registered_ = true;
     j->broken_ = false;
     joints_.push_back(j);
@@ -343,7 +383,7 @@ void PhysicsWorld::Add(CharacterJoint* j) {
 }
 
 void PhysicsWorld::Remove(CharacterJoint* j) {
-    if (!j->registered_) return;
+    if (!ENGINE_CHECK(j->registered_, "a joint left the physics world it was not in")) return;
     Disconnect(j);
     j->registered_ = false;
     std::erase(joints_, j);
@@ -357,6 +397,10 @@ void PhysicsWorld::Rebuild(CharacterJoint* j) {
 
 void PhysicsWorld::Connect(CharacterJoint* j, bool warn) {
     if (j->constraint_ || j->broken_) return;
+    // A connected body out of the world (a dormant ragdoll's) ends it before the look for the own body:
+    // every rebuild of any body passes all joints here.
+    Rigidbody* other = j->connectedBody_.get();
+    if (j->connectedBody_.raw() && (!other || !other->inWorld_)) return;
     Rigidbody* own = j->GetComponent<Rigidbody>();
     if (!own) {
         if (warn)
@@ -365,8 +409,7 @@ void PhysicsWorld::Connect(CharacterJoint* j, bool warn) {
         return;
     }
     // A connected body that was set must be there; one never set means the world.
-    Rigidbody* other = j->connectedBody_.get();
-    if (!own->inWorld_ || (j->connectedBody_.raw() && (!other || !other->inWorld_))) return;
+    if (!own->inWorld_) return;
     if (other == own) {
         if (warn)
             Log::Warning("CharacterJoint on ", j->gameObject()->name(), " is connected to its own body");
@@ -407,13 +450,15 @@ void PhysicsWorld::UpdateJoints(std::vector<Ref<CharacterJoint>>& broken) {
 // ---- Stepping --------------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    SyncBodies();
-    SyncStandalone();
+    SyncBodies(true);
+    SyncStandalone(true);
 }
 
-void PhysicsWorld::SyncBodies() {
+void PhysicsWorld::SyncBodies(bool updateBounds) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
+        // A dormant body is brought up to date when it joins the world again.
+        if (!rb->inWorld_) continue;
         // A moved collider may have changed parents and now belong elsewhere (it then leaves this list).
         for (size_t k = 0; k < rb->colliders_.size();) {
             Collider* c = rb->colliders_[k];
@@ -425,11 +470,11 @@ void PhysicsWorld::SyncBodies() {
         if (rb->gameObject()->layer() != rb->syncedLayer_)
             Rebuild(rb);
         else if (rb->MovedSinceSync())
-            SyncBody(rb);
+            SyncBody(rb, updateBounds);
     }
 }
 
-void PhysicsWorld::SyncStandalone() {
+void PhysicsWorld::SyncStandalone(bool updateBounds) {
     for (size_t i = 0; i < standalone_.size(); ++i) {
         Collider* c = standalone_[i];
         const Transform* t = c->transform();
@@ -452,7 +497,8 @@ void PhysicsWorld::SyncStandalone() {
         Quaternion q;
         c->WorldPose(p, q);
         c->object_->setWorldTransform(ToBt(p, q));
-        world_->updateSingleAabb(c->object_.get());
+        // Movers never sleep (a collider placed here before is promoted above): the step renews them.
+        if (updateBounds) world_->updateSingleAabb(c->object_.get());
         c->syncedVersion_ = t->changeVersion();
     }
 }
@@ -460,7 +506,7 @@ void PhysicsWorld::SyncStandalone() {
 void PhysicsWorld::ApplyMoves() {
     for (Rigidbody* rb : bodies_) {
         rb->movedThisStep_ = false;
-        if (!rb->movePosition_ && !rb->moveRotation_) continue;
+        if (!rb->inWorld_ || (!rb->movePosition_ && !rb->moveRotation_)) continue;
         Vector3 p = rb->movePosition_.value_or(rb->position());
         Quaternion q = rb->moveRotation_.value_or(rb->rotation());
         rb->movePosition_.reset();
@@ -500,15 +546,18 @@ void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0.0f) return;
     if (dt != fixedDelta_) {
         fixedDelta_ = dt;
-        for (Rigidbody* rb : bodies_) rb->ApplyDamping(dt);
+        for (Rigidbody* rb : bodies_)
+            if (rb->body_) rb->ApplyDamping(dt);
     }
-    SyncTransforms();
+    // Bullet's step renews the bounds of every awake object before it looks for pairs.
+    SyncBodies(false);
+    SyncStandalone(false);
     ApplyMoves();
 
     std::vector<char>& awake = scratchAwake_;
     awake.assign(bodies_.size(), 0);
     for (size_t i = 0; i < bodies_.size(); ++i)
-        awake[i] = !bodies_[i]->isKinematic_ && bodies_[i]->body_->isActive();
+        awake[i] = bodies_[i]->inWorld_ && !bodies_[i]->isKinematic_ && bodies_[i]->body_->isActive();
     world_->stepSimulation(dt, 0);
     ++steps_;
 
@@ -517,6 +566,7 @@ void PhysicsWorld::Simulate(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
         btRigidBody* b = rb->body_.get();
+        if (!rb->inWorld_) continue;
         if (rb->isKinematic_) {
             if (rb->movedThisStep_) moved.push_back(rb);
             continue;

@@ -55,6 +55,8 @@ public:
     void setGravity(Vector3 g);
     // The step length that damping is tuned for (the fixed delta of the last step).
     float fixedDelta() const { return fixedDelta_; }
+    bool simulateCosmetic() const { return simulateCosmetic_; }
+    void setSimulateCosmetic(bool on);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
     const LayerCollisionMatrix& layers() const { return layers_; }
@@ -64,8 +66,9 @@ public:
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
     void Rebuild(Rigidbody* rb);
-    // Teleports a body to its transform now (after a setPosition/setRotation).
-    void SyncBody(Rigidbody* rb);
+    // Teleports a body to its transform now (after a setPosition/setRotation). Without `updateBounds`
+    // its broadphase bounds wait for the step, which renews those of every awake object anyway.
+    void SyncBody(Rigidbody* rb, bool updateBounds = true);
     void Add(Collider* c);
     void Remove(Collider* c);
     void Rebuild(Collider* c);
@@ -83,6 +86,8 @@ public:
 private:
     PhysicsWorld();
 
+    // A cosmetic body while cosmetic simulation is off: built, but kept out of the Bullet world.
+    bool Dormant(const Rigidbody* rb) const;
     Rigidbody* FindBody(const Collider* c) const;
     // Moves a collider to where it belongs now (a body's shape, its own object, or nowhere); bodies
     // whose shape changed are appended to `rebuild` (or rebuilt at once when it is null).
@@ -98,8 +103,8 @@ private:
     void AttachJoints();
     void Connect(CharacterJoint* j, bool warn);
     void Disconnect(CharacterJoint* j);
-    void SyncBodies();
-    void SyncStandalone();
+    void SyncBodies(bool updateBounds);
+    void SyncStandalone(bool updateBounds);
     void ApplyMoves();
     void WriteBack(std::vector<Rigidbody*>& moved);
     // Projection; the joints that broke during the step are appended to `broken`.
@@ -134,6 +139,7 @@ private:
     float killHeight_ = -std::numeric_limits<float>::infinity();
     std::vector<Ref<GameObject>> scratchFallen_;
     bool queriesHitTriggers_ = true;
+    bool simulateCosmetic_ = true;
     float fixedDelta_;
     uint64_t steps_ = 0;
     int systemId_ = 0;

@@ -108,6 +108,12 @@ void Rigidbody::setIsKinematic(bool on) {
     Changed();
 }
 
+void Rigidbody::setCosmetic(bool on) {
+    if (cosmetic_ == on) return;
+    cosmetic_ = on;
+    Changed();
+}
+
 void Rigidbody::setConstraints(RigidbodyConstraints c) {
     constraints_ = c;
     if (body_) ApplyFactors();
@@ -565,6 +571,7 @@ void Rigidbody::Serialize(Archive& a) {
     a("excludeLayers", excludeLayers_);
     a("maxAngularVelocity", maxAngularVelocity_);
     a("sleepThreshold", sleepThreshold_);
+    a("cosmetic", cosmetic_);
     if (a.reading()) {
         if (!(sleepThreshold_ >= 0.0f)) sleepThreshold_ = 0.0f;
         mass_ = std::max(mass_, kMinMass);

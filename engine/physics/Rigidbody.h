@@ -22,7 +22,7 @@ namespace engine {
 
 class Collider;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
     ENGINE_COMPONENT(Rigidbody)
 public:
     Rigidbody();
@@ -66,6 +66,10 @@ public:
     // that stays quiet for a while falls asleep; 0 uses the engine's default speeds (0.8 m/s, 1 rad/s).
     float sleepThreshold() const { return sleepThreshold_; }
     void setSleepThreshold(float energy);
+    // A cosmetic body only shows (debris, ragdolls): nothing the game decides may depend on it, so a run
+    // that draws nothing leaves it out of the simulation (see Physics::setSimulateCosmetic).
+    bool cosmetic() const { return cosmetic_; }
+    void setCosmetic(bool on);
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
 
@@ -148,6 +152,7 @@ private:
     int excludeLayers_ = 0;
     float maxAngularVelocity_ = 7.0f;
     float sleepThreshold_ = 0.0f;
+    bool cosmetic_ = false;
     Vector3 velocity_, angularVelocity_;  // while out of the world
 
     std::unique_ptr<btCompoundShape> compound_;

@@ -6,9 +6,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/WindowGLContext.h"
 
 namespace engine {
@@ -67,55 +71,19 @@ int ToMouseButton(uint8_t b) {
     }
 }
 
-// A yellow hard hat on an orange rounded square, 4×4 supersampled.
-void SetIcon(SDL_Window* window) {
-    constexpr int N = 32;
-    std::array<uint8_t, N * N * 4> px{};
-    struct Rgb {
-        float r, g, b;
-    };
-    auto sample = [](float x, float y, Rgb& out) -> bool {
-        auto roundedBox = [](float px, float py, float cx, float cy, float hx, float hy, float r) {
-            float dx = std::max(std::fabs(px - cx) - hx + r, 0.0f),
-                  dy = std::max(std::fabs(py - cy) - hy + r, 0.0f);
-            return dx * dx + dy * dy <= r * r;
-        };
-        if (!roundedBox(x, y, 16, 16, 16, 16, 7)) return false;
-        out = {1.0f, 0.52f, 0.12f};
-        const float domeR = 10.5f, cx = 16, cy = 21;
-        float d = std::hypot(x - cx, y - cy);
-        bool dome = y <= cy && d <= domeR;
-        bool brim = roundedBox(x, y, 16, 22.5f, 13.5f, 2.2f, 2.0f);
-        if (dome || brim) {
-            out = {1.0f, 0.84f, 0.15f};
-            if (dome && std::fabs(x - cx) < 1.6f && y > cy - domeR + 1.5f)
-                out = {0.93f, 0.70f, 0.08f};  // ridge
-            if (dome && d > domeR - 3.2f && d < domeR - 1.6f && x < cx - 2 && y < cy - 3)
-                out = {1, 0.96f, 0.7f};
-            if (brim && y > 23.2f) out = {0.88f, 0.64f, 0.06f};  // brim underside
-        } else if (std::fabs(d - domeR) < 1.2f && y <= cy) {
-            out = {0.55f, 0.25f, 0.05f};  // outline against the orange
-        }
-        return true;
-    };
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            float r = 0, g = 0, b = 0, cover = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) {
-                    Rgb c{};
-                    if (!sample(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4, c)) continue;
-                    r += c.r, g += c.g, b += c.b, cover += 1;
-                }
-            uint8_t* p = &px[static_cast<size_t>(y * N + x) * 4];
-            if (cover > 0) {
-                p[0] = static_cast<uint8_t>(r / cover * 255 + 0.5f);
-                p[1] = static_cast<uint8_t>(g / cover * 255 + 0.5f);
-                p[2] = static_cast<uint8_t>(b / cover * 255 + 0.5f);
-            }
-            p[3] = static_cast<uint8_t>(cover / 16 * 255 + 0.5f);
-        }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), N, N, 32, N * 4, SDL_PIXELFORMAT_RGBA32);
+// The game's icon (the PNG the desktop's icon theme also gets); a window without one keeps SDL's.
+void SetIcon(SDL_Window* window, const std::filesystem::path& png) {
+    if (png.empty()) return;
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    auto image = ImageDecoder::Decode(bytes, why);
+    if (!image) {
+        Log::Warning("window icon ", png.string(), ": ", bytes.empty() ? "not found" : why);
+        return;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                                        image->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
@@ -163,7 +131,7 @@ std::unique_ptr<OsWindow> OsWindow::Create(const OsWindowOptions& options, std::
                                   options.width, options.height, flags);
     if (!w->window_) return fail(std::string("window could not be created: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(w->window_, 90, 160);
-    SetIcon(w->window_);
+    SetIcon(w->window_, options.icon);
     w->context_ = WindowGLContext::Create(w->window_, options.vsync, &why);
     if (!w->context_) return fail(why);
     Log::Info("OsWindow ", options.width, "x", options.height, ": ", w->context_->description());

@@ -3,6 +3,7 @@
 // It feeds engine::Input from the window's events and reports quit, resize and focus through callbacks.
 #include <cstdint>
 #include <functional>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ class WindowGLContext;
 struct OsWindowOptions {
     int width = 540, height = 960;  // in screen coordinates; the drawable may have more pixels
     std::string title = "Wreck Crew";
+    std::filesystem::path icon;  // a PNG file; none keeps the system's
     bool vsync = true;
     bool hidden = false;
 };

@@ -10,21 +10,44 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(MeshRenderer);
 
 namespace {
-std::vector<MeshRenderer*>& Enabled() {
-    static std::vector<MeshRenderer*> list;
+// Disabling leaves a hole, closed (in order) when the list is next read: a level's end switches off
+// thousands of renderers, and erasing each from the list would cost the list's length every time.
+struct EnabledList {
+    std::vector<MeshRenderer*> renderers;
+    size_t holes = 0;
+};
+EnabledList& Enabled() {
+    static EnabledList list;
     return list;
 }
 }  // namespace
 
 const std::vector<MeshRenderer*>& MeshRenderer::active() {
-    return Enabled();
+    EnabledList& list = Enabled();
+    if (list.holes > 0) {
+        size_t kept = 0;
+        for (MeshRenderer* r : list.renderers) {
+            if (!r) continue;
+            r->slot_ = kept;
+            list.renderers[kept++] = r;
+        }
+        list.renderers.resize(kept);
+        list.holes = 0;
+    }
+    return list.renderers;
 }
 
 void MeshRenderer::OnEnable() {
-    Enabled().push_back(this);
+    EnabledList& list = Enabled();
+    slot_ = list.renderers.size();
+    list.renderers.push_back(this);
 }
 void MeshRenderer::OnDisable() {
-    std::erase(Enabled(), this);
+    if (slot_ == kNotListed) return;
+    EnabledList& list = Enabled();
+    list.renderers[slot_] = nullptr;
+    slot_ = kNotListed;
+    ++list.holes;
 }
 
 Color MeshRenderer::color() const {

@@ -41,6 +41,9 @@ private:
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
     bool ownColor_ = false;
+    // Where this renderer is in the list of enabled ones; kNotListed while disabled.
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    size_t slot_ = kNotListed;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// Maps the font names that texts ask for ("th", "impact", or none) onto the installed Noto fonts,
-// found by file name under the game's "Fonts" resource folder first, then /usr/share/fonts. Any other
-// name gets the default sans.
+// Maps the font names that texts ask for ("th", "impact", or none) onto the Noto fonts: a face is
+// taken by file name from the game's "Fonts" resource folder first, else from the fonts fontconfig
+// knows (the system's, the user's, a sandbox's) by family and style. Any other name gets the default
+// sans.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,11 +13,16 @@
 #include "engine/text/FontFile.h"
 #include "engine/text/HanForms.h"
 
+struct _FcConfig;
+
 namespace engine::text {
 
 class FontCatalog {
 public:
     static FontCatalog& inst();
+    ~FontCatalog();
+    FontCatalog(const FontCatalog&) = delete;
+    FontCatalog& operator=(const FontCatalog&) = delete;
 
     // The family for a font name; never null, but its files may all be missing when no font is installed.
     const FontFamily& Family(std::string_view name);
@@ -28,15 +34,22 @@ public:
     int generation() const { return generation_; }
 
 private:
+    // One face to look for: its file in the game's folder, its family and style for fontconfig.
+    struct Face {
+        std::string_view file, family, style;
+    };
+
     FontCatalog();
-    std::optional<FontFile> FindFile(std::initializer_list<std::string_view> fileNames,
-                                     std::string_view family = {});
-    void IndexRoots();
+    // The first of `faces` found; `collectionFamily` picks the face inside a collection file.
+    std::optional<FontFile> Find(std::initializer_list<Face> faces, std::string_view collectionFamily = {});
+    std::optional<std::filesystem::path> FindInstalled(std::string_view family, std::string_view style);
+    void IndexGameFonts();
     FontFamily BuiltIn(std::string_view name);
 
-    std::vector<std::filesystem::path> roots_;
-    std::map<std::string, std::filesystem::path, std::less<>> files_;  // file name → first path found
+    std::filesystem::path gameFonts_;
+    std::map<std::string, std::filesystem::path, std::less<>> gameFiles_;  // file name → path
     bool indexed_ = false;
+    _FcConfig* fontconfig_ = nullptr;
     std::map<std::string, FontFamily, std::less<>> families_;  // found on disk, by name asked
     std::vector<FontFamily> fallbacks_;
     bool fallbacksBuilt_ = false;

@@ -14,6 +14,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/core/ServiceStack.h"
+
 namespace engine {
 namespace {
 
@@ -189,6 +191,7 @@ void VideoDecoder::Start(const std::string& url, int boxWidth, int boxHeight, bo
     stop_ = false;
     state_ = State::Decoding;
     thread_ = std::thread([this, url, loop] { Run(url, loop); });
+    ServiceStack::inst().Started("the video decoders", [] { VideoDecoder::StopAll(); });
 }
 
 void VideoDecoder::Stop() {

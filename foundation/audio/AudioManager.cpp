@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/components/AudioMixerGroup.h"
 #include "engine/audio/components/AudioSource.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "foundation/audio/ClipMix.h"
+#include "foundation/audio/SoundTool.h"
 #include "foundation/time/TimeManager.h"
 
 namespace Game {
@@ -80,16 +83,71 @@ void AudioManager::SetClip(AudioType type, std::shared_ptr<AudioClip> clip) {
 AudioSource* AudioManager::PlayAudio(AudioType type, float length, foundation::Action onComplete) {
     std::shared_ptr<AudioClip> clip = ClipOf(type);
     if (!clip || !_audioSourcePool) return nullptr;
+    const ClipMix& mix = ClipMix::Of(type);
+    const bool sfxMute = foundation::SoundTool::inst().sfxMute();
+    if (!mix.crowd) MakeRoomFor(type, sfxMute);
     Ref<AudioSource> source = _audioSourcePool->Get();
     if (!source) return nullptr;
     source->setClip(clip);
+    _lstRequest.push_back(Request{source, type, !mix.crowd});
+    Apply(_lstRequest.back(), sfxMute);
     source->Play();
+    if (mix.crowd) _lstCrowd[Index(type)].Update(playingCount(type), mix.gain, sfxMute, clip, _mixerGroup, transform());
+    if (mix.duckGain < 1.0f && !sfxMute) foundation::SoundTool::inst().DuckMusic(mix.duckGain, mix.duckSeconds);
     float seconds = std::min(length, clip->length());
     foundation::TimeManager::Add(seconds, [this, source, onComplete] {
-        _audioSourcePool->Release(source);
+        Finish(source);
         if (onComplete) onComplete();
     }, false, this);
     return source.get();
+}
+
+void AudioManager::Apply(const Request& r, bool sfxMute) const {
+    if (!r.source) return;
+    r.source->setOutputAudioMixerGroup(_mixerGroup);
+    r.source->setVolume(ClipMix::Of(r.type).gain);
+    r.source->setMute(sfxMute || !r.audible);
+}
+
+void AudioManager::MakeRoomFor(AudioType type, bool sfxMute) {
+    const int voices = std::max(ClipMix::Of(type).voices, 1);
+    int audible = audibleCount(type);
+    for (Request& r : _lstRequest) {
+        if (audible < voices) return;
+        if (r.type != type || !r.audible || !r.source || !r.source->isPlaying()) continue;
+        r.audible = false;
+        Apply(r, sfxMute);
+        --audible;
+    }
+}
+
+void AudioManager::Finish(const Ref<AudioSource>& source) {
+    std::erase_if(_lstRequest, [&](const Request& r) { return r.source == source; });
+    _audioSourcePool->Release(source);
+}
+
+int AudioManager::playingCount(AudioType type) const {
+    return static_cast<int>(std::count_if(_lstRequest.begin(), _lstRequest.end(), [type](const Request& r) {
+        return r.type == type && r.source && r.source->isPlaying();
+    }));
+}
+
+int AudioManager::audibleCount(AudioType type) const {
+    return static_cast<int>(std::count_if(_lstRequest.begin(), _lstRequest.end(), [type](const Request& r) {
+        return r.type == type && r.audible && r.source && r.source->isPlaying();
+    }));
+}
+
+void AudioManager::Update() {
+    if (inst() != this) return;
+    const bool sfxMute = foundation::SoundTool::inst().sfxMute();
+    for (const Request& r : _lstRequest)
+        if (r.source && r.source->mute() != (sfxMute || !r.audible)) r.source->setMute(sfxMute || !r.audible);
+    for (size_t i = 0; i < kTypeCount; ++i) {
+        const auto type = static_cast<AudioType>(i);
+        const ClipMix& mix = ClipMix::Of(type);
+        if (mix.crowd) _lstCrowd[i].Update(playingCount(type), mix.gain, sfxMute, ClipOf(type), _mixerGroup, transform());
+    }
 }
 
 void AudioManager::Serialize(engine::Archive& a) {
@@ -102,6 +160,7 @@ void AudioManager::Serialize(engine::Archive& a) {
     a("_slingshotClip", _slingshotClip);
     a("_hammerClip", _hammerClip);
     a("_fireClip", _fireClip);
+    a("_mixerGroup", _mixerGroup);
 }
 
 }  // namespace Game

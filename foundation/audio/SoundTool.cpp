@@ -131,6 +131,10 @@ void SoundTool::PlayBGM(const std::shared_ptr<AudioClip>& audioClip, float volum
     s->Play();
 }
 
+void SoundTool::DuckMusic(float gain, float holdSeconds) {
+    if (const auto& group = musicSource()->outputAudioMixerGroup()) group->Duck(gain, holdSeconds);
+}
+
 void SoundTool::StopBGM() { musicSource()->Stop(); }
 void SoundTool::PauseBGM() { musicSource()->Pause(); }
 void SoundTool::UnPauseBGM() { musicSource()->UnPause(); }

@@ -49,6 +49,8 @@ public:
 
     void PlayBGM(const std::string& path, float volume, bool isAysnc);
     void PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, float volume);
+    // Turns the music's mixer group down to `gain` for `holdSeconds` under a loud effect (no group: nothing).
+    void DuckMusic(float gain, float holdSeconds);
     void StopBGM();
     void PauseBGM();
     void UnPauseBGM();

@@ -30,19 +30,23 @@ size_t OnHeader(char* ptr, size_t size, size_t n, void* out) {
     return size * n;
 }
 
+int OnProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return (*static_cast<const BlockingHttp::Cancelled*>(cancelled))() ? 1 : 0;
+}
+
 }  // namespace
 
-BlockingHttp::Result BlockingHttp::Get(const std::string& url, double timeoutSeconds) {
-    return Perform(url, nullptr, nullptr, timeoutSeconds);
+BlockingHttp::Result BlockingHttp::Get(const std::string& url, double timeoutSeconds, const Cancelled& cancelled) {
+    return Perform(url, nullptr, nullptr, timeoutSeconds, cancelled);
 }
 
 BlockingHttp::Result BlockingHttp::Post(const std::string& url, const std::string& contentType, const std::string& body,
-                                        double timeoutSeconds) {
-    return Perform(url, &contentType, &body, timeoutSeconds);
+                                        double timeoutSeconds, const Cancelled& cancelled) {
+    return Perform(url, &contentType, &body, timeoutSeconds, cancelled);
 }
 
 BlockingHttp::Result BlockingHttp::Perform(const std::string& url, const std::string* contentType,
-                                           const std::string* body, double timeoutSeconds) {
+                                           const std::string* body, double timeoutSeconds, const Cancelled& cancelled) {
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Result r;
@@ -63,6 +67,11 @@ BlockingHttp::Result BlockingHttp::Perform(const std::string& url, const std::st
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    if (cancelled) {
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &cancelled);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    }
     if (body) {
         headers = curl_slist_append(headers, ("Content-Type: " + *contentType).c_str());
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);

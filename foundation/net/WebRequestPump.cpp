@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/ServiceStack.h"
 #include "foundation/net/WebRequest.h"
 
 namespace foundation {
@@ -25,6 +26,7 @@ WebRequestPump::WebRequestPump() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     system_ = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -100, [this] { Poll(); });
+    engine::ServiceStack::inst().Started("the web transfers", [] { WebRequestPump::Shutdown(); });
 }
 
 WebRequestPump::~WebRequestPump() {

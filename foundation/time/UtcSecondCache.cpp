@@ -8,6 +8,7 @@
 namespace foundation {
 
 uint32_t UtcSecondCache::Get() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     float now = engine::Time::realtimeSinceStartup();
     float since = now - _lastCheckSec;
     if (_CacheUtcSecond != 0 && since >= 0 && since <= window_) return _CacheUtcSecond;

@@ -1,7 +1,9 @@
 #pragma once
 // The current UTC second, read again from the wall clock only when more than `window` seconds of real
-// time (time since start-up, unscaled) have passed since the last reading.
+// time (time since start-up, unscaled) have passed since the last reading. The main thread and the SDK
+// worker share the caches, so a reading is taken under a lock.
 #include <cstdint>
+#include <mutex>
 
 namespace foundation {
 
@@ -12,6 +14,7 @@ public:
 
 private:
     float window_;
+    std::mutex mutex_;
     uint32_t _CacheUtcSecond = 0;  // 0 = none yet
     float _lastCheckSec = 0;
 };

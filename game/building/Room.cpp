@@ -6,6 +6,7 @@
 
 #include "engine/core/SaturatingInt.h"
 #include "app/motion/PositionShaker.h"
+#include "engine/core/Application.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -156,8 +157,11 @@ void Room::Explode() {
     engine::Bounds below;
     below.SetMinMax(Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
                     Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
+    // A run that draws nothing has nobody to see the pieces fly: they only wait for their end there.
+    const bool shown = engine::Application::showsCosmetics();
     engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion,
-                          [this, flights = std::move(flights), below, groundY](float s) mutable {
+                          [this, flights = std::move(flights), below, groundY, shown](float s) mutable {
+                              if (!shown) return;
                               const float dt = engine::Time::deltaTime();
                               for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
                                   Transform* p = _lstPiece[i].get();

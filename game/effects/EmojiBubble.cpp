@@ -1,6 +1,7 @@
 #include "game/effects/EmojiBubble.h"
 
 #include "app/motion/LookAtTarget.h"
+#include "engine/core/Application.h"
 #include "app/motion/TransformExtension.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -45,7 +46,8 @@ void EmojiBubble::Awake() {
 
 void EmojiBubble::FaceCamera() {
     auto* lookAt = GetComponent<app::LookAtTarget>();
-    if (!lookAt || lookAt->target()) return;
+    // Nobody sees a bubble in a run that draws nothing: it need not turn every frame.
+    if (!lookAt || lookAt->target() || !engine::Application::showsCosmetics()) return;
     if (engine::Camera* camera = engine::Camera::main()) lookAt->LookAt(camera->transform(), engine::Vector3::up());
 }
 

@@ -182,6 +182,7 @@ void RagdollGenerator::AddCharacterJoint(engine::Transform* trans, engine::Trans
 }
 
 void RagdollGenerator::CopyRigidbody(const engine::Rigidbody& origin, engine::Rigidbody& target) {
+    target.setCosmetic(origin.cosmetic());
     target.setMass(origin.mass());
     target.setSleepThreshold(origin.sleepThreshold());
     target.setDrag(origin.drag());

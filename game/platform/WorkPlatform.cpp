@@ -278,6 +278,8 @@ void WorkPlatform::Explode() {
         for (Transform* piece : _pieceParent->children()) {
             engine::Rigidbody* body = piece->GetComponent<engine::Rigidbody>();
             if (!body) body = piece->gameObject()->AddComponent<engine::Rigidbody>();
+            // The wreck only shows the loss, which is already decided.
+            body->setCosmetic(true);
             body->setIsKinematic(false);
             body->setUseGravity(true);
             body->setConstraints(engine::RigidbodyConstraints::None);

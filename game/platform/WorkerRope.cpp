@@ -1,5 +1,6 @@
 #include "game/platform/WorkerRope.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Archive.h"
 #include <cmath>
 
@@ -59,6 +60,10 @@ Transform* WorkerRope::TakeSegment() {
     return engine::Instantiate(_ropePrefab, _ropePivot.get())->transform();
 }
 
+void WorkerRope::LateUpdate() {
+    if (engine::Application::showsCosmetics()) SetRope();
+}
+
 void WorkerRope::SetRope() {
     WorkPlatform* platform = WorkPlatform::inst();
     if (!_worker || !_ropePivot || !platform || _ropeLength <= 0) return;
@@ -67,8 +72,9 @@ void WorkerRope::SetRope() {
     const float length = Vector3::Distance(pivot, _ropeConnectPos);
     _ropeTotalLength = length;
     // A platform far away (bad data, a body flung off) must not turn into millions of segments.
-    const int n = engine::CountLimit::Bound(std::floor(length / _ropeLength), kMaxSegments - 1,
-                                            (_source.empty() ? gameObject()->name() : _source) + ": rope segments");
+    const int n = engine::CountLimit::BoundLazily(std::floor(length / _ropeLength), kMaxSegments - 1, [this] {
+        return (_source.empty() ? gameObject()->name() : _source) + ": rope segments";
+    });
     const size_t needed = static_cast<size_t>(n) + 1;
     const Vector3 fullScale(_ropeScale, _ropeScale, _ropeScale);
     while (_lstRope.size() < needed) {

@@ -23,7 +23,8 @@ public:
     static constexpr int kMaxSegments = 512;
 
     void Awake() override;
-    void LateUpdate() override { SetRope(); }
+    // Only shows: a run that draws nothing leaves the rope as it is.
+    void LateUpdate() override;
 
     void SetRope();
     // Turns the rope object for the moving pose, and back for the working pose.

@@ -10,6 +10,7 @@
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "foundation/net/BlockingHttp.h"
+#include "foundation/net/UrlForLog.h"
 #include "foundation/time/TimeUtils.h"
 #include "sdk/ThirdThread.h"
 #include "sdk/backend/SdkSettings.h"
@@ -78,7 +79,7 @@ RemoteFetchResult FetchFile() {
 
 RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) {
     RemoteFetchResult r;
-    r.Source = url;
+    r.Source = foundation::UrlForLog(url);
     const uint32_t now = foundation::TimeUtils::UtcSecond();
     nlohmann::json cache = LoadCache();
     if (UIntOf(cache, "throttled_until") > now) {
@@ -88,7 +89,9 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
     auto cached = cache.find("values");
     if (cached != cache.end() && cached->is_object() && UIntOf(cache, "fetched_utc") + uint64_t{cacheExpirationSec} > now)
         return Success(r, cached->dump());
-    auto answer = foundation::BlockingHttp::Get(url, kTimeoutSec);
+    const double limit = SdkWorker::inst().NetworkTimeLeft(kTimeoutSec);
+    if (limit <= 0) return Failure(r, FetchFailureReason::Error);
+    auto answer = foundation::BlockingHttp::Get(url, limit, [] { return SdkWorker::inst().NetworkTimeLeft(1.0) <= 0; });
     if (answer.transferred && answer.status == 429) {
         uint32_t wait = answer.retryAfterSeconds > 0 && answer.retryAfterSeconds < 86400
                             ? static_cast<uint32_t>(answer.retryAfterSeconds)
@@ -99,13 +102,13 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
         return Failure(r, FetchFailureReason::Throttled);
     }
     if (!answer.ok()) {
-        engine::Log::Warning("remote configuration from ", url, " failed (",
+        engine::Log::Warning("remote configuration from ", r.Source, " failed (",
                              answer.transferred ? "HTTP " + std::to_string(answer.status) : answer.error, ")");
         return Failure(r, FetchFailureReason::Error);
     }
     auto j = engine::JsonText::ParseOrDiscarded(answer.body);
     if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Warning(url, ": the answer is not a JSON object of key and value; the cached or default values stay");
+        engine::Log::Warning(r.Source, ": the answer is not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);
     }
     cache = {{"fetched_utc", now}, {"values", j}};
@@ -121,10 +124,15 @@ RemoteFetchResult RemoteConfigBackend::FetchNow(uint32_t cacheExpirationSec) {
 }
 
 void RemoteConfigBackend::Fetch(uint32_t cacheExpirationSec, std::function<void(RemoteFetchResult)> onMainThread) {
-    SdkWorker::inst().Post([cacheExpirationSec, onMainThread = std::move(onMainThread)] {
+    auto task = [cacheExpirationSec, onMainThread = std::move(onMainThread)] {
         RemoteFetchResult r = FetchNow(cacheExpirationSec);
         ThirdSdk::ThirdThread::inst().MainThreadRun(foundation::Action([onMainThread, r] { onMainThread(r); }));
-    });
+    };
+    // A server's answer is waited for on the network lane, which headless frames never wait for.
+    if (SdkSettings::Current().remote_config_url.empty())
+        SdkWorker::inst().Post(std::move(task));
+    else
+        SdkWorker::inst().PostNetwork(0, std::move(task));
 }
 
 }  // namespace ThirdInnerSdk

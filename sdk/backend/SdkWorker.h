@@ -1,61 +1,54 @@
 #pragma once
-// The one thread on which the SDK layer's back ends answer. Started by ThirdSDK.Init, stopped and
-// joined at shutdown. Tasks run in the order posted (delayed ones when due); a task that throws is
-// logged and the thread goes on. Stop runs the tasks already due, then the stop hooks (the analytics
-// log's last write), then joins; delayed tasks still waiting are dropped.
+// The threads on which the SDK layer's back ends answer. Started by ThirdSDK.Init, stopped and joined
+// at shutdown. The worker lane runs the back ends' tasks (files, answers to the game); the network lane
+// runs what waits on a server (uploads, remote fetches), so that no transfer holds the worker.
 //
-// Headless runs go in lock-step with it: every frame begins once the tasks due so far have run, so
-// their answers reach the main thread in the same frame whatever the machine's load, and a run repeats.
+// Headless runs go in lock-step with the worker lane: every frame begins once the tasks due so far
+// have run, so their answers reach the main thread in the same frame whatever the machine's load, and
+// a run repeats. The network lane is never waited for: a server's answer cannot be repeated anyway.
+//
+// Stop ends the worker lane first (its due tasks, then its stop hooks: the analytics log's last
+// write), then the network lane under a deadline of STOP_NETWORK_SEC: a transfer still running is cut
+// at the deadline, and the network stop hooks get what time remains (NetworkTimeLeft).
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "foundation/core/SingletonBase.h"
+#include "sdk/backend/TaskLane.h"
 
 namespace ThirdInnerSdk {
 
 class SdkWorker : public foundation::SingletonBase<SdkWorker> {
 public:
-    using Task = std::function<void()>;
+    using Task = TaskLane::Task;
+    static constexpr double STOP_NETWORK_SEC = 2.0;
 
     void Start();
     void Stop();
-    bool isRunning() const;
-    bool IsWorkerThread() const { return std::this_thread::get_id() == _threadId; }
+    bool isRunning() const { return _worker.isRunning(); }
+    bool IsWorkerThread() const { return _worker.IsLaneThread(); }
 
     // Posts made before Start wait for it.
     void Post(Task task) { PostDelayed(0, std::move(task)); }
-    void PostDelayed(double seconds, Task task);
-    // Runs on the worker when it stops, after the due tasks. Registered once per owner.
-    void AddStopHook(Task hook);
-    // Blocks until no task is running and none is due yet (later delayed tasks are not waited for).
-    void WaitUntilIdle();
+    void PostDelayed(double seconds, Task task) { _worker.PostDelayed(seconds, std::move(task)); }
+    void PostNetwork(double seconds, Task task) { _network.PostDelayed(seconds, std::move(task)); }
+    // Run when the lane stops, after its due tasks. Registered once per owner.
+    void AddStopHook(Task hook) { _worker.AddStopHook(std::move(hook)); }
+    void AddNetworkStopHook(Task hook) { _network.AddStopHook(std::move(hook)); }
+    // Blocks until no worker task is running and none is due yet (later delayed tasks are not waited for).
+    void WaitUntilIdle() { _worker.WaitUntilIdle(); }
+
+    // How long a transfer may still take: `limit`, or less once Stop has set its deadline (0 when past).
+    double NetworkTimeLeft(double limit) const;
 
 private:
     friend class foundation::SingletonBase<SdkWorker>;
     SdkWorker() = default;
     using Clock = std::chrono::steady_clock;
-    struct Timed {
-        Clock::time_point due;
-        unsigned long long order;
-        Task task;
-    };
-    void Loop();
-    static void RunGuarded(const Task& task);
 
-    mutable std::mutex _lock;
-    std::condition_variable _wake;
-    std::vector<Timed> _tasks;
-    std::vector<Task> _stopHooks;
-    unsigned long long _nextOrder = 0;
-    std::condition_variable _idle;
-    bool _running = false, _stopping = false, _busy = false;
+    TaskLane _worker, _network;
+    std::atomic<Clock::rep> _networkDeadline{0};  // steady-clock ticks; 0 = none
     int _lockStepSystem = 0;
-    std::thread _thread;
-    std::thread::id _threadId;
 };
 
 }  // namespace ThirdInnerSdk

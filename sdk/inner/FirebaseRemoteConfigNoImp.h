@@ -1,7 +1,7 @@
 #pragma once
 // The remote configuration of a platform without one: ignores defaults, contains nothing, and every
 // read answers the default of its type.
-#include "sdk/inner/IZefFirebaseRemoteConfig.h"
+#include "sdk/IZefFirebaseRemoteConfig.h"
 
 namespace ThirdInnerSdk {
 

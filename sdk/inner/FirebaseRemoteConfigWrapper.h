@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "foundation/core/SingletonBase.h"
-#include "sdk/inner/IZefFirebaseRemoteConfig.h"
+#include "sdk/IZefFirebaseRemoteConfig.h"
 #include "sdk/backend/RemoteConfigBackend.h"
 
 namespace ThirdInnerSdk {

@@ -1,8 +1,7 @@
 #include "sdk/inner/ThirdScreenAdaptUtil.h"
 
-#include <algorithm>
-#include <cctype>
 
+#include "engine/platform/DeviceMaker.h"
 #include "engine/platform/PlatformBridge.h"
 #include "sdk/inner/CommonManager.h"
 
@@ -22,20 +21,9 @@ bool ThirdScreenAdaptUtil::HasCutoutInScreen() { return Query("hasNotchInScreenA
 
 int ThirdScreenAdaptUtil::CutoutSize() { return HasCutoutInScreen() ? CommonManager::BANGS_HEIGHT : 0; }
 
-int ThirdScreenAdaptUtil::ManufacturerOf(const std::string& deviceModel) {
-    std::string m = deviceModel;
-    std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (m.find("SAMSUNG") != std::string::npos) return 5;
-    if (m.find("HUAWEI") != std::string::npos) return 1;
-    if (m.find("VIVO") != std::string::npos) return 4;
-    if (m.find("OPPO") != std::string::npos) return 3;
-    if (m.find("XIAOMI") != std::string::npos) return 2;
-    return 0;
-}
+int ThirdScreenAdaptUtil::ManufacturerOf(const std::string& deviceModel) { return engine::DeviceMaker::Of(deviceModel); }
 
-int ThirdScreenAdaptUtil::manufacturer() {
-    return ManufacturerOf(engine::PlatformBridge::inst().CallStatic<std::string>("android.os.Build", "MODEL", "n/a"));
-}
+int ThirdScreenAdaptUtil::manufacturer() { return engine::DeviceMaker::Current(); }
 
 bool ThirdScreenAdaptUtil::HasCutoutOfManufacturer() {
     switch (manufacturer()) {

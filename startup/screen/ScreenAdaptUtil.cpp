@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/gui/GRoot.h"
+#include "engine/platform/DeviceMaker.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/gui/Stage.h"
 #include "engine/scene3d/Screen.h"
-#include "sdk/inner/ThirdScreenAdaptUtil.h"
 
 namespace app {
 
@@ -21,11 +21,9 @@ int QueryInt(const char* method, int failure) {
 }
 }  // namespace
 
-int ScreenAdaptUtil::ManufacturerOf(const std::string& deviceModel) {
-    return ThirdInnerSdk::ThirdScreenAdaptUtil::ManufacturerOf(deviceModel);
-}
+int ScreenAdaptUtil::ManufacturerOf(const std::string& deviceModel) { return engine::DeviceMaker::Of(deviceModel); }
 
-int ScreenAdaptUtil::manufacturer() { return ThirdInnerSdk::ThirdScreenAdaptUtil::manufacturer(); }
+int ScreenAdaptUtil::manufacturer() { return engine::DeviceMaker::Current(); }
 
 bool ScreenAdaptUtil::HasCutoutInHuaWei() { return QueryBool("hasNotchInScreenAtHuawei"); }
 bool ScreenAdaptUtil::HasCutoutInXiaomi() { return QueryBool("hasNotchInScreenAtXiaomi"); }

@@ -19,7 +19,6 @@
 #include "sdk/SdkTestSupport.h"
 #include "sdk/ThirdInit.h"
 #include "sdk/ThirdSDK.h"
-#include "sdk/backend/SdkSettings.h"
 
 using namespace Ad;
 using testing_support::AdCfgText;
@@ -33,9 +32,7 @@ class AdAgentSdkTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ThirdInnerSdk::SdkSettings settings;
-        settings.fb_deferred_app_link = "fb://campaign";  // a social-network user: milestones are logged
-        ThirdInnerSdk::SdkSettings::Set(settings);
+        UseDeferredAppLink("fb://campaign");  // a social-network user: milestones are logged
         foundation::CodePipeline::Init(std::this_thread::get_id());
         agent = engine::GameObject::Create("AdAgent")->AddComponent<AdAgent>();
         init = engine::GameObject::Create("ThirdSDK")->AddComponent<ThirdSdk::ThirdInit>();

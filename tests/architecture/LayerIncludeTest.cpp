@@ -84,6 +84,30 @@ TEST(LayerInclude, NoSourceIncludesAHigherLayerOrAnUnknownFolder) {
     }
 }
 
+// The SDK layer's public line: its back ends and inner managers are reached through the facade
+// (`ThirdSdk::ThirdSDK`) and the public types beside it, from everywhere but the layer itself and its
+// own tests.
+TEST(LayerInclude, OnlyTheSdkLayerReachesBehindItsFacade) {
+    const fs::path root = WRECKCREW_SOURCE_DIR;
+    const std::regex hidden(R"re(^\s*#\s*include\s*"(sdk/(inner|backend)/[^"]+)")re");
+    std::vector<std::string> files = SourceFiles(root);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "tests")) {
+        const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            files.push_back(fs::relative(entry.path(), root).generic_string());
+    }
+    for (const auto& file : files) {
+        if (file.rfind("sdk/", 0) == 0 || file.rfind("tests/sdk/", 0) == 0) continue;
+        std::ifstream in(root / file);
+        std::string text;
+        for (int lineNo = 1; std::getline(in, text); ++lineNo) {
+            std::smatch m;
+            if (std::regex_search(text, m, hidden))
+                ADD_FAILURE() << file << ":" << lineNo << " includes \"" << m[1].str() << "\" from behind the SDK facade";
+        }
+    }
+}
+
 TEST(LayerInclude, TheTableRanksAHigherLayerAboveALowerOne) {
     EXPECT_LT(*LayerOf("engine/core/Log.h"), *LayerOf("foundation/core/SingletonBase.h"));
     EXPECT_LT(*LayerOf("ui/framework/WindowManager.h"), *LayerOf("game/flow/GameManager.h"));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Application.h"
 #include "main/CommandLine.h"
+#include "main/HelpText.h"
 
 using wreckcrew::Options;
 using wreckcrew::ParseCommandLine;
@@ -27,13 +31,23 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(*o.seconds, 25.0);
     EXPECT_EQ(o.assets, "/opt/mod");
     ASSERT_TRUE(ParseCommandLine({"prefs", "get", "LevelCount", "--data-dir", "/d"}, o = Options(), err));
-    EXPECT_TRUE(o.prefsCommand);
+    EXPECT_EQ(o.command, "prefs");
     EXPECT_EQ(o.prefsKey, "LevelCount");
     EXPECT_EQ(o.dataDir, "/d");
     ASSERT_TRUE(ParseCommandLine({"events", "--data-dir", "/e", "--tail", "5"}, o = Options(), err)) << err;
-    EXPECT_TRUE(o.eventsCommand);
+    EXPECT_EQ(o.command, "events");
     EXPECT_EQ(*o.eventsTail, 5);
     EXPECT_EQ(o.dataDir, "/e");
+    ASSERT_TRUE(ParseCommandLine({"prefs", "set", "LevelCount", "7", "--force"}, o = Options(), err)) << err;
+    EXPECT_EQ(o.prefsVerb, "set");
+    EXPECT_EQ(o.prefsKey, "LevelCount");
+    EXPECT_EQ(o.prefsValue, "7");
+    EXPECT_TRUE(o.prefsForce);
+    ASSERT_TRUE(ParseCommandLine({"-h"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.help);
+    ASSERT_TRUE(ParseCommandLine({"--version"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.version);
+    EXPECT_TRUE(o.command.empty());
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
@@ -53,6 +67,10 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"prefs"}, "prefs"},
                           Case{{"prefs", "get"}, "KEY"},
                           Case{{"prefs", "drop"}, "unknown prefs command"},
+                          Case{{"prefs", "set", "LevelCount"}, "prefs set needs a KEY and a VALUE"},
+                          Case{{"prefs", "set", "--force"}, "prefs set needs a KEY and a VALUE"},
+                          Case{{"--force"}, "unknown argument"},
+                          Case{{"events", "--force"}, "unknown option for events"},
                           Case{{"prefs", "list", "--headless"}, "unknown option"},
                           Case{{"events", "--tail", "x"}, "--tail"},
                           Case{{"events", "--frames", "3"}, "unknown option for events"},
@@ -77,5 +95,36 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
         EXPECT_FALSE(ParseCommandLine(c.args, o, err)) << c.mentions;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
         EXPECT_EQ(err.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, HelpAndManualPageDescribeEveryOptionAndCommand) {
+    const std::string help = wreckcrew::HelpText();
+    const std::string man = wreckcrew::ManPage();
+    // The manual page escapes hyphens.
+    auto roff = [](std::string_view s) {
+        std::string out;
+        for (char c : s) out += c == '-' ? std::string("\\-") : std::string(1, c);
+        return out;
+    };
+    for (const wreckcrew::OptionSpec& o : wreckcrew::OptionTable()) {
+        EXPECT_NE(help.find(std::string(o.name)), std::string::npos) << o.name;
+        EXPECT_NE(man.find("\\fB" + roff(o.name) + "\\fR"), std::string::npos) << o.name;
+        // The first words of the description, wherever the lines break.
+        const std::string_view start = o.help.substr(0, o.help.find(' ', 12));
+        EXPECT_NE(help.find(std::string(start)), std::string::npos) << o.name;
+        EXPECT_NE(man.find(roff(start)), std::string::npos) << o.name;
+        EXPECT_FALSE(o.commands.empty()) << o.name;
+    }
+    for (const wreckcrew::CommandSpec& c : wreckcrew::CommandTable()) {
+        EXPECT_NE(help.find("wreckcrew " + std::string(c.name)), std::string::npos) << c.name;
+        EXPECT_NE(man.find(".B wreckcrew " + std::string(c.name)), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(man.rfind(".TH WRECKCREW 6 ", 0), 0u);
+    EXPECT_NE(help.find(engine::Application::version()), std::string::npos);
+    // The help fits a terminal of 100 columns.
+    for (size_t at = 0, end; at < help.size(); at = end + 1) {
+        end = std::min(help.find('\n', at), help.size());
+        EXPECT_LE(end - at, 100u) << help.substr(at, end - at);
     }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -288,4 +289,83 @@ TEST(Executable, TerminationSignalsEndTheRunInOrder) {
         std::filesystem::remove(data + "/.lock");
     }
     std::filesystem::remove_all(data);
+}
+
+TEST(Executable, PrefsSetStoresAValueAsTheKeysStoredType) {
+    const std::string data = TempDir() + "_set";
+    const std::string at = " --data-dir " + data;
+    struct Case {
+        std::string args;
+        int code;
+        std::string listed;  // the key's line in `prefs list` afterwards, when the set is meant to change it
+    };
+    for (const Case& c : {Case{"prefs set LevelCount 4", 1, ""},  // not stored: refused without --force
+                          Case{"prefs set LevelCount 4 --force", 0, "LevelCount\tint\t4"},
+                          Case{"prefs set LevelCount 9", 0, "LevelCount\tint\t9"},
+                          Case{"prefs set LevelCount 2.5", 2, "LevelCount\tint\t9"},
+                          Case{"prefs set LevelCount 99999999999", 2, "LevelCount\tint\t9"},
+                          Case{"prefs set Volume 0.5 --force", 0, "Volume\tfloat\t0.5"},
+                          Case{"prefs set Volume nan", 2, "Volume\tfloat\t0.5"},
+                          Case{"prefs set Volume 1", 0, "Volume\tfloat\t1"},
+                          Case{"prefs set langue_code de --force", 0, "langue_code\tstring\tde"},
+                          Case{"prefs set langue_code 12", 0, "langue_code\tstring\t12"}}) {
+        EXPECT_EQ(RunGame(c.args + at).code, c.code) << c.args;
+        const std::string list = RunGame("prefs list" + at).out;
+        if (!c.listed.empty()) {
+            EXPECT_NE(list.find(c.listed + "\n"), std::string::npos) << c.args << "\n" << list;
+        }
+    }
+    EXPECT_EQ(RunGame("prefs list" + at).out.find("LevelCount\t"), 0u);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, TheDataFolderFollowsTheXdgRulesAndNeedsAHome) {
+    const std::string home = TempDir() + "_home";
+    std::filesystem::create_directories(home);
+    const std::string bin = WRECKCREW_BINARY;
+    auto run = [&](const std::string& env, const std::string& args) {
+        return std::system(("cd " + home + " && env " + env + " " + bin + " " + args + " >/dev/null 2>&1").c_str());
+    };
+    // Without HOME the game refuses instead of writing to a folder every user shares.
+    EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "--headless --frames 2")), 6);
+    EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "prefs list")), 6);
+    EXPECT_EQ(WEXITSTATUS(run("-u HOME XDG_DATA_HOME=relative", "prefs list")), 6);
+    EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "prefs list --data-dir " + home + "/given")), 0);
+    // A relative XDG_DATA_HOME is ignored: the data goes under HOME.
+    EXPECT_EQ(WEXITSTATUS(run("HOME=" + home + " XDG_DATA_HOME=relative", "--headless --frames 2")), 0);
+    EXPECT_TRUE(std::filesystem::exists(home + "/.local/share/wreckcrew/prefs.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(home + "/relative"));
+    EXPECT_EQ(WEXITSTATUS(run("HOME=" + home + " XDG_DATA_HOME=" + home + "/xdg", "--headless --frames 2")), 0);
+    EXPECT_TRUE(std::filesystem::exists(home + "/xdg/wreckcrew/prefs.sqlite"));
+    std::filesystem::remove_all(home);
+}
+
+TEST(Executable, AnOffscreenBotRunKeepsOutOfThePlayersSaves) {
+    const std::string home = TempDir() + "_bot";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME=" + home + " " + WRECKCREW_BINARY +
+                            " --frames 30 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf;
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+    EXPECT_EQ(pclose(p), 0) << out;
+    EXPECT_NE(out.find("playing offscreen with the bot in a throw-away data folder"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(home + "/.local/share/wreckcrew")) << out;
+    // The throw-away folder goes with the run.
+    const size_t at = out.find("throw-away data folder (");
+    ASSERT_NE(at, std::string::npos);
+    const size_t from = at + std::strlen("throw-away data folder (");
+    EXPECT_FALSE(std::filesystem::exists(out.substr(from, out.find(',', from) - from)));
+    std::filesystem::remove_all(home);
+}
+
+TEST(Executable, VersionAndHelpPrintAndExitZero) {
+    Result version = RunGame("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("wreckcrew ", 0), 0u) << version.out;
+    Result help = RunGame("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("usage: wreckcrew"), std::string::npos);
+    EXPECT_EQ(RunGame("-h").out, help.out);
+    EXPECT_EQ(RunGame("--help >/dev/full").code, 5);
 }

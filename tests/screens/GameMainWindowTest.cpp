@@ -12,6 +12,10 @@
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
 #include "screens/QuitConfirm.h"
+#include "screens/SoundSwitch.h"
+#include "engine/gui/GRoot.h"
+#include "foundation/audio/SoundTool.h"
+#include "ui/localisation/LangueModel.h"
 
 using Game::GameMainWindow;
 using Game::GameManager;
@@ -159,4 +163,60 @@ TEST_F(GameMainWindowTest, EscapeAsksBeforeQuitting) {
     hud.quitConfirm()->Hide();
     EXPECT_FALSE(hud.isAskingToQuit());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameMainWindowTest, TheSoundKeysFlipTheirSwitchesAndSayWhichWayInThePlayersLanguage) {
+    ui::LangueModel& langue = ui::LangueModel::inst();
+    langue.langueCode = "en_US";
+    langue.LoadCodeText();
+    foundation::SoundTool& tool = foundation::SoundTool::inst();
+    tool.SetMusicMute(false);
+    tool.SetSfxMute(false);
+    GameMainWindow& hud = OpenHud();
+    Tick();
+    struct Case {
+        engine::KeyCode key;
+        const char* sign;
+        bool musicMute, sfxMute;
+    } cases[] = {
+        {engine::KeyCode::M, "Music off", true, false},
+        {engine::KeyCode::S, "Sound effects off", true, true},
+        {engine::KeyCode::M, "Music on", false, true},
+        {engine::KeyCode::S, "Sound effects on", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        engine::Input::SetKey(c.key, true);
+        Tick();
+        engine::Input::SetKey(c.key, false);
+        Tick();
+        EXPECT_EQ(tool.musicMute(), c.musicMute);
+        EXPECT_EQ(tool.sfxMute(), c.sfxMute);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("music_mute", -1), c.musicMute ? 1 : 0);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("sfx_mute", -1), c.sfxMute ? 1 : 0);
+        const auto sign = engine::gui::GRoot::inst().GetChild("SoundSwitchSign");
+        ASSERT_TRUE(sign);
+        EXPECT_FALSE(sign->touchable());  // the buttons under it still take taps
+        ASSERT_TRUE(hud.soundSwitch());
+        EXPECT_EQ(hud.soundSwitch()->text(), c.sign);
+    }
+}
+
+TEST_F(GameMainWindowTest, TheSoundSignGoesAfterItsTimeAlsoWhileTheLevelHoldsStill) {
+    GameMainWindow& h = OpenHud();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Tick();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(h.soundSwitch());
+    h.soundSwitch()->SwitchEffects();
+    EXPECT_TRUE(h.soundSwitch()->isShowing());
+    const int frames = static_cast<int>(Game::SoundSwitch::kShowSeconds / kFrame);
+    Tick(frames - 2);
+    EXPECT_TRUE(h.soundSwitch()->isShowing());
+    Tick(4);
+    EXPECT_FALSE(h.soundSwitch()->isShowing());
+    EXPECT_FALSE(engine::gui::GRoot::inst().GetChild("SoundSwitchSign"));
+    h.soundSwitch()->SwitchEffects();  // shows again, from the start
+    EXPECT_TRUE(h.soundSwitch()->isShowing());
 }

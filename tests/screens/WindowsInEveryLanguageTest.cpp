@@ -1,5 +1,5 @@
-// Every registered window, and the question Escape asks over the heads-up display, opened in each
-// language and filled the way the game fills them: every text field has a text, no text spills out
+// Every registered window, the question Escape asks over the heads-up display and the sign of its
+// sound keys, opened in each language and filled the way the game fills them: every text field has a text, no text spills out
 // of its field or shrinks past reading, and no character lacks a glyph. One process for all
 // languages: the packages and the glyph atlas stay loaded from one language to the next.
 #include <gtest/gtest.h>
@@ -84,12 +84,13 @@ protected:
         gm.IsShowHammer = true;
         gm.SetTotalDestroyRoomCount(gm.TotalDestroyRoomCount() + 23);
     }
-    void PressEscape() {
-        engine::Input::SetKey(engine::KeyCode::Escape, true);
+    void Press(engine::KeyCode key) {
+        engine::Input::SetKey(key, true);
         Tick();
-        engine::Input::SetKey(engine::KeyCode::Escape, false);
+        engine::Input::SetKey(key, false);
         Tick();
     }
+    void PressEscape() { Press(engine::KeyCode::Escape); }
 };
 
 }  // namespace
@@ -127,6 +128,13 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
                 ASSERT_TRUE(confirm) << "Escape shows no question";
                 ExpectTextsFit(*confirm, "QuitConfirm");
                 PressEscape();
+                // Each switch twice: all four signs, and the switches as they were.
+                for (engine::KeyCode key : {engine::KeyCode::M, engine::KeyCode::M, engine::KeyCode::S, engine::KeyCode::S}) {
+                    Press(key);
+                    const auto sign = engine::gui::GRoot::inst().GetChild("SoundSwitchSign");
+                    ASSERT_TRUE(sign) << "a sound key shows no sign";
+                    ExpectTextsFit(*sign, "SoundSwitchSign");
+                }
             }
             WindowManager::Close(id, false);
             Tick();

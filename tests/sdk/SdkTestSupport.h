@@ -92,6 +92,13 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
+    // The social SDK answers this deferred link on the first launch.
+    static void UseDeferredAppLink(const std::string& link) {
+        ThirdInnerSdk::SdkSettings settings;
+        settings.fb_deferred_app_link = link;
+        ThirdInnerSdk::SdkSettings::Set(settings);
+    }
+
     int LogCount(const std::string& part, engine::LogLevel level = engine::LogLevel::Warning) {
         std::lock_guard<std::mutex> g(logLock);
         int n = 0;

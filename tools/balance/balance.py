@@ -10,7 +10,7 @@ busy. The reports go into one CSV (one row per level played) and plots:
   coins.png         coins at the end of each level, per strategy (box plot)
   rooms_time.png    rooms destroyed against the run's game time, per strategy
 
-Run with Debian's Python (the shebang), which has matplotlib (tools/setup.sh installs it).
+Run with Debian's Python (the shebang), which has matplotlib (`tools/setup.sh --tests` installs it).
 
 An altered level table is given as an asset folder (`--assets DIR`) or as a table file (`--table FILE`,
 copied over the shipped Configs/tblevel.json in a scratch asset folder); `--compare-assets` or

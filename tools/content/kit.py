@@ -7,7 +7,8 @@ import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ASSETS = os.path.join(ROOT, "assets")
+# WRECKCREW_CONTENT_OUT writes a whole set elsewhere (the test that the committed files are reproduced).
+ASSETS = os.environ.get("WRECKCREW_CONTENT_OUT") or os.path.join(ROOT, "assets")
 
 
 def rgba(hex_text, alpha=1.0):

@@ -29,6 +29,10 @@ PLATFORM_Y = BUILDING_TOP + 50.0
 # The camera looks at the building's front from slightly above; the platform sits in the upper third.
 CAMERA_OFFSET = (0.0, -8.0, -66.0)
 CAMERA_PITCH = 12.0
+# The horizontal field of view (degrees) at the design's portrait shape, and the width (world units)
+# around the platform that every window shape keeps in view.
+CAMERA_FOV_H = 33.75
+CAMERA_TARGET_WIDTH = 40.0
 
 
 def exists(template):
@@ -36,7 +40,9 @@ def exists(template):
 
 
 def app_component(name):
-    return bool(glob.glob(os.path.join(kit.ROOT, "app", "**", name + ".h"), recursive=True))
+    """Whether the component's class exists in the app's or the start-up's sources."""
+    return any(glob.glob(os.path.join(kit.ROOT, layer, "**", name + ".h"), recursive=True)
+               for layer in ("app", "startup"))
 
 
 def materials():
@@ -53,6 +59,13 @@ def camera_rig():
         rig_comps.append(kit.comp("PositionFollower", _target=kit.ref("WorkPlatform")))
     if app_component("PositionShaker"):
         cam_comps.append(kit.comp("PositionShaker", _defalutShakeDuraiotn=0.4, _defalutShakeStrength=1.2))
+    # The view keeps the platform's width on screen whatever the window's shape; the frame rate backs off
+    # on a slow device.
+    if app_component("ResolutionAdaptive") and exists(PLATFORM):
+        cam_comps.append(kit.comp("ResolutionAdaptive", _defaultFOV_h=CAMERA_FOV_H, _targetWidth=CAMERA_TARGET_WIDTH,
+                                  _targetTransform=kit.ref("WorkPlatform")))
+    if app_component("AutoFPS"):
+        cam_comps.append(kit.comp("AutoFPS", MaxFPS=60))
     pos = (CAMERA_OFFSET[0], PLATFORM_Y + CAMERA_OFFSET[1], CAMERA_OFFSET[2])
     return kit.node("CameraRig", pos, components=rig_comps, children=[
         kit.node("Main Camera", rot=(CAMERA_PITCH, 0, 0), tag="MainCamera", components=cam_comps)])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GRoot.h"
 #include "ui/framework/WindowExtend.h"
@@ -93,6 +94,7 @@ bool WindowManager::IsClosing(WindowId windowId) { return Contains(state()._lstC
 void WindowManager::Open(WindowId windowId, std::vector<std::any> values) { Open(windowId, nullptr, std::move(values)); }
 
 void WindowManager::Open(WindowId windowId, std::function<void()> onOpened, std::vector<std::any> values) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     const WindowInfo* info = GetWindowInfo(windowId);
     if (!info) return;
     State& s = state();
@@ -151,6 +153,7 @@ void WindowManager::Open(WindowId windowId, std::function<void()> onOpened, std:
 }
 
 void WindowManager::Close(const std::string& uuid, bool onlyHideWhenClose) {
+    if (!ENGINE_CHECK_MAIN_THREAD()) return;
     std::shared_ptr<WindowExtend> window = GetWindow(uuid);
     if (!window || !window->windowInfo) return;
     const WindowId windowId = window->windowInfo->windowId;

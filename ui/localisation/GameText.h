@@ -38,12 +38,18 @@ public:
         static constexpr std::string_view QUIT_0 = "退出游戏？";
         static constexpr std::string_view QUIT_1 = "退出";
         static constexpr std::string_view QUIT_2 = "继续";
+        // Ours: the sign the sound keys show (music on, music off, sound effects on, sound effects off).
+        static constexpr std::string_view SOUND_0 = "音乐：开";
+        static constexpr std::string_view SOUND_1 = "音乐：关";
+        static constexpr std::string_view SOUND_2 = "音效：开";
+        static constexpr std::string_view SOUND_3 = "音效：关";
     };
     static constexpr std::string_view kSources[] = {
         Source::TIPS_0, Source::TIPS_1, Source::TIPS_2, Source::TIPS_3, Source::TIPS_22, Source::COMMON_2,
         Source::UI_0,   Source::UI_1,   Source::UI_2,   Source::UI_3,   Source::UI_4,    Source::UI_5,
         Source::UI_6,   Source::UI_7,   Source::UI_8,   Source::UI_9,   Source::UI_10,   Source::UI_11,
-        Source::UI_12,  Source::QUIT_0, Source::QUIT_1, Source::QUIT_2,
+        Source::UI_12,  Source::QUIT_0, Source::QUIT_1, Source::QUIT_2, Source::SOUND_0, Source::SOUND_1,
+        Source::SOUND_2, Source::SOUND_3,
     };
 
 #define WRECKCREW_GAME_TEXT(key) \
@@ -70,6 +76,10 @@ public:
     WRECKCREW_GAME_TEXT(QUIT_0)
     WRECKCREW_GAME_TEXT(QUIT_1)
     WRECKCREW_GAME_TEXT(QUIT_2)
+    WRECKCREW_GAME_TEXT(SOUND_0)
+    WRECKCREW_GAME_TEXT(SOUND_1)
+    WRECKCREW_GAME_TEXT(SOUND_2)
+    WRECKCREW_GAME_TEXT(SOUND_3)
 #undef WRECKCREW_GAME_TEXT
 
 #define WRECKCREW_NO_TEXT(key) \

@@ -72,5 +72,9 @@ std::shared_ptr<AudioMixerGroup> AudioMixerGroup::Create(std::string name,
 
 float AudioMixerGroup::volume() const { return AudioSystem::inst().mixer().groupVolume(id_); }
 void AudioMixerGroup::setVolume(float v) { AudioSystem::inst().mixer().SetGroupVolume(id_, v); }
+void AudioMixerGroup::Duck(float gain, float holdSeconds) {
+    AudioSystem::inst().mixer().DuckGroup(id_, gain, holdSeconds);
+}
+float AudioMixerGroup::duck() const { return AudioSystem::inst().mixer().groupDuck(id_); }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
     int id() const { return id_; }
     float volume() const;
     void setVolume(float v);  // 0..1
+    // Turns the group (and the groups under it) down to `gain` for `holdSeconds`, then back up.
+    void Duck(float gain, float holdSeconds);
+    float duck() const;
     const std::shared_ptr<AudioMixerGroup>& parent() const { return parent_; }
 
 private:

@@ -108,3 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Assets, GameSound,
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+// Minutes of play must not loop one short phrase: the piece is a minute long, and it joins up (its last
+// sample is near its first, so the loop does not click).
+TEST(GameMusic, IsAMinuteLongMonoPieceThatJoinsUp) {
+    auto clip = Resources::Load<AudioClip>("Sound/music_loop");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_GE(clip->length(), 60.0f);
+    const std::vector<float>& d = clip->data();
+    float peak = 0;
+    for (float s : d) peak = std::max(peak, std::fabs(s));
+    EXPECT_NEAR(20.0f * std::log10(peak), -3.0f, 0.5f);
+    EXPECT_NEAR(d.front(), d.back(), 0.05f);
+}
+}  // namespace
+}  // namespace engine

@@ -135,6 +135,52 @@ TEST_F(AudioMixerTest, AMutedVoiceIsSilentButMovesOnLikeAnAudibleOne) {
     EXPECT_FLOAT_EQ(Render(1)[0], 0.5f);
 }
 
+TEST_F(AudioMixerTest, AGainChangeGlidesOverARampWhileAStartTakesItsGainAtOnce) {
+    AudioMixer::Voice v = PlayingVoice(Constant(0.5f, 48000));
+    std::vector<float> out = Render(AudioMixer::kRampFrames);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);  // no fade-in: an attack stays sharp
+    mixer_.Configure(v, {.mute = true});
+    out = Render(AudioMixer::kRampFrames + 10);
+    for (int k = 1; k < AudioMixer::kRampFrames; ++k) {
+        ASSERT_LT(out[2 * k], out[2 * (k - 1)]) << "frame " << k;  // down step by step, no jump
+    }
+    EXPECT_LT(out[0], 0.5f);
+    EXPECT_GT(out[0], 0.49f);
+    EXPECT_EQ(out[2 * (AudioMixer::kRampFrames - 1)], 0.0f);
+    EXPECT_EQ(out[2 * (AudioMixer::kRampFrames + 5)], 0.0f);
+}
+
+TEST_F(AudioMixerTest, ADuckedGroupGoesDownHoldsAndComesBackAndOnlyIt) {
+    const int music = mixer_.CreateGroup("Music");
+    const int tune = mixer_.CreateGroup("Tune", music);  // under the ducked group: ducked with it
+    const int sfx = mixer_.CreateGroup("Sfx");
+    mixer_.SetGroupVolume(music, 0.5f);
+    PlayingVoice(Constant(0.2f, 48000 * 4), {.group = tune});
+    AudioMixer::Voice effect = PlayingVoice(Constant(0.1f, 48000 * 4), {.group = sfx});
+    const auto level = [&] { return Render(1)[0]; };
+    mixer_.DuckGroup(music, 0.25f, 0.5f);
+    Render(4800);  // 0.1 s: past the attack
+    EXPECT_FLOAT_EQ(mixer_.groupDuck(music), 0.25f);
+    EXPECT_NEAR(level(), 0.2f * 0.5f * 0.25f + 0.1f, 1e-6);
+    EXPECT_EQ(mixer_.groupDuck(sfx), 1.0f);
+    // A lighter duck while held keeps the deeper gain and the later end.
+    mixer_.DuckGroup(music, 0.8f, 0.9f);
+    Render(48000 * 8 / 10);
+    EXPECT_FLOAT_EQ(mixer_.groupDuck(music), 0.25f);
+    Render(48000 * 2 / 10);  // 1 s after the second call: coming back
+    const float rising = mixer_.groupDuck(music);
+    EXPECT_GT(rising, 0.25f);
+    EXPECT_LT(rising, 1.0f);
+    Render(48000);
+    EXPECT_EQ(mixer_.groupDuck(music), 1.0f);
+    EXPECT_NEAR(level(), 0.2f * 0.5f + 0.1f, 1e-6);
+    mixer_.Stop(effect);
+    mixer_.DuckGroup(music, NAN, 1.0f);  // a broken gain means no ducking
+    Render(4800);
+    EXPECT_EQ(mixer_.groupDuck(music), 1.0f);
+    mixer_.DuckGroup(99, 0.1f, 1.0f);  // an unknown group: nothing
+}
+
 TEST_F(AudioMixerTest, PauseHoldsThePositionAndUnPauseGoesOnFromIt) {
     NullAudioDevice device(mixer_);
     AudioMixer::Voice v = PlayingVoice(Constant(0.1f, 48000));

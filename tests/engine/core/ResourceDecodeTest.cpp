@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,9 +58,11 @@ TEST_F(ResourceDecodeTest, AsynchronousLoadsDecodeOffTheMainThreadAndFinishOnIt)
         got = std::move(b);
     });
     EXPECT_FALSE(called);  // never within the request's own frame
-    for (int frame = 0; frame < 10000 && !called; ++frame) {
+    // Frames until the decode lands; a loaded machine may take a while, so the bound is generous.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!called && std::chrono::steady_clock::now() < giveUp) {
         engine::Resources::Pump();
-        if (!called) std::this_thread::yield();
+        if (!called) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(called);
     ASSERT_TRUE(got);

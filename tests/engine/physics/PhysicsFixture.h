@@ -43,6 +43,7 @@ protected:
         // Settings are process-wide; put them back for the next case run in the same process.
         Physics::setGravity({0, -9.81f, 0});
         Physics::setQueriesHitTriggers(true);
+        Physics::setSimulateCosmetic(true);
         for (int a = 0; a < 32; ++a)
             for (int b = a; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, false);
     }

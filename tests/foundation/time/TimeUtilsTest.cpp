@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "foundation/time/DateTime.h"
@@ -37,6 +38,17 @@ TEST_F(TimeUtilsTest, UtcSecondIsCachedForATenthOfASecondOfRealTime) {
     EXPECT_EQ(TimeUtils::FetchCurUtcInSecond(), 1000u);  // the second changed, the cache holds
     engine::Runtime::inst().Tick(0.016f, 5.2f);
     EXPECT_EQ(TimeUtils::UtcSecond(), 1001u);
+}
+
+// The SDK worker stamps its records while the main thread advances the frame clock; the thread
+// sanitizer run holds this to no race.
+TEST_F(TimeUtilsTest, UtcSecondMayBeReadByAWorkerWhileFramesAdvance) {
+    SetNowUtc(2000.5);
+    std::thread worker([] {
+        for (int i = 0; i < 2000; ++i) EXPECT_EQ(TimeUtils::UtcSecond(), 2000u);
+    });
+    for (int i = 0; i < 200; ++i) engine::Runtime::inst().Tick(0.016f, 0.01f * static_cast<float>(i));
+    worker.join();
 }
 
 TEST_F(TimeUtilsTest, ConversionsBetweenDatesAndSeconds) {

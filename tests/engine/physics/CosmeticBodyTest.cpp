@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+using namespace engine;
+using physics_test::PhysicsTest;
+
+namespace {
+
+class CosmeticBodies : public PhysicsTest {
+protected:
+    // A cosmetic crate falling onto a floor, beside a plain one.
+    void SetUp() override {
+        Box("floor", {0, 0, 0}, {20, 1, 20});
+        shown_ = Box("debris", {-3, 5, 0});
+        Body(shown_)->setCosmetic(true);
+        plain_ = Box("crate", {3, 5, 0});
+        Body(plain_);
+    }
+    GameObject* shown_ = nullptr;
+    GameObject* plain_ = nullptr;
+};
+
+TEST_F(CosmeticBodies, OffTheyStayPutAndOutOfQueriesWhileOthersFall) {
+    Physics::setSimulateCosmetic(false);
+    Step(100);
+    EXPECT_EQ(shown_->transform()->position(), Vector3(-3, 5, 0));
+    EXPECT_NEAR(plain_->transform()->position().y, 1.0f, 0.05f);  // resting on the floor
+    EXPECT_FALSE(Physics::Raycast({-3, 10, 0}, Vector3::down(), 6.0f));
+    EXPECT_TRUE(Physics::OverlapSphere({-3, 5, 0}, 0.4f).empty());
+    EXPECT_FALSE(shown_->GetComponent<Rigidbody>()->IsSleeping());
+}
+
+TEST_F(CosmeticBodies, SwitchedOnTheyFallFromWhereTheyWereAndForcesGivenWhileOffAreGone) {
+    Physics::setSimulateCosmetic(false);
+    auto* rb = shown_->GetComponent<Rigidbody>();
+    rb->AddForce({2, 0, 0}, ForceMode::VelocityChange);
+    Step(20);
+    Physics::setSimulateCosmetic(true);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    Step(100);
+    const Vector3 p = shown_->transform()->position();
+    EXPECT_NEAR(p.y, 1.0f, 0.05f);
+    EXPECT_NEAR(p.x, -3.0f, 0.01f);
+}
+
+TEST_F(CosmeticBodies, MarkedWhileOffTheyLeaveTheWorldAtOnce) {
+    Physics::setSimulateCosmetic(false);
+    auto* rb = plain_->GetComponent<Rigidbody>();
+    Step(10);
+    const Vector3 before = plain_->transform()->position();
+    rb->setCosmetic(true);
+    Step(20);
+    EXPECT_EQ(plain_->transform()->position(), before);
+    rb->setCosmetic(false);
+    Step(100);
+    EXPECT_NEAR(plain_->transform()->position().y, 1.0f, 0.05f);
+}
+
+}  // namespace
