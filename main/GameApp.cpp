@@ -211,11 +211,13 @@ void GameApp::InstallUi(FramePresenter* presenter) {
         engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
                                           [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
     }
-    auto draw = [dev](engine::DrawList2D& list, float w, float h) {
+    if (presenter) notice_ = std::make_shared<PlayerNotice>();
+    auto draw = [dev, notice = notice_](engine::DrawList2D& list, float w, float h) {
         auto& st = engine::gui::Stage::inst();
         if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
         st.Draw(list);
         if (dev) dev->Draw(list, w, h);
+        if (notice) notice->Draw(list, w, h);
     };
     if (presenter) presenter->drawOverlay = draw;
     overlay_ = draw;
@@ -226,8 +228,12 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto last = start;
+    bool open = true;
     while (!ShouldStop(frames)) {
-        if (!presenter.PollEvents()) break;
+        if (!presenter.PollEvents()) {
+            open = false;
+            break;
+        }
         auto now = Clock::now();
         // A long stall (a dragged window) must not fling the simulation forward.
         float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
@@ -250,7 +256,21 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    if (open && engine::Application::quitOnDataError() && !SignalShutdown::Requested()) ShowFatalError(presenter);
     return shot;
+}
+
+void GameApp::ShowFatalError(FramePresenter& presenter) {
+    if (!notice_) return;
+    notice_->ShowFatalError();
+    // The scene stands still under the panel; only the window is served.
+    constexpr auto kPanelFrame = std::chrono::milliseconds(33);
+    while (!SignalShutdown::Requested() && presenter.PollEvents()) {
+        presenter.Draw();
+        presenter.Present();
+        if (notice_->QuitChosen()) break;
+        std::this_thread::sleep_for(kPanelFrame);
+    }
 }
 
 }  // namespace wreckcrew
