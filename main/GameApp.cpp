@@ -29,6 +29,7 @@
 #include "main/RunReport.h"
 #include "main/RunServices.h"
 #include "main/SignalShutdown.h"
+#include "main/StartupWatchdog.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
 #include "ui/framework/WinTool.h"
@@ -147,6 +148,7 @@ int GameApp::Start(RunServices& services) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         return kExitDataError;
     }
+    if (o_.scene == Options().scene) StartupWatchdog::Install(o_.scene, o_.preloadSeconds);
     return kExitOk;
 }
 
@@ -186,7 +188,10 @@ bool GameApp::SaveOffscreenScreenshot() const {
 
 int GameApp::Stop(RunServices& services, int code) {
     engine::Log::ReportRepeats();
-    services.Close();
+    if (!services.Close()) {
+        std::fprintf(stderr, "wreckcrew: this run's progress could not be saved (see the log above)\n");
+        if (code == kExitOk) code = kExitDataFolderUnusable;
+    }
     presenter_.reset();
     return code;
 }
@@ -206,11 +211,13 @@ void GameApp::InstallUi(FramePresenter* presenter) {
         engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
                                           [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
     }
-    auto draw = [dev](engine::DrawList2D& list, float w, float h) {
+    if (presenter) notice_ = std::make_shared<PlayerNotice>();
+    auto draw = [dev, notice = notice_](engine::DrawList2D& list, float w, float h) {
         auto& st = engine::gui::Stage::inst();
         if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
         st.Draw(list);
         if (dev) dev->Draw(list, w, h);
+        if (notice) notice->Draw(list, w, h);
     };
     if (presenter) presenter->drawOverlay = draw;
     overlay_ = draw;
@@ -221,8 +228,12 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto last = start;
+    bool open = true;
     while (!ShouldStop(frames)) {
-        if (!presenter.PollEvents()) break;
+        if (!presenter.PollEvents()) {
+            open = false;
+            break;
+        }
         auto now = Clock::now();
         // A long stall (a dragged window) must not fling the simulation forward.
         float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
@@ -245,7 +256,21 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    if (open && engine::Application::quitOnDataError() && !SignalShutdown::Requested()) ShowFatalError(presenter);
     return shot;
+}
+
+void GameApp::ShowFatalError(FramePresenter& presenter) {
+    if (!notice_) return;
+    notice_->ShowFatalError();
+    // The scene stands still under the panel; only the window is served.
+    constexpr auto kPanelFrame = std::chrono::milliseconds(33);
+    while (!SignalShutdown::Requested() && presenter.PollEvents()) {
+        presenter.Draw();
+        presenter.Present();
+        if (notice_->QuitChosen()) break;
+        std::this_thread::sleep_for(kPanelFrame);
+    }
 }
 
 }  // namespace wreckcrew

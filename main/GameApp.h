@@ -8,6 +8,7 @@
 #include "engine/render/DrawList2D.h"
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
+#include "main/PlayerNotice.h"
 #include "main/ThrowAwayDataFolder.h"
 
 namespace wreckcrew {
@@ -34,6 +35,8 @@ private:
     bool ShouldStop(long long frames) const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(FramePresenter& presenter, long long& frames);
+    // A fatal data error in a window: the error and a Quit button until the player takes it.
+    void ShowFatalError(FramePresenter& presenter);
     bool SaveOffscreenScreenshot() const;
     // Advances the UI toolkit every frame and draws it over the scene.
     void InstallUi(FramePresenter* presenter);
@@ -43,6 +46,8 @@ private:
     Options o_;
     std::unique_ptr<FramePresenter> presenter_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;
+    // Windowed runs only.
+    std::shared_ptr<PlayerNotice> notice_;
     // Outlives the run's services, which flush the saves into it.
     std::optional<ThrowAwayDataFolder> throwAwayData_;
 };

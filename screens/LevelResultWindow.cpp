@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GButton.h"
 #include "engine/gui/GTextField.h"
@@ -68,12 +69,14 @@ void LevelResultWindow::OnShown() {
     for (size_t i = 0; i < 3; ++i) {
         if (!rows[i]) continue;
         if (rows[i]->imgIcon && i < level.LstCommodity.size()) rows[i]->imgIcon->SetUrl(level.LstCommodity[i].IconUrl);
-        if (rows[i]->txtOriginalAttack) rows[i]->txtOriginalAttack->SetText(std::to_string(before[i] + damage(i)));
+        if (rows[i]->txtOriginalAttack) rows[i]->txtOriginalAttack->SetText(
+                std::to_string(engine::SaturatingInt::Add(before[i], damage(i))));
     }
     gm.IncreaseAtk();
     const std::array<int, 3> after = bonuses();
     for (size_t i = 0; i < 3; ++i)
-        if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(std::to_string(after[i] + damage(i)));
+        if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(
+                std::to_string(engine::SaturatingInt::Add(after[i], damage(i))));
     if (_trnsShowUpgradeMsg) _trnsShowUpgradeMsg->Play();
     engine::Log::Info(ui::ToString(windowId()), " shows level ", gm.LevelCount);
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -106,7 +107,12 @@ void SceneManager::ProcessPending() {
     std::string name = s.pendingName;
     std::vector<std::function<void()>> done;
     done.swap(s.pendingDone);
-    LoadSceneNow(name);
+    if (!LoadSceneNow(name)) {
+        // Nothing else would ever replace the emptied scene: the run cannot go on.
+        Log::Error("scene \"", name, "\" could not be loaded; the game cannot go on");
+        Application::QuitOnDataError();
+        return;
+    }
     for (auto& d : done) d();
 }
 

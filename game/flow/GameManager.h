@@ -54,6 +54,9 @@ public:
     // Called through the one-second timers of the building (win) and the work platform (fail).
     void GameSucceed();
     void GameFail();
+    bool levelEnded() const { return _levelEnded; }
+    // Game seconds since the level began.
+    float LevelSeconds() const;
     // Deletes every stored preference of the app (a development aid).
     void ClearSave();
 
