@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -59,6 +60,23 @@ long long ReadSome(int fd, char* buffer, std::size_t size) {
         if (n >= 0 || errno != EINTR) return n;
     }
 }
+// At most `maxBytes` from `offset` on; a file that grows meanwhile is read no further than that.
+BoundedFileReader::Result ReadFrom(int fd, const std::filesystem::path& file, std::uint64_t offset,
+                                   std::size_t maxBytes) {
+    using Status = BoundedFileReader::Status;
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
+        ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return {Status::Unreadable, {}, Describe(file, "cannot go to byte " + std::to_string(offset))};
+    BoundedFileReader::Result r{Status::Ok, {}, {}};
+    char buffer[1 << 16];
+    while (r.text.size() < maxBytes) {
+        const long long n = ReadSome(fd, buffer, std::min(sizeof buffer, maxBytes - r.text.size()));
+        if (n < 0) return {Status::Unreadable, {}, Describe(file, std::strerror(errno))};
+        if (n == 0) break;
+        r.text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return r;
+}
 }  // namespace
 
 BoundedFileReader::Result BoundedFileReader::Read(const std::filesystem::path& file, std::size_t maxBytes) {
@@ -82,6 +100,31 @@ BoundedFileReader::Result BoundedFileReader::Read(const std::filesystem::path& f
         }
         r.text.append(buffer, count);
     }
+}
+
+BoundedFileReader::Result BoundedFileReader::ReadRange(const std::filesystem::path& file, std::uint64_t offset,
+                                                       std::size_t maxBytes) {
+    Result r;
+    int raw = -1;
+    r.status = OpenRegular(file, raw, r.error);
+    if (r.status != Status::Ok) return r;
+    Fd fd(raw);
+    return ReadFrom(fd.get(), file, offset, maxBytes);
+}
+
+BoundedFileReader::Result BoundedFileReader::ReadTail(const std::filesystem::path& file, std::size_t maxBytes,
+                                                      std::uint64_t& start) {
+    start = 0;
+    Result r;
+    int raw = -1;
+    r.status = OpenRegular(file, raw, r.error);
+    if (r.status != Status::Ok) return r;
+    Fd fd(raw);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || st.st_size < 0) return {Status::Unreadable, {}, Describe(file, "no size")};
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    start = size > maxBytes ? size - maxBytes : 0;
+    return ReadFrom(fd.get(), file, start, maxBytes);
 }
 
 std::optional<std::string> BoundedFileReader::ReadOrLog(const std::filesystem::path& file, std::size_t maxBytes) {

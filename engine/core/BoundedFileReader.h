@@ -3,6 +3,7 @@
 // files are opened for reading (a named pipe would block, a device such as /dev/zero never ends), and
 // no more than a cap per kind of file is read, so a file's size can neither hang nor exhaust the game.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +30,10 @@ public:
 
     // The whole file, at most `maxBytes` of it (more is TooLarge, nothing returned).
     static Result Read(const std::filesystem::path& file, std::size_t maxBytes);
+    // At most `maxBytes` of the file from byte `offset` on (fewer at its end, none past it).
+    static Result ReadRange(const std::filesystem::path& file, std::uint64_t offset, std::size_t maxBytes);
+    // The last `maxBytes` of the file (all of a shorter one); `start` is the offset they begin at.
+    static Result ReadTail(const std::filesystem::path& file, std::size_t maxBytes, std::uint64_t& start);
     // As Read, with the error logged (a missing file is not logged) and nullopt on failure.
     static std::optional<std::string> ReadOrLog(const std::filesystem::path& file, std::size_t maxBytes);
 
