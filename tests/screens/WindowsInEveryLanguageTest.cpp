@@ -1,9 +1,11 @@
-// Every registered window, the question Escape asks over the heads-up display and the sign of its
-// sound keys, opened in each language and filled the way the game fills them: every text field has a text, no text spills out
+// Every registered window (the fail window with each cause of a loss), the question Escape asks over
+// the heads-up display and the sign of its sound keys, opened in each language and filled the way the
+// game fills them: every text field has a text, no text spills out
 // of its field or shrinks past reading, and no character lacks a glyph. One process for all
 // languages: the packages and the glyph atlas stay loaded from one language to the next.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -20,9 +22,11 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/MissingGlyphs.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
 #include "ui/framework/BrUBBParser.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/localisation/GameText.h"
 #include "ui/localisation/LangueCode.h"
 #include "ui/localisation/LangueModel.h"
 #include "ui/localisation/LangueTool.h"
@@ -105,21 +109,32 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
 
     for (std::string_view code : ui::LangueCode::kLangues) {
         SCOPED_TRACE(code);
-        // From the command line; the preload window picks it up as it opens, like at start-up.
+        // From the command line; chosen before the first window opens, as at start-up.
         ui::LangueTool::SetLangueOverride(code);
+        ui::LangueModel::inst().Init();
         engine::text::MissingGlyphs::Reset();
+        // The fail window once for each cause of a loss.
+        std::vector<std::pair<WindowId, std::vector<std::any>>> openings;
         for (WindowId id : registered) {
+            if (id != WindowId::LEVEL_FAIL) openings.push_back({id, {}});
+            else
+                for (const char* cause : {Game::WorkPlatform::kShotDown, Game::WorkPlatform::kTouchedBuilding})
+                    openings.push_back({id, {std::any(std::string(cause))}});
+        }
+        for (const auto& [id, values] : openings) {
             const std::string name = ui::ToString(id);
             PlayedSomeLevels();
-            WindowManager::Open(id);
+            WindowManager::Open(id, values);
             Tick(90);  // the show transitions run to their end
             const auto window = WindowManager::GetWindow(id);
             ASSERT_TRUE(window && window->contentPane()) << name;
             if (id == WindowId::PRELOAD) {
                 ASSERT_EQ(ui::LangueModel::inst().langueCode, code);
-                // Built before the language was chosen, the loading line still follows it.
                 const std::string loading = window->contentPane()->GetChild("txtLoading")->text();
                 EXPECT_EQ(loading == "Loading…", code == ui::LangueCode::en_US) << loading;
+                // The title's subtitle is the player's language too, not its Chinese source.
+                const std::string title = window->contentPane()->GetChild("lblTitle")->text();
+                EXPECT_EQ(title == std::string(ui::GameText::Source::UI_4), code == ui::LangueCode::zh_CN) << title;
             }
             if (id != WindowId::FULL_ROOT) ExpectTextsFit(*window->contentPane(), name);  // the banner's place only
             if (id == WindowId::GAME_MAIN) {
