@@ -102,8 +102,8 @@ BoundedFileReader::Result BoundedFileReader::Read(const std::filesystem::path& f
     }
 }
 
-BoundedFileReader::Result BoundedFileReader::ReadRange(const std::filesystem::path& file, std::uint64_t offset,
-                                                       std::size_t maxBytes) {
+BoundedFileReader::Result BoundedFileReader::ReadRange(const std::filesystem::path& file,
+                                                       std::uint64_t offset, std::size_t maxBytes) {
     Result r;
     int raw = -1;
     r.status = OpenRegular(file, raw, r.error);
@@ -121,7 +121,8 @@ BoundedFileReader::Result BoundedFileReader::ReadTail(const std::filesystem::pat
     if (r.status != Status::Ok) return r;
     Fd fd(raw);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || st.st_size < 0) return {Status::Unreadable, {}, Describe(file, "no size")};
+    if (::fstat(fd.get(), &st) != 0 || st.st_size < 0)
+        return {Status::Unreadable, {}, Describe(file, "no size")};
     const auto size = static_cast<std::uint64_t>(st.st_size);
     start = size > maxBytes ? size - maxBytes : 0;
     return ReadFrom(fd.get(), file, start, maxBytes);

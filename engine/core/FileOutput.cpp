@@ -40,7 +40,8 @@ bool FileOutput::Write(const std::string& path, std::string_view data, std::stri
 
 bool FileOutput::Append(const std::string& path, std::string_view data, std::string& error) {
     // Non-blocking: a pipe with no reader fails at once instead of waiting for one.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         error = Reason(errno);
         return false;

@@ -78,7 +78,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     return LoadSceneText(name, *text, file->string());
 }
 
-bool SceneManager::LoadSceneText(const std::string& name, const std::string& text, const std::string& origin) {
+bool SceneManager::LoadSceneText(const std::string& name, const std::string& text,
+                                 const std::string& origin) {
     EnsureSystem();
     Runtime::inst().ResetActiveScene(name);
     std::string error;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileOutput.h"
@@ -81,7 +80,8 @@ uint64_t AnalyticsLog::NextSeq() {
         // between the two writes, a counter that could not be saved).
         uint64_t next = 0;
         std::error_code ec;
-        const engine::BoundedFileReader::Result saved = engine::BoundedFileReader::Read(SeqFile(), kMaxSeqFileBytes);
+        const engine::BoundedFileReader::Result saved =
+            engine::BoundedFileReader::Read(SeqFile(), kMaxSeqFileBytes);
         if (saved.ok()) {
             std::istringstream in(saved.text);
             unsigned long long number = 0;

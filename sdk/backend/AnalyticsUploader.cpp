@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileOutput.h"
@@ -45,7 +44,8 @@ std::vector<LogFile> LogFiles() {
 // "file" was sent whole.
 std::map<std::string, uint64_t> LoadSent() {
     std::map<std::string, uint64_t> sent;
-    const engine::BoundedFileReader::Result text = engine::BoundedFileReader::Read(StateFile(), kMaxStateBytes);
+    const engine::BoundedFileReader::Result text =
+        engine::BoundedFileReader::Read(StateFile(), kMaxStateBytes);
     if (text.status == engine::BoundedFileReader::Status::Missing) return sent;
     if (!text.ok()) {
         engine::Log::Warning("cannot read ", text.error, "; the log is sent again from its start");
@@ -79,14 +79,16 @@ std::string ReadBatch(const fs::path& file, uint64_t offset, size_t maxLines, ui
     length = 0;
     uint64_t overlong = 0;  // bytes of a too long line read so far; they count once its end is found
     while (lines < maxLines) {
-        const BoundedFileReader::Result piece = BoundedFileReader::ReadRange(file, offset + length + overlong, kPiece);
+        const BoundedFileReader::Result piece =
+            BoundedFileReader::ReadRange(file, offset + length + overlong, kPiece);
         if (!piece.ok() || piece.text.empty()) break;
         std::string_view rest = piece.text;
         uint64_t used = 0;
         for (size_t end; lines < maxLines && (end = rest.find('\n')) != std::string_view::npos;) {
             const std::string_view line = rest.substr(0, end);
             if (overlong > 0) {
-                engine::Log::Warning(file.string(), ": a line of ", overlong + end, " bytes is not a record; not sent");
+                engine::Log::Warning(file.string(), ": a line of ", overlong + end,
+                                     " bytes is not a record; not sent");
                 used += overlong;
                 overlong = 0;
             } else if (!line.empty()) {

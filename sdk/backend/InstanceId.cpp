@@ -48,7 +48,8 @@ std::string InstanceId::Get() {
         g_id = firstLine;
         return g_id;
     }
-    if (stored.ok()) engine::Log::Warning(file.string(), ": not an instance id; a new one is made");
+    if (stored.ok())
+        engine::Log::Warning(file.string(), ": not an instance id; a new one is made");
     else if (stored.status != engine::BoundedFileReader::Status::Missing)
         engine::Log::Warning("cannot read ", stored.error, "; a new instance id is made");
     g_id = MakeId();

@@ -1,7 +1,6 @@
 #include "sdk/backend/RemoteConfigBackend.h"
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BoundedFileReader.h"
@@ -30,7 +29,8 @@ constexpr std::size_t kMaxCacheBytes = 2 * kMaxValuesBytes;
 fs::path CacheFile() { return engine::FileRoots::PersistentDataPath() / "remote_config_cache.json"; }
 
 nlohmann::json LoadCache() {
-    const engine::BoundedFileReader::Result text = engine::BoundedFileReader::Read(CacheFile(), kMaxCacheBytes);
+    const engine::BoundedFileReader::Result text =
+        engine::BoundedFileReader::Read(CacheFile(), kMaxCacheBytes);
     if (!text.ok()) {
         if (text.status != engine::BoundedFileReader::Status::Missing)
             engine::Log::Warning("cannot read ", text.error, "; the remote configuration is fetched again");

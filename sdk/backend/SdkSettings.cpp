@@ -1,9 +1,8 @@
 #include "sdk/backend/SdkSettings.h"
 
 #include <mutex>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileRoots.h"

@@ -1,11 +1,12 @@
 #pragma once
 // Shared by the fuzz targets: quiet logs, and a scratch resource root for readers that take files.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
@@ -22,21 +23,24 @@ inline std::filesystem::path ScratchParent() {
     return std::filesystem::temp_directory_path();
 }
 
+inline void RemoveScratch();
+
 inline const std::filesystem::path& Scratch() {
     static const std::filesystem::path dir = [] {
         auto d = ScratchParent() / ("wc_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d / "Scenes");
-        std::filesystem::create_directories(d / "UI");
+        std::filesystem::create_directories(d);
         engine::FileRoots::SetResourcePath(d);
         return d;
     }();
     // Registered after `dir` exists, so it runs before `dir` is destroyed.
-    static const bool removedAtExit = std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }) == 0;
+    static const bool removedAtExit = std::atexit(RemoveScratch) == 0;
     (void)removedAtExit;
     return dir;
+}
+
+inline void RemoveScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Scratch(), ignored);
 }
 
 inline std::filesystem::path WriteScratch(const std::string& rel, const uint8_t* data, size_t size) {

@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto noFile = [](const std::string&) -> std::optional<std::vector<uint8_t>> { return std::nullopt; };
+    const auto noFile = [](const std::string&) -> std::optional<std::vector<uint8_t>> {
+        return std::nullopt;
+    };
     std::string error;
     (void)engine::gui::PackageReader::Read("UI/Fuzz.json", text, noFile, error);
     return 0;

@@ -32,15 +32,21 @@ enum class Damage { None, Pipe, EndlessDevice, Oversized };
 
 const char* NameOf(Damage d) {
     switch (d) {
-        case Damage::None: return "intact";
-        case Damage::Pipe: return "pipe";
-        case Damage::EndlessDevice: return "/dev/zero";
-        case Damage::Oversized: return "oversized";
+        case Damage::None:
+            return "intact";
+        case Damage::Pipe:
+            return "pipe";
+        case Damage::EndlessDevice:
+            return "/dev/zero";
+        case Damage::Oversized:
+            return "oversized";
     }
     return "";
 }
 
-bool IsRegular(const fs::path& p) { return fs::is_regular_file(fs::symlink_status(p)); }
+bool IsRegular(const fs::path& p) {
+    return fs::is_regular_file(fs::symlink_status(p));
+}
 
 std::string Read(const fs::path& p) {
     std::ostringstream s;
@@ -55,9 +61,15 @@ protected:
     static void Place(const fs::path& file, Damage damage, const std::string& intact, std::size_t cap) {
         fs::create_directories(file.parent_path());
         switch (damage) {
-            case Damage::None: std::ofstream(file, std::ios::binary) << intact; break;
-            case Damage::Pipe: ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); break;
-            case Damage::EndlessDevice: fs::create_symlink("/dev/zero", file); break;
+            case Damage::None:
+                std::ofstream(file, std::ios::binary) << intact;
+                break;
+            case Damage::Pipe:
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                break;
+            case Damage::EndlessDevice:
+                fs::create_symlink("/dev/zero", file);
+                break;
             case Damage::Oversized:
                 std::ofstream(file, std::ios::binary) << intact << std::string(cap + 1 - intact.size(), ' ');
                 break;
@@ -70,10 +82,10 @@ protected:
 };
 
 struct ReaderCase {
-    const char* file;     // in the data folder
-    std::string intact;   // what a sound file of the kind holds
-    std::size_t cap;      // the most the reader takes
-    bool reportsDamage;   // a damaged file is named in the log (the sequence falls back on the log silently)
+    const char* file;    // in the data folder
+    std::string intact;  // what a sound file of the kind holds
+    std::size_t cap;     // the most the reader takes
+    bool reportsDamage;  // a damaged file is named in the log (the sequence falls back on the log silently)
     // Reads the file as the game does; true when the reader used what the intact file holds.
     std::function<bool(const fs::path& data)> readsIntact;
 };
@@ -84,15 +96,18 @@ TEST_F(DataFolderFilesTest, EveryReaderRefusesPipesEndlessDevicesAndOversizedFil
     const ReaderCase cases[] = {
         {"sdk_settings.json", R"({"analytics_url": "http://127.0.0.1:9/c"})",
          engine::BoundedFileReader::kMaxSettingsBytes, true,
-         [](const fs::path&) { return SdkSettings::Load(SdkSettings::File()).analytics_url == "http://127.0.0.1:9/c"; }},
+         [](const fs::path&) {
+             return SdkSettings::Load(SdkSettings::File()).analytics_url == "http://127.0.0.1:9/c";
+         }},
         {"remote_config.json", R"({"k": "v"})", std::size_t{4} << 20, true,
          [](const fs::path&) {
              SdkSettings::Set({});
              return RemoteConfigBackend::FetchNow(0).Status == LastFetchStatus::Success;
          }},
         // A fresh cache answers without asking the server, which refuses every connection.
-        {"remote_config_cache.json", R"({"fetched_utc": )" + std::to_string(now) + R"(, "values": {"k": "v"}})",
-         std::size_t{8} << 20, true,
+        {"remote_config_cache.json",
+         R"({"fetched_utc": )" + std::to_string(now) + R"(, "values": {"k": "v"}})", std::size_t{8} << 20,
+         true,
          [](const fs::path&) {
              SdkSettings s;
              s.remote_config_url = "http://127.0.0.1:1/config";
@@ -112,7 +127,8 @@ TEST_F(DataFolderFilesTest, EveryReaderRefusesPipesEndlessDevicesAndOversizedFil
         {"analytics/upload_state.json", R"({"sent": {"2027-01-01.jsonl": 14}})",
          engine::BoundedFileReader::kMaxSettingsBytes, true,
          [&collector](const fs::path& data) {
-             std::ofstream(data / "analytics" / "2027-01-01.jsonl") << R"({"event":"a"})" << "\n";
+             std::ofstream(data / "analytics" / "2027-01-01.jsonl") << R"({"event":"a"})"
+                                                                    << "\n";
              SdkSettings s;
              s.analytics_url = collector.Url("/collect");
              SdkSettings::Set(s);
@@ -174,22 +190,40 @@ TEST_F(DataFolderFilesTest, AnOverlongLogLineIsNotSentAndTheRecordsAroundItAre) 
     fs::create_directories(dir / "analytics");
     const std::string overlong(3 * engine::BoundedFileReader::kMaxLogLineBytes + 7, 'x');
     const std::string longest(engine::BoundedFileReader::kMaxLogLineBytes, 'y');
-    std::ofstream(dir / "analytics" / "2027-01-01.jsonl")
-        << R"({"event":"a"})" << "\n" << overlong << "\n" << longest << "\n" << R"({"event":"b"})" << "\n";
+    std::ofstream(dir / "analytics" / "2027-01-01.jsonl") << R"({"event":"a"})"
+                                                          << "\n"
+                                                          << overlong << "\n"
+                                                          << longest << "\n"
+                                                          << R"({"event":"b"})"
+                                                          << "\n";
     AnalyticsUploader::inst().UploadOnce(5);
     std::string sent;
     for (const std::string& body : collector.Accepted()) sent += body;
-    EXPECT_EQ(sent, R"({"event":"a"})" "\n" + longest + "\n" R"({"event":"b"})" "\n");
+    EXPECT_EQ(sent, R"({"event":"a"})"
+                    "\n" +
+                        longest +
+                        "\n"
+                        R"({"event":"b"})"
+                        "\n");
     EXPECT_EQ(LogCount("a line of " + std::to_string(overlong.size()) + " bytes is not a record"), 1);
 
     // An overlong line still being written is not passed over: its end may come later.
     std::ofstream(dir / "analytics" / "2027-01-01.jsonl", std::ios::app) << overlong;
     AnalyticsUploader::inst().UploadOnce(5);
-    std::ofstream(dir / "analytics" / "2027-01-01.jsonl", std::ios::app) << "\n" << R"({"event":"c"})" << "\n";
+    std::ofstream(dir / "analytics" / "2027-01-01.jsonl", std::ios::app) << "\n"
+                                                                         << R"({"event":"c"})"
+                                                                         << "\n";
     AnalyticsUploader::inst().UploadOnce(5);
     sent.clear();
     for (const std::string& body : collector.Accepted()) sent += body;
-    EXPECT_EQ(sent, R"({"event":"a"})" "\n" + longest + "\n" R"({"event":"b"})" "\n" R"({"event":"c"})" "\n");
+    EXPECT_EQ(sent, R"({"event":"a"})"
+                    "\n" +
+                        longest +
+                        "\n"
+                        R"({"event":"b"})"
+                        "\n"
+                        R"({"event":"c"})"
+                        "\n");
     EXPECT_EQ(LogCount("a line of " + std::to_string(overlong.size()) + " bytes is not a record"), 2);
 }
 
