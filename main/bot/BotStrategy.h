@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Random.h"
 #include "game/config/Enums.h"
 
 namespace cfg {
@@ -27,7 +28,8 @@ public:
     // The strategy of a name ("greedy", "hammer", "passive", "random", "casual"); none for another name.
     static std::optional<Kind> Parse(std::string_view name);
     static const char* Names() { return "greedy, hammer, passive, random, casual"; }
-    static void Set(Kind kind) { _current = kind; }
+    // Also starts the bot's draws afresh from the run's seed.
+    static void Set(Kind kind);
     static Kind current() { return _current; }
 
     // The worker to buy now, or none.
@@ -50,6 +52,8 @@ private:
                                                    const Game::WorkPlatform& platform);
 
     static inline Kind _current = Kind::Greedy;
+    // The bot's own draws: a person's taps take none from the game's, so the bot's must not either.
+    static inline engine::RandomStream _draws;
 };
 
 }  // namespace wreckcrew
