@@ -134,7 +134,9 @@ const std::array kOptions{
                    o.botStrategy = v;
                    return true;
                }},
-    OptionSpec{"--scene", "", "NAME", "game", "Starts at that scene instead of \"Preload\" (a development aid).",
+    OptionSpec{"--scene", "", "NAME", "game",
+               "The scene the start-up goes to in place of the level \"Game\" (a development aid); the start-up "
+               "itself (language, windows, SDK layer) runs as always.",
                [](Options& o, const std::string& v, std::string&) {
                    o.scene = v;
                    return true;
@@ -172,13 +174,16 @@ const std::array kOptions{
                    o.country = v;
                    return true;
                }},
-    OptionSpec{"--window", "", "WxH", "game", "The window's size (64 to 8192 each way; 540x960 by default).",
+    OptionSpec{"--window", "", "WxH", "game",
+               "The window's size (64 to 8192 each way); without it the window opens as the player left it "
+               "(540x960 at first, made to fit the screen).",
                [](Options& o, const std::string& v, std::string& e) {
                    auto x = v.find('x');
                    if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
                        !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
                        o.windowWidth > 8192 || o.windowHeight > 8192)
                        return Fail(e, "--window needs WIDTHxHEIGHT (64..8192), got " + v);
+                   o.windowSizeGiven = true;
                    return true;
                }},
     OptionSpec{"--screenshot", "", "FILE.png", "game", "Writes the last frame as a PNG, also headless.",

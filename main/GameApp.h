@@ -9,6 +9,7 @@
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
 #include "main/ThrowAwayDataFolder.h"
+#include "main/WindowPlacement.h"
 
 namespace wreckcrew {
 
@@ -32,6 +33,7 @@ private:
     int Stop(RunServices& services, int code);
 
     bool ShouldStop(long long frames) const;
+    WindowPlacement OpeningPlacement() const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(FramePresenter& presenter, long long& frames);
     bool SaveOffscreenScreenshot() const;
