@@ -1,5 +1,6 @@
 #include "main/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "main/EventsCommand.h"
 #include "main/PrefsCommand.h"
 #include "main/bot/BotStrategy.h"
+#include "main/replay/ReplayCommand.h"
 #include "ui/localisation/LangueCode.h"
 
 namespace wreckcrew {
@@ -63,6 +65,15 @@ bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t&
     return true;
 }
 
+bool ReadReplayOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
+    o.record = false;
+    if (i >= args.size() || args[i].empty()) return Fail(error, "replay needs a FILE");
+    // Options only (`replay --help`): whether the file was needed is checked once they are read.
+    if (args[i].rfind("--", 0) == 0) return true;
+    o.replayFile = args[i++];
+    return true;
+}
+
 const std::array kCommands{
     CommandSpec{"", "",
                 "Plays the game: in a 540x960 window starting at the scene \"Preload\", in the desktop's language. "
@@ -78,18 +89,23 @@ const std::array kCommands{
                 "Prints the analytics events the runs logged, oldest first, one a line: time, source, event and "
                 "parameters.",
                 nullptr, RunEventsCommand},
+    CommandSpec{"replay", "FILE",
+                "Plays a recorded run again (every run records itself under replays/ in the data folder): in a "
+                "window at real time or faster, or headless at full speed, with the same outcome and report. A "
+                "recording of another version or other assets is refused.",
+                ReadReplayOperands, RunReplayCommand},
 };
 
 const std::array kOptions{
-    OptionSpec{"--help", "-h", "", "game prefs events", "Prints this help and exits.",
+    OptionSpec{"--help", "-h", "", "game prefs events replay", "Prints this help and exits.",
                [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     OptionSpec{"--version", "", "", "game", "Prints the game's version and exits.",
                [](Options& o, const std::string&, std::string&) { return o.version = true; }},
     OptionSpec{"--man-page", "", "", "game", "Prints the manual page (roff) and exits.",
                [](Options& o, const std::string&, std::string&) { return o.manPage = true; }},
-    OptionSpec{"--headless", "", "", "game",
-               "No window and no audio device; a fixed 1/60 s frame and the seeded random source, so the same "
-               "arguments give the same run.",
+    OptionSpec{"--headless", "", "", "game replay",
+               "No window and no audio device; with the seeded random source and the fixed 1/60 s step of "
+               "every run, the same arguments give the same run.",
                [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
     OptionSpec{"--frames", "", "N", "game", "Stops after N frames.",
                [](Options& o, const std::string& v, std::string& e) {
@@ -127,7 +143,9 @@ const std::array kOptions{
                }},
     OptionSpec{"--bot-strategy", "", "NAME", "game",
                "How the bot spends its coins: greedy (the default) buys the best worker it can afford, hammer "
-               "saves for the hammer, passive buys nothing, random taps a buy button now and then.",
+               "saves for the hammer, passive buys nothing, random taps a buy button now and then, casual looks "
+                "every 1-2 s, buys the cheapest worker it can afford and presses the ball button 3 s after it "
+                "shows.",
                [](Options& o, const std::string& v, std::string& e) {
                    if (!BotStrategy::Parse(v))
                        return Fail(e, std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " + v);
@@ -155,7 +173,7 @@ const std::array kOptions{
                    o.dataDir = v;
                    return true;
                }},
-    OptionSpec{"--assets", "", "DIR", "game",
+    OptionSpec{"--assets", "", "DIR", "game replay",
                "Reads the built-in resources from DIR instead of the installed ones (altered data, mods).",
                [](Options& o, const std::string& v, std::string&) {
                    o.assets = v;
@@ -191,7 +209,7 @@ const std::array kOptions{
                    o.screenshot = v;
                    return true;
                }},
-    OptionSpec{"--report", "", "FILE|-", "game",
+    OptionSpec{"--report", "", "FILE|-", "game replay",
                "At exit writes one JSON object: frames, seconds, each level's outcome, the windows opened, the "
                "counts of logged errors and warnings. With - it is the only thing on standard output.",
                [](Options& o, const std::string& v, std::string&) {
@@ -208,7 +226,7 @@ const std::array kOptions{
                "Keeps what only shows (ragdolls, flying room pieces, ropes) moving in a headless run that draws "
                "nothing; it never changes the outcome.",
                [](Options& o, const std::string&, std::string&) { return o.cosmetics = true; }},
-    OptionSpec{"--log-level", "", "LEVEL", "game", "Prints log lines from LEVEL up: info, warning, error or none.",
+    OptionSpec{"--log-level", "", "LEVEL", "game replay", "Prints log lines from LEVEL up: info, warning, error or none.",
                [](Options& o, const std::string& v, std::string& e) {
                    if (v != "info" && v != "warning" && v != "error" && v != "none")
                        return Fail(e, "--log-level needs info, warning, error or none, got " + v);
@@ -217,6 +235,23 @@ const std::array kOptions{
                }},
     OptionSpec{"--force", "", "", "prefs", "With set: stores a key that is not stored yet, typed by its value.",
                [](Options& o, const std::string&, std::string&) { return o.prefsForce = true; }},
+    OptionSpec{"--speed", "", "X", "replay", "Plays a replay in its window X times as fast as real time (0.1 to 100).",
+               [](Options& o, const std::string& v, std::string& e) {
+                   if (!ParseNumber(v, o.replaySpeed) || o.replaySpeed < 0.1 || o.replaySpeed > 100)
+                       return Fail(e, "--speed needs 0.1..100, got " + v);
+                   return true;
+               }},
+    OptionSpec{"--screenshot-at", "", "STEP FILE.png", "replay", "Writes the picture after that step as a PNG.",
+               [](Options& o, const std::string& v, std::string& e) {
+                   const std::string step = v.substr(0, v.find('\0'));
+                   long long n;
+                   if (!ParseNumber(step, n) || n < 1) return Fail(e, "--screenshot-at needs a step of 1 or more, got " + step);
+                   o.screenshotAt = n;
+                   o.screenshot = v.substr(step.size() + 1);
+                   return true;
+               }},
+    OptionSpec{"--force", "", "", "replay", "Plays a recording of another version or other assets, with a warning.",
+               [](Options& o, const std::string&, std::string&) { return o.replayForce = true; }},
     OptionSpec{"--tail", "", "N", "events", "Prints only the last N events.",
                [](Options& o, const std::string& v, std::string& e) {
                    long long n;
@@ -226,10 +261,15 @@ const std::array kOptions{
                }},
 };
 
-const OptionSpec* FindOption(std::string_view arg) {
-    for (const OptionSpec& spec : kOptions)
-        if (arg == spec.name || (!spec.alias.empty() && arg == spec.alias)) return &spec;
-    return nullptr;
+// The row of that name for the command, else the first of that name (refused as not the command's).
+const OptionSpec* FindOption(std::string_view arg, std::string_view command) {
+    const OptionSpec* named = nullptr;
+    for (const OptionSpec& spec : kOptions) {
+        if (arg != spec.name && (spec.alias.empty() || arg != spec.alias)) continue;
+        if (OptionBelongsTo(spec, command)) return &spec;
+        if (!named) named = &spec;
+    }
+    return named;
 }
 }  // namespace
 
@@ -263,20 +303,23 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
     }
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = FindOption(a);
+        const OptionSpec* spec = FindOption(a, o.command);
         if (!spec || !OptionBelongsTo(*spec, o.command)) {
             if (o.command.empty()) return Fail(error, "unknown argument: " + a);
             return Fail(error, "unknown option for " + o.command + ": " + a);
         }
         std::string value;
-        if (!spec->value.empty()) {
+        const auto words = spec->value.empty() ? 0 : 1 + std::count(spec->value.begin(), spec->value.end(), ' ');
+        for (long w = 0; w < words; ++w) {
             if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(error, a + " needs a value");
-            value = args[++i];
+            if (w > 0) value += '\0';
+            value += args[++i];
         }
         if (!spec->apply(o, value, error)) return false;
     }
     if (o.frames && o.seconds) return Fail(error, "--frames and --seconds cannot be used together");
     if (o.command == "prefs" && o.prefsVerb.empty() && !o.help) return Fail(error, kPrefsVerbs);
+    if (o.command == "replay" && o.replayFile.empty() && !o.help) return Fail(error, "replay needs a FILE");
     return true;
 }
 

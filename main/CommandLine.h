@@ -50,13 +50,27 @@ struct Options {
 
     // `wreckcrew events [--tail N]`
     std::optional<long long> eventsTail;
+
+    // `wreckcrew replay FILE`
+    std::string replayFile;
+    double replaySpeed = 1.0;
+    bool replayForce = false;
+    // A screenshot after this step (1 = the first), in a replay.
+    std::optional<long long> screenshotAt;
+    // Runs record themselves; replays do not.
+    bool record = true;
+    // Whether what only shows is simulated in full; unset, a run that draws does (a replay sets it as
+    // its recording had it).
+    std::optional<bool> showsFrames;
 };
 
 // An option: `name` followed by a value when `value` names one.
 struct OptionSpec {
     std::string_view name;       // "--frames"
     std::string_view alias;      // a short form ("-h"), or empty
-    std::string_view value;      // the value's placeholder ("N"); empty for a switch
+    // The value's placeholder ("N"); empty for a switch. A placeholder of several words ("STEP FILE")
+    // takes as many arguments, which `apply` gets joined by NUL (no argument can hold one).
+    std::string_view value;
     std::string_view commands;   // the commands it belongs to, space-separated; "game" is the game itself
     std::string_view help;       // plain sentences
     // Takes the value (empty for a switch); false with a one-line message in `error`.

@@ -64,6 +64,10 @@ bool FramePresenter::PollEvents() {
     return !window_->quitRequested();
 }
 
+void FramePresenter::SetFeedsInput(bool on) {
+    if (window_) window_->feedsInput = on;
+}
+
 void FramePresenter::Draw() {
     context_->MakeCurrent();
     engine::RenderTarget target = context_->target();

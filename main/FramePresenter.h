@@ -29,6 +29,8 @@ public:
 
     // Window events into Input; false once the player closed the window.
     bool PollEvents();
+    // Off: the window's keys, pointers and focus reach nothing (closing it still ends the run).
+    void SetFeedsInput(bool on);
     // Gathers and draws one frame (3D, then the overlay).
     void Draw();
     void Present();

@@ -1,22 +1,28 @@
 #include "main/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/FileOutput.h"
+#include "engine/core/InputLog.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepClock.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
@@ -24,6 +30,7 @@
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
 #include "game/config/ConfigManager.h"
+#include "game/flow/GameManager.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
 #include "main/FocusPause.h"
@@ -34,12 +41,13 @@
 #include "main/WindowPlacement.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
+#include "main/replay/ReplayInput.h"
+#include "main/replay/ReplayRecorder.h"
 #include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {
-constexpr float kHeadlessDelta = 1.0f / 60.0f;
 constexpr const char* kStartScene = "Preload";
 
 // A display the environment names; whether it answers is found by opening the window on it.
@@ -49,6 +57,9 @@ bool DisplayNamed() {
     return (x && *x) || (w && *w);
 }
 }  // namespace
+
+GameApp::GameApp(Options o) : o_(std::move(o)) {}
+GameApp::~GameApp() = default;
 
 bool GameApp::ShouldStop(long long frames) const {
     if (engine::Application::quitRequested() || SignalShutdown::Requested()) return true;
@@ -122,21 +133,31 @@ int GameApp::Start(RunServices& services) {
             std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
             return 3;
         }
+        // A replay is watched: the player's own clicks would play another game.
+        if (replayInput_) presenter_->SetFeedsInput(false);
         engine::OsWindow& window = *presenter_->window();
         window.onFullscreenChanged = [&window](bool) { WindowPlacement::Remember(window); };
+        // The stage starts at the size the window opened with, which the recording notes.
+        o_.windowWidth = window.width();
+        o_.windowHeight = window.height();
     }
     engine::Application::setHeadless(o_.headless);
-    // What only shows is left still in a run that never draws.
-    const bool cosmetics = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    // Every run steps in fixed time and takes the other threads' results at fixed steps, so that its
+    // recorded input plays it again exactly.
+    engine::Application::setLockstep(true);
+    // What only shows is left still in a run that never draws; a replay does as its recording did.
+    if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    const bool cosmetics = *o_.showsFrames;
     engine::Application::setShowsCosmetics(cosmetics);
     engine::Physics::setSimulateCosmetic(cosmetics);
+    engine::Animator::SetPoseEveryStep(cosmetics);
     // A headless run's screen is the size its screenshot will have, from the first frame on.
     if (!presenter_) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
     engine::Application::setDevelopment(o_.dev);
     Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
     ui::LangueTool::SetLangueOverride(o_.lang);
-    // A windowed game takes decoded resources when they are ready; headless runs wait, so they repeat.
-    engine::Resources::SetWaitForDecodes(o_.headless);
+    // Decoded resources arrive at the step that asked for them, so that every run repeats.
+    engine::Resources::SetWaitForDecodes(true);
     engine::Random::InitState(o_.seed);
 
     std::string dataError;
@@ -155,6 +176,10 @@ int GameApp::Start(RunServices& services) {
     BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
+    if (o_.record) {
+        recorder_ = std::make_unique<ReplayRecorder>();
+        recorder_->Begin(o_, engine::FileRoots::PersistentDataPath() / "replays");
+    }
     // Every run starts up as the game does (language, windows, SDK layer); a scene named on the command
     // line is where the preload window goes in place of the level.
     const bool elsewhere = o_.scene != kStartScene && engine::SceneManager::Exists(o_.scene);
@@ -170,23 +195,41 @@ int GameApp::Loop() {
     auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
     int code = kExitOk;
+    // A replay holds still where its recording lost the focus, shown in a window or not.
+    std::optional<FocusPause> focusPause;
+    if (presenter_ || replayInput_) focusPause.emplace();
     if (presenter_) {
-        FocusPause focusPause;
         if (!RunWindowed(*presenter_, frames)) code = kExitScreenshot;
         WindowPlacement::Remember(*presenter_->window());
     } else {
         while (!ShouldStop(frames)) {
-            float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
-            engine::Runtime::inst().Tick(kHeadlessDelta, realtime);
-            ++frames;
+            Step(frames);
+            if (o_.screenshotAt && frames == *o_.screenshotAt && !SaveOffscreenScreenshot()) code = kExitScreenshot;
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (!o_.screenshot.empty() && !presenter_ && !SaveOffscreenScreenshot()) code = kExitScreenshot;
+    if (!o_.screenshot.empty() && !presenter_ && !o_.screenshotAt && !SaveOffscreenScreenshot())
+        code = kExitScreenshot;
+    if (o_.screenshotAt && frames < *o_.screenshotAt) {
+        std::fprintf(stderr, "wreckcrew: screenshot not written: the run ended at step %lld\n", frames);
+        code = kExitScreenshot;
+    }
+    if (recorder_) recorder_->Write();
     if (engine::Application::quitOnDataError() && code == kExitOk) code = kExitDataError;
+    Game::GameManager& gm = Game::GameManager::inst();
+    RunReport::inst().UpdateRunning(gm.LevelSoFar());
     if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
+    // However the game quits, the crew keeps the strength of a level under way.
+    gm.SaveQuitLevel();
     return code;
+}
+
+void GameApp::Step(long long& steps) {
+    const long long step = steps + 1;
+    if (replayInput_) replayInput_->Feed(static_cast<uint32_t>(step));
+    engine::Runtime::inst().Tick(engine::StepClock::STEP, engine::StepClock::SecondsAt(step));
+    steps = step;
 }
 
 bool GameApp::SaveOffscreenScreenshot() const {
@@ -221,12 +264,17 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     if (o_.dev) {
         dev = std::make_shared<DevOverlay>(
             engine::Vector2(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight)));
-        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
-                                          [dev] { dev->Update(engine::Time::unscaledDeltaTime()); });
+        // Its frame time is the real one of the frame that runs the step, not the fixed step.
+        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0, [dev, this] { dev->Update(frameSeconds_); });
     }
-    auto draw = [dev](engine::DrawList2D& list, float w, float h) {
+    // A replay's stage keeps the recorded window's size, whatever the window it is watched in.
+    const bool followWindow = !replayInput_;
+    auto draw = [dev, followWindow](engine::DrawList2D& list, float w, float h) {
         auto& st = engine::gui::Stage::inst();
-        if (st.windowSize().x != w || st.windowSize().y != h) st.SetWindowSize(w, h);
+        if (followWindow && (st.windowSize().x != w || st.windowSize().y != h)) {
+            engine::InputLog::Record(engine::InputEventKind::Resize, 0, 0, w, h);
+            st.SetWindowSize(w, h);
+        }
         st.Draw(list);
         if (dev) dev->Draw(list, w, h);
     };
@@ -237,18 +285,25 @@ void GameApp::InstallUi(FramePresenter* presenter) {
 bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
     bool shot = true;
     using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    auto last = start;
+    // A faster replay runs more steps per frame, with the same room to fall behind.
+    const int maxSteps =
+        std::max(engine::StepClock::DEFAULT_MAX_STEPS, static_cast<int>(std::ceil(o_.replaySpeed)) * 2);
+    engine::StepClock clock(maxSteps);
+    auto last = Clock::now();
     while (!ShouldStop(frames)) {
-        if (!presenter.PollEvents()) break;
         auto now = Clock::now();
-        // A long stall (a dragged window) must not fling the simulation forward.
-        float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        int steps = clock.Advance(elapsed * o_.replaySpeed);
         last = now;
-        engine::Runtime::inst().Tick(delta, std::chrono::duration<float>(now - start).count());
-        ++frames;
+        if (steps > 0) frameSeconds_ = static_cast<float>(elapsed / steps);
+        // Events wait for a frame that steps, so that none of them is lost between steps.
+        if (steps > 0 && !presenter.PollEvents()) break;
+        if (o_.screenshotAt && frames < *o_.screenshotAt)
+            steps = static_cast<int>(std::min<long long>(steps, *o_.screenshotAt - frames));
+        for (int i = 0; i < steps && !ShouldStop(frames); ++i) Step(frames);
         presenter.Draw();
-        if (!o_.screenshot.empty() && ShouldStop(frames)) {
+        const bool keep = o_.screenshotAt ? steps > 0 && frames == *o_.screenshotAt : ShouldStop(frames);
+        if (!o_.screenshot.empty() && keep) {
             std::string why;
             if (!presenter.SaveScreenshot(o_.screenshot, &why)) {
                 std::fprintf(stderr, "wreckcrew: screenshot not written: %s\n", why.c_str());

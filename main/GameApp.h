@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/DrawList2D.h"
+#include "engine/core/StepClock.h"
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
 #include "main/ThrowAwayDataFolder.h"
@@ -17,9 +18,12 @@ class RunServices;
 
 class GameApp {
 public:
-    explicit GameApp(Options o) : o_(std::move(o)) {}
+    explicit GameApp(Options o);
+    ~GameApp();
     // Returns the process exit code.
     int Run();
+    // The run takes its input from a recording instead of the window (call before Run).
+    void PlayInput(class ReplayInput* input) { replayInput_ = input; }
 
 private:
     // kExitOk once the start scene is loaded, else the exit code after one line on standard error.
@@ -33,6 +37,8 @@ private:
     int Stop(RunServices& services, int code);
 
     bool ShouldStop(long long frames) const;
+    // One fixed step of the simulation, fed the replayed input due at it; counts it in `steps`.
+    void Step(long long& steps);
     WindowPlacement OpeningPlacement() const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(FramePresenter& presenter, long long& frames);
@@ -43,6 +49,10 @@ private:
     bool WriteReport(long long frames, double wallSeconds) const;
 
     Options o_;
+    class ReplayInput* replayInput_ = nullptr;
+    std::unique_ptr<class ReplayRecorder> recorder_;
+    // Real seconds per step of the frame being stepped (one step's in a headless run).
+    float frameSeconds_ = engine::StepClock::STEP;
     std::unique_ptr<FramePresenter> presenter_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;
     // Outlives the run's services, which flush the saves into it.

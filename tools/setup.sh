@@ -10,7 +10,7 @@ PLAY=(
   libsdl2-dev libepoxy-dev libegl-dev libgl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev
   nlohmann-json3-dev libpugixml-dev
-  libssl-dev libsqlite3-dev libcurl4-openssl-dev
+  libssl-dev libsqlite3-dev zlib1g-dev libcurl4-openssl-dev
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

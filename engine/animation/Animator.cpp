@@ -188,9 +188,7 @@ void Animator::FireEvents(AnimatorStateMachine::Playback p, unsigned generation)
 }
 
 bool Animator::Culled() const {
-    // Drawn frames follow each other; a frame that follows none was not drawn before it.
-    return cullingMode_ == AnimatorCullingMode::CullUpdateTransforms && receivers_.empty() &&
-           _lastDrawnFrame < Time::frameCount() - 1;
+    return cullingMode_ == AnimatorCullingMode::CullUpdateTransforms && receivers_.empty() && !_poseEveryStep;
 }
 
 void Animator::ApplyPose() {

@@ -68,17 +68,19 @@ public:
     // One animation step of `dt` seconds (scaled by speed); the runtime calls it every frame.
     void Evaluate(float dt);
 
-    // CullUpdateTransforms: while no frame is drawn, the state still advances, events still fire and
-    // IK still runs (its pose is written), but the pose is only kept, not written to the bones. It is
-    // written when something needs it: SyncPose (before reading bones), and every animator before a
+    // CullUpdateTransforms: in a run that draws nothing, the state still advances, events still fire
+    // and IK still runs (its pose is written), but the pose is only kept, not written to the bones. It
+    // is written when something needs it: SyncPose (before reading bones), and every animator before a
     // frame is drawn (SyncAllPoses). What the game reads is the same as when always animating.
     AnimatorCullingMode cullingMode() const { return cullingMode_; }
     void setCullingMode(AnimatorCullingMode m);
     // Writes a kept pose to the bones: the one the last step would have written.
     void SyncPose();
     static void SyncAllPoses();
-    // The renderer's note that frame `frame` is being drawn.
-    static void NoteFrameDrawn(int64_t frame) { _lastDrawnFrame = frame; }
+    // A run that shows its frames writes every pose at every step, so what rides on the bones (bubbles
+    // facing the camera) moves the same whatever the display rate; decided once per run, never by
+    // which frames happen to be drawn, so that a replay steps exactly as its recording did.
+    static void SetPoseEveryStep(bool on) { _poseEveryStep = on; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -109,7 +111,7 @@ private:
     PoseKey keptPose_;
     bool poseKept_ = false;
     AnimatorCullingMode cullingMode_ = AnimatorCullingMode::AlwaysAnimate;
-    static inline int64_t _lastDrawnFrame = -2;
+    static inline bool _poseEveryStep = false;
 
     std::shared_ptr<AnimatorController> controller_;
     float speed_ = 1.0f;

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/InputLog.h"
+
 namespace engine {
 namespace {
 std::vector<std::pair<int, std::function<void(bool)>>>& Listeners() {
@@ -19,6 +21,7 @@ const std::string& Application::version() {
 
 void Application::SetFocused(bool focused) {
     if (s_.focused == focused) return;
+    InputLog::Record(InputEventKind::Focus, 0, focused ? 1 : 0);
     s_.focused = focused;
     auto copy = Listeners();
     for (auto& [id, l] : copy) l(!focused);

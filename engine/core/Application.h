@@ -13,6 +13,7 @@ struct ApplicationState {
     ScreenOrientation orientation = ScreenOrientation::AutoRotation;
     int sleepTimeout = -2;
     bool headless = false;
+    bool lockstep = false;
     bool showsCosmetics = true;
     bool focused = true;
     bool quitRequested = false;
@@ -33,6 +34,10 @@ public:
     static void setSleepTimeout(int s) { s_.sleepTimeout = s; }
     static bool isHeadless() { return s_.headless; }
     static void setHeadless(bool h) { s_.headless = h; }
+    // The other threads' results reach the simulation at the same step on every run: headless runs,
+    // and windowed runs that step in fixed time so that they can be replayed.
+    static bool isLockstep() { return s_.headless || s_.lockstep; }
+    static void setLockstep(bool on) { s_.lockstep = on; }
     // Whether what only shows is kept moving (flying pieces, ropes, debris and ragdolls): a run that never
     // draws leaves it still. Nothing the game decides may depend on it.
     static bool showsCosmetics() { return s_.showsCosmetics; }

@@ -7,6 +7,21 @@
 
 namespace engine {
 
+// A sequence of draws of its own, for a player outside the game (the bot) whose draws must leave the
+// game's sequence as a person's taps would: a replay, which has no bot, then draws the same.
+class RandomStream {
+public:
+    RandomStream() : RandomStream(1) {}
+    explicit RandomStream(uint64_t seed);
+    uint32_t NextU32();
+    float value();  // [0, 1]
+    // Uniform integer in [a, b), b excluded; a when b <= a.
+    int Range(int a, int b);
+
+private:
+    uint32_t s_[4];
+};
+
 class Random {
 public:
     static void InitState(uint64_t seed);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -187,6 +188,8 @@ void Runtime::CompactHookLists() {
 
 void Runtime::Tick(float unscaledDelta, float realtime) {
     Time::BeginFrame(unscaledDelta, realtime);
+    InputLog::SetStep(static_cast<uint32_t>(Time::frameCount()));
+    InputLog::SetInStep(true);
     RunSystems(Phase::BeginFrame);
     RunStarts();
 
@@ -213,6 +216,7 @@ void Runtime::Tick(float unscaledDelta, float realtime) {
     CompactHookLists();
     RunSystems(Phase::Render);
     Input::BeginFrame();
+    InputLog::SetInStep(false);
 }
 
 void Runtime::Destroy(Object* obj, float delay) {

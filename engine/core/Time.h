@@ -18,15 +18,15 @@ public:
     static float unscaledDeltaTime() { return s_.unscaledDelta; }
     static float time() { return s_.time; }                       // scaled seconds since start
     static float unscaledTime() { return s_.unscaledTime; }
-    // Real seconds since start-up in windowed runs; follows the headless clock in headless runs,
-    // so that a headless run with the same arguments gives the same result. The SDK worker reads it
+    // Seconds of the step clock since start-up: real time while the machine keeps up, and the same
+    // at the same step in every run, so that a run plays again the same. The SDK worker reads it
     // too, so it is published atomically.
     static float realtimeSinceStartup() { return realtime_.load(std::memory_order_relaxed); }
     static float timeScale() { return s_.timeScale; }
     static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return s_.fixedDelta; }
     static void setFixedDeltaTime(float d) { s_.fixedDelta = d; }
-    static int64_t frameCount() { return s_.frameCount; }
+    static int64_t frameCount() { return s_.frameCount; }  // the steps run so far
     // While a fixed step runs, deltaTime answers the fixed delta.
     static bool inFixedStep() { return s_.inFixedStep; }
 

@@ -66,6 +66,9 @@ public:
     std::function<void(int drawableWidth, int drawableHeight)> onResize;
     // False when the window loses focus or the app goes to the background: the game's pause.
     std::function<void(bool focused)> onFocusChanged;
+    // Off: every event but the close is dropped (a window that only shows a replay, whose screen and
+    // input are the recording's).
+    bool feedsInput = true;
     std::function<void(bool fullscreen)> onFullscreenChanged;
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/scene3d/GatherRenderScene.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/CameraMatrices.h"
@@ -47,7 +46,6 @@ void GatherLight(RenderScene& scene) {
 
 void GatherRenderScene(RenderScene& scene) {
     // Characters animated without being drawn get their bones now.
-    Animator::NoteFrameDrawn(Time::frameCount());
     Animator::SyncAllPoses();
     scene.Clear();
     GatherCamera(scene);

@@ -1,7 +1,8 @@
 #pragma once
 // The main-thread queue that other threads (the SDK layer) post to; the start-up component drains it
-// once per frame within PROCESS_DUR_SEC of real time. Headless runs take every action waiting at the
-// drain: a budget of real time would make what runs in which frame depend on the machine's speed.
+// once per frame within PROCESS_DUR_SEC of real time. Lockstep runs (headless, fixed-step windows)
+// take every action waiting at the drain: a budget of real time would make what runs in which frame
+// depend on the machine's speed.
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -16,7 +17,7 @@ public:
 
     static void Push4Invoke(Action callee) { Q().Post(std::move(callee)); }
     static void OnMainThreadUpdate() {
-        if (engine::Application::isHeadless())
+        if (engine::Application::isLockstep())
             Q().DrainWaiting();
         else
             Q().Drain(PROCESS_DUR_SEC);

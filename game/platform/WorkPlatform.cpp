@@ -21,6 +21,7 @@
 #include "game/building/RoomDestroyer.h"
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/RopeWorker.h"
 #include "game/platform/Worker.h"
@@ -87,6 +88,7 @@ void WorkPlatform::OnDestroy() {
 }
 
 void WorkPlatform::OnRoomDestroyed(Room* /*room*/) {
+    if (!_isDie) _deathCause = kTouchedBuilding;
     Die();
 }
 
@@ -115,25 +117,12 @@ Room* WorkPlatform::GetTargetRoom() const {
 }
 
 void WorkPlatform::GenerateWorker(EnumWorkerType workerType) {
-    switch (workerType) {
-        case EnumWorkerType::DrillWorker:
-            GenerateRopeWorker(0);
-            break;
-        case EnumWorkerType::ChainSawWorker:
-            GenerateRopeWorker(1);
-            break;
-        case EnumWorkerType::HammerWorker:
-            GenerateRopeWorker(2);
-            break;
-        case EnumWorkerType::BombWorker:
-            GeneratePlatformWorker(0);
-            break;
-        case EnumWorkerType::SlingshotWorker:
-            GeneratePlatformWorker(1);
-            break;
-        default:
-            break;
-    }
+    const WorkerKind* kind = WorkerKindOf(workerType);
+    if (!kind) return;
+    if (kind->onRope)
+        GenerateRopeWorker(kind->templateIndex);
+    else
+        GeneratePlatformWorker(kind->templateIndex);
 }
 
 Worker* WorkPlatform::CreateWorker(const std::vector<std::string>& paths, int index, Transform* parent) {
@@ -209,7 +198,17 @@ void WorkPlatform::Hit(int damage, Vector3 /*pos*/) {
     // Saturating: a room's contact deals the largest int, which must not wrap a low hit count.
     const int64_t hp = static_cast<int64_t>(_curHp) - damage;
     _curHp = static_cast<int32_t>(std::max<int64_t>(hp, std::numeric_limits<int32_t>::min()));
-    if (_curHp <= 0) Die();
+    if (_curHp > 0) return;
+    if (_deathCause.empty()) _deathCause = kShotDown;
+    Die();
+}
+
+void WorkPlatform::TouchBuilding(int damage, Vector3 pos) {
+    if (_isDie) return;
+    _deathCause = kTouchedBuilding;
+    Hit(damage, pos);
+    // A contact the platform outlived (a weak one from a data table) is no cause of death.
+    if (!_isDie) _deathCause.clear();
 }
 
 void WorkPlatform::Die() {

@@ -1,11 +1,15 @@
 #include "main/bot/AutoPlayBot.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/BotStrategy.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
@@ -23,6 +27,7 @@ using Game::WorkPlatform;
 void AutoPlayBot::Install() {
     if (installed()) return;
     _nextDecision = 0;
+    _ballSeenAt = -1;
     _systemId = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 10, [this] { Step(); });
 }
 
@@ -36,7 +41,7 @@ void AutoPlayBot::Step() {
     _presser.Step();
     const float now = engine::Time::time();
     if (now < _nextDecision) return;
-    _nextDecision = now + kDecisionInterval;
+    _nextDecision = now + BotStrategy::DecisionInterval(BotStrategy::current());
     Decide();
 }
 
@@ -49,20 +54,24 @@ void AutoPlayBot::Decide() {
     WorkPlatform* platform = WorkPlatform::inst();
     Building* building = Building::inst();
     if (!platform || !building || platform->IsDie() || platform->isReturn() || building->isEmpty()) return;
-    auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
-    if (hud.empty() || !hud.front()->uiPanel()) return;
-    const UI::GameMain::UIGameMainFrame& frame = *hud.front()->uiPanel();
+    // The first one, without listing them all: a decision is made a few times a second.
+    auto hud = std::dynamic_pointer_cast<Game::GameMainWindow>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN));
+    if (!hud || !hud->uiPanel()) return;
+    const UI::GameMain::UIGameMainFrame& frame = *hud->uiPanel();
     GameManager& gm = GameManager::inst();
     IronBall* ball = IronBall::inst();
-    if (ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable() &&
+    const bool ballReady = ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable();
+    const float now = engine::Time::time();
+    if (!ballReady) _ballSeenAt = -1;
+    else if (_ballSeenAt < 0) _ballSeenAt = now;
+    if (ballReady && now - _ballSeenAt >= BotStrategy::BallDelay(BotStrategy::current()) &&
         _presser.Press(*frame.btnReleaseIronBall))
         return;
     const cfg::LevelData& level = cfg::ConfigManager::inst().CurLevelData();
     if (std::optional<EnumWorkerType> type = ChooseWorker(level, gm, *platform)) {
-        const std::shared_ptr<UI::GameMain::UIbtnBuy>& button = *type == EnumWorkerType::HammerWorker ? frame.btnBuyWorker_3
-                                                                : *type == EnumWorkerType::BombWorker ? frame.btnBuyWorker_2
-                                                                                                      : frame.btnBuyWorker_1;
-        if (button) _presser.Press(*button);
+        const std::array<UI::GameMain::UIbtnBuy*, Game::kBuySlots.size()> buttons{
+            frame.btnBuyWorker_1.get(), frame.btnBuyWorker_2.get(), frame.btnBuyWorker_3.get()};
+        if (std::optional<size_t> slot = Game::BuySlotOf(*type); slot && buttons[*slot]) _presser.Press(*buttons[*slot]);
     }
 }
 

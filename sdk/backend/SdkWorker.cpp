@@ -14,7 +14,7 @@ void SdkWorker::Start() {
     _worker.Start();
     _network.Start();
     engine::ServiceStack::inst().Started("the SDK worker", [this] { Stop(); });
-    if (engine::Application::isHeadless())
+    if (engine::Application::isLockstep())
         _lockStepSystem = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
 }
 

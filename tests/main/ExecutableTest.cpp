@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "engine/core/DataDirLock.h"
+#include "engine/render/ImageDecoder.h"
+#include "main/replay/ReplayFile.h"
 #include "support/ChildProcess.h"
 
 #include <chrono>
@@ -34,9 +36,10 @@ struct Result {
     int code;
     std::string out;
 };
-// Runs the game's executable with a shell command line; standard error is dropped.
-Result RunGame(const std::string& args) {
-    std::string cmd = std::string(WRECKCREW_BINARY) + " " + args + " 2>/dev/null";
+// Runs the game's executable with a shell command line; standard error is dropped, or read with the
+// output.
+Result RunGame(const std::string& args, bool withStderr = false) {
+    std::string cmd = std::string(WRECKCREW_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
@@ -136,6 +139,7 @@ void ClickDesign(const std::string& display, float x, float y) {
                             " mousedown 1 sleep 0.15 mouseup 1 >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
+
 }  // namespace
 
 TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
@@ -162,6 +166,174 @@ TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
     game.Stop();
     const std::string text = ReadFile(log);
     EXPECT_NE(text.find("bought a DrillWorker for 20:"), std::string::npos);
+}
+
+namespace {
+// The one replay a run left in its data folder.
+std::string TheReplay(const std::string& data) {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) found.push_back(e.path().string());
+    EXPECT_EQ(found.size(), 1u);
+    return found.empty() ? "" : found[0];
+}
+
+// How many pixels two screenshots of the same size differ in; -1 when either cannot be read.
+long DifferentPixels(const std::string& a, const std::string& b) {
+    auto decode = [](const std::string& path) {
+        const std::string bytes = ReadFile(path);
+        std::string error;
+        return engine::ImageDecoder::Decode(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), error);
+    };
+    auto x = decode(a), y = decode(b);
+    if (!x || !y || x->width != y->width || x->height != y->height) return -1;
+    long n = 0;
+    for (size_t i = 0; i + 3 < x->rgba.size(); i += 4)
+        n += !std::equal(x->rgba.begin() + static_cast<long>(i), x->rgba.begin() + static_cast<long>(i) + 4,
+                         y->rgba.begin() + static_cast<long>(i));
+    return n;
+}
+}  // namespace
+
+TEST(Executable, AWindowedLevelPlaysAgainHeadlessFromItsReplay) {
+    if (!Exists("Xvfb") || !Exists("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
+    testsupport::VirtualDisplay x(270 + ::getpid() % 200, "600x1000x24");
+    if (!x.ready) GTEST_SKIP() << "Xvfb did not start";
+    const std::string& display = x.name;
+
+    const std::string data = TempDir() + "/windowed";
+    std::filesystem::create_directories(data);
+    const std::string log = data + "/game.log";
+    Child game({WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--levels", "1",
+                "--screenshot", data + "/window.png", "--report", data + "/window.json"},
+               {"DISPLAY=" + display}, log);
+    ASSERT_TRUE(WaitFor(log, "[info] False", 1, 60)) << ReadFile(log);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ClickDesign(display, 360 - 85, 1160);  // the drill worker's button
+    ASSERT_TRUE(WaitFor(log, "bought a DrillWorker", 1, 10)) << ReadFile(log);
+    // The level ends, the run stops and writes its report.
+    ASSERT_TRUE(WaitFor(data + "/window.json", "\"levels\"", 1, 120)) << ReadFile(log);
+    game.Stop();
+    const auto window = nlohmann::json::parse(ReadFile(data + "/window.json"));
+    const long long steps = window["frames"].get<long long>();
+    ASSERT_EQ(window["levels"].size(), 1u);
+    EXPECT_NE(window["levels"][0]["outcome"], "running");
+
+    const Result r = RunGame("replay " + TheReplay(data) + " --headless --screenshot-at " + std::to_string(steps) + " " +
+                             data + "/replay.png --report -");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto replay = nlohmann::json::parse(r.out);
+    EXPECT_EQ(replay["frames"], steps);
+    EXPECT_EQ(replay["levels"], window["levels"]);
+    EXPECT_EQ(replay["windows"], window["windows"]);
+    // The window's GL and the offscreen one rasterise a few edge pixels apart; the scene is the same.
+    const long differ = DifferentPixels(data + "/window.png", data + "/replay.png");
+    EXPECT_GE(differ, 0);
+    EXPECT_LT(differ, 540 * 960 / 2000);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
+    const std::string data = TempDir() + "/ring";
+    std::filesystem::create_directories(data + "/replays");
+    for (int i = 0; i < 25; ++i)
+        std::ofstream(data + "/replays/20200101-0000" + std::to_string(10 + i) + "-1.wcreplay") << "old";
+    // The random bot draws from a sequence of its own, so that its run replays without it.
+    const Result played =
+        RunGame("--headless --autoplay --bot-strategy random --levels 1 --seed 3 --report - --data-dir " + data);
+    ASSERT_EQ(played.code, 0);
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) kept.push_back(e.path().string());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 20u);
+    const std::string ours = kept.back();
+    EXPECT_EQ(ours.find("/20200101-"), std::string::npos) << ours;
+
+    // Standard error is what these say.
+    auto replay = [](const std::string& file, const std::string& more = "") {
+        return RunGame("replay " + file + " --headless --report /dev/null --log-level none " + more, true);
+    };
+    const Result again = RunGame("replay " + ours + " --headless --report -");
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(nlohmann::json::parse(again.out)["levels"], nlohmann::json::parse(played.out)["levels"]);
+
+    wreckcrew::Replay recorded;
+    std::string error;
+    ASSERT_TRUE(wreckcrew::ReplayFile::Load(ours, recorded, error)) << error;
+    EXPECT_EQ(recorded.steps, nlohmann::json::parse(played.out)["frames"].get<uint32_t>());
+    EXPECT_EQ(recorded.seed, 3u);
+    EXPECT_EQ(recorded.inputBy, "bot");
+    recorded.gameVersion = "0.9.0";
+    ASSERT_TRUE(wreckcrew::ReplayFile::Save(data + "/old.wcreplay", recorded, error)) << error;
+    Result r = replay(data + "/old.wcreplay");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("not played: it was recorded by version 0.9.0 and this is version"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    r = replay(data + "/old.wcreplay", "--force");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("warning: " + data + "/old.wcreplay: it was recorded by version 0.9.0"), std::string::npos)
+        << r.out;
+
+    // A folder the replay cannot be written to costs one warning, not the run.
+    const std::string blocked = data + "/blocked";
+    std::filesystem::create_directories(blocked);
+    std::ofstream(blocked + "/replays") << "a file where the folder goes";
+    r = RunGame("--headless --frames 30 --report - --data-dir " + blocked);
+    EXPECT_EQ(r.code, 0);
+    const Result control = RunGame("--headless --frames 30 --report - --data-dir " + data + "/control");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"].get<int>(),
+              nlohmann::json::parse(control.out)["warnings"].get<int>() + 1);
+
+    const std::string bytes = ReadFile(ours);
+    std::ofstream(data + "/cut.wcreplay", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    r = replay(data + "/cut.wcreplay");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("cut.wcreplay: header: the file is cut short"), std::string::npos) << r.out;
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, AReplayHoldsStillWhereItsRecordingLostTheFocus) {
+    const std::string data = TempDir() + "/focus";
+    ASSERT_EQ(RunGame("--headless --frames 200 --report /dev/null --data-dir " + data).code, 0);
+    wreckcrew::Replay recorded;
+    std::string error;
+    ASSERT_TRUE(wreckcrew::ReplayFile::Load(TheReplay(data), recorded, error)) << error;
+    // The window went to the background for steps 20 to 109.
+    recorded.events.insert(recorded.events.end(), {{20, engine::InputEventKind::Focus, 0, 0, 0, 0},
+                                                    {110, engine::InputEventKind::Focus, 0, 1, 0, 0}});
+    ASSERT_TRUE(wreckcrew::ReplayFile::Save(data + "/away.wcreplay", recorded, error)) << error;
+    const Result r = RunGame("replay " + data + "/away.wcreplay --headless --report -");
+    ASSERT_EQ(r.code, 0);
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["frames"], 200);
+    EXPECT_NEAR(report["simulated_seconds"].get<double>(), 110.0 / 60.0, 1e-3);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, AWonLevelIsNotPlayedAgainAfterARestartAndARunningLevelReportsItsFigures) {
+    const std::string data = TempDir() + "_next";
+    const std::string base = "--headless --autoplay --seed 1 --report - --log-level error --data-dir " + data;
+    Result won = RunGame(base + " --levels 1");
+    ASSERT_EQ(won.code, 0) << won.out;
+    const nlohmann::json first = nlohmann::json::parse(won.out)["levels"].at(0);
+    EXPECT_EQ(first["level"], 1);
+    ASSERT_EQ(first["outcome"], "won");
+    EXPECT_TRUE(first["cause"].is_null());
+    EXPECT_GT(first["platform_hp_left"].get<int>(), 0);
+    EXPECT_EQ(first["rooms_destroyed"], first["room_count"]);
+    // The next start plays level 2, and quitting in the middle of it reports how far it got.
+    Result next = RunGame(base + " --seconds 20");
+    ASSERT_EQ(next.code, 0) << next.out;
+    const nlohmann::json second = nlohmann::json::parse(next.out)["levels"].at(0);
+    EXPECT_EQ(second["level"], 2);
+    EXPECT_EQ(second["outcome"], "running");
+    EXPECT_GT(second["seconds"].get<double>(), 10.0);
+    EXPECT_GT(second["rooms_destroyed"].get<int>(), 0);
+    EXPECT_GT(second["room_count"].get<int>(), first["room_count"].get<int>());
+    // Its rooms count in the crew's strength as they would on a loss.
+    const int stored = std::stoi(RunGame("prefs get DestroyRoomCount --data-dir " + data).out);
+    EXPECT_EQ(stored, first["room_count"].get<int>() + second["rooms_destroyed"].get<int>());
+    std::filesystem::remove_all(data);
 }
 
 TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {

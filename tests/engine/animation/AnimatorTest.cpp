@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EventSteps{"StepSkippingOverTheEvent", {0.3f, 0.4f}, 1},
                       EventSteps{"StepSpanningTwoLoops", {0.5f, 2.0f}, 3},
                       EventSteps{"OneStepOfTenLoops", {10.0f}, 10}),
-    [](const ::testing::TestParamInfo<EventSteps>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EventSteps>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AnimatorWorld, EventsArriveOnTheFrameThatPassesTheirTime) {
     MakeCharacter("Ctl/Loop");
@@ -230,14 +230,19 @@ TEST_F(AnimatorWorld, ACulledAnimatorKeepsItsPoseUntilItIsNeededAndStillFiresEve
     Step(1e-4f);
     a->SyncPose();
     EXPECT_NEAR(BoneAngle(), 45.0f, 0.1f);
-    // A frame being drawn brings every culled animator's bones up to date, and keeps them so.
+    // A frame being drawn brings every culled animator's bones up to date.
     a->Play("Loop", 0.25f);
     Step(1e-4f);
-    Animator::NoteFrameDrawn(Time::frameCount());
     Animator::SyncAllPoses();
     const float drawn = BoneAngle();
     EXPECT_GT(drawn, 1.0f);
     EXPECT_LT(drawn, 44.0f);
+    // A run that shows its frames writes the pose at every step.
+    Animator::SetPoseEveryStep(true);
+    a->Play("Loop", 0.5f);
+    Step(1e-4f);
+    EXPECT_NEAR(BoneAngle(), 45.0f, 0.1f);
+    Animator::SetPoseEveryStep(false);
     a->setCullingMode(AnimatorCullingMode::AlwaysAnimate);
     a->Play("Loop", 0.5f);
     Step(1e-4f);

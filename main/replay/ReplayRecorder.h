@@ -1,0 +1,44 @@
+#pragma once
+// Records the run being played: at its start what it starts from (seed, version, language, window,
+// preferences, assets), then the input of every step, written to <data>/replays/ at each level's end
+// and at the run's end. The folder keeps the last KEEP runs. A write that fails is logged once and
+// never stops the game.
+#include <filesystem>
+#include <string>
+
+#include "foundation/core/LevelEvents.h"
+#include "main/CommandLine.h"
+#include "main/replay/ReplayFile.h"
+
+namespace wreckcrew {
+
+class ReplayRecorder {
+public:
+    static constexpr size_t KEEP = 20;
+    // Events room for a long session before the log grows at all.
+    static constexpr size_t RESERVED_EVENTS = 1u << 15;
+    static constexpr const char* EXTENSION = ".wcreplay";
+
+    ReplayRecorder() = default;
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+    ~ReplayRecorder();
+
+    // Notes the start and begins logging input; `folder` receives the file.
+    void Begin(const Options& o, const std::filesystem::path& folder);
+    // Writes the run as it stands.
+    void Write();
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void OnLevelEnd(const foundation::LevelResult& result);
+    void TrimRing() const;
+
+    Replay replay_;
+    std::filesystem::path folder_, file_;
+    bool begun_ = false;
+    bool trimmed_ = false;
+    bool warned_ = false;
+};
+
+}  // namespace wreckcrew
