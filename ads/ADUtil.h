@@ -46,7 +46,9 @@ public:
     static std::shared_ptr<ADUnitBase> GenUnit(const AdUnitRawData& raw);
     static void SetUnitFactory(UnitFactory factory) { _unitFactory = std::move(factory); }
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     static AD_CHANNEL Name2AD_CHANNEL(const std::string& name);
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     static AD_TYPE Name2AD_TYPE(const std::string& name);
     // Country override for `countryCode`, the load time-out, and the units' channel and type.
     static void FormatAdCfg(AdCfg& cfg, const std::string& countryCode);

@@ -16,7 +16,7 @@ std::shared_ptr<const AudioClip> Tone(int channels, float hz) {
     std::vector<float> data(static_cast<size_t>(rate * channels));
     for (int i = 0; i < rate; ++i)
         for (int c = 0; c < channels; ++c)
-            data[i * channels + c] = 0.2f * std::sin(6.2831853f * hz * i / rate + c);
+            data[i * channels + c] = 0.2f * std::sin(6.2831853f * hz * static_cast<float>(i) / rate + static_cast<float>(c));
     return AudioClip::Create("tone", channels, rate, std::move(data));
 }
 
@@ -27,9 +27,9 @@ void BM_MixOneSecond(benchmark::State& state) {
     const int sfx = mixer.CreateGroup("SFX");
     for (int i = 0; i < voices; ++i) {
         AudioMixer::Voice v = mixer.CreateVoice();
-        mixer.SetClip(v, Tone(1 + i % 2, 220.0f + 40.0f * i));
+        mixer.SetClip(v, Tone(1 + i % 2, 220.0f + 40.0f * static_cast<float>(i)));
         mixer.Configure(
-            v, {.loop = true, .volume = 0.8f, .pitch = 0.8f + 0.03f * i, .pan = i % 3 - 1.0f, .group = sfx});
+            v, {.loop = true, .volume = 0.8f, .pitch = 0.8f + 0.03f * static_cast<float>(i), .pan = static_cast<float>(i % 3) - 1.0f, .group = sfx});
         mixer.Play(v);
     }
     std::vector<float> out(2 * kBlock);

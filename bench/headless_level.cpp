@@ -102,7 +102,7 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["steady_frames"] = static_cast<double>(quietFrames);
     state.counters["steady_frames_allocating"] = static_cast<double>(quietFramesAllocating);
-    state.counters["allocs_per_steady_frame"] = quietFrames ? static_cast<double>(quietAllocations) / quietFrames : 0;
+    state.counters["allocs_per_steady_frame"] = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
     engine::PlayerPrefs::Close();
     std::filesystem::remove(prefs);
 }

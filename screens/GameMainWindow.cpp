@@ -1,11 +1,13 @@
 #include "screens/GameMainWindow.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/GRoot.h"
@@ -14,6 +16,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/EnumText.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/UITool.h"
 #include "ui/localisation/GameText.h"
@@ -61,22 +64,21 @@ void GameMainWindow::OnInit() {
     foundation::LevelEvents::ROOM_PAID += foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
 
     const auto& commodities = cfg::ConfigManager::inst().CurLevelData().LstCommodity;
-    const std::shared_ptr<UIbtnBuy> buttons[] = {_btnBuy_1, _btnBuy_2, _btnBuy_3};
-    for (size_t i = 0; i < 3; ++i) {
-        // The level table guarantees three commodities; a short list leaves the button unpriced.
-        const int price = i < commodities.size() ? commodities[i].Price : 0;
+    const std::array<std::shared_ptr<UIbtnBuy>, kBuySlots.size()> buttons{_btnBuy_1, _btnBuy_2, _btnBuy_3};
+    for (size_t i = 0; i < kBuySlots.size(); ++i) {
+        // The level table guarantees the commodities; a short list leaves the button unpriced.
+        const size_t commodity = kBuySlots[i].commodity;
+        const int price = commodity < commodities.size() ? commodities[commodity].Price : 0;
         _lstBtnBuyPrice.push_back(price);
-        if (!buttons[i] || i >= commodities.size()) continue;
-        if (buttons[i]->imgIcon) buttons[i]->imgIcon->SetUrl(commodities[i].IconUrl);
+        if (!buttons[i] || commodity >= commodities.size()) continue;
+        if (buttons[i]->imgIcon) buttons[i]->imgIcon->SetUrl(commodities[commodity].IconUrl);
         if (buttons[i]->comPrice && buttons[i]->comPrice->txtCoinCount)
             buttons[i]->comPrice->txtCoinCount->SetText(std::to_string(price));
     }
-    const EnumWorkerType types[] = {EnumWorkerType::DrillWorker, EnumWorkerType::BombWorker,
-                                    EnumWorkerType::HammerWorker};
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < kBuySlots.size(); ++i) {
         if (!buttons[i]) continue;
         std::weak_ptr<UIbtnBuy> weak = buttons[i];
-        buttons[i]->onClick.Add([this, i, type = types[i], weak] {
+        buttons[i]->onClick.Add([this, i, type = kBuySlots[i].worker, weak] {
             BuyWorker(type, _lstBtnBuyPrice[i]);
             if (auto b = weak.lock()) b->SetScale(1, 1);
         });
@@ -145,9 +147,12 @@ void GameMainWindow::UpdateBtnState() {
     if (!_btnIronBall) return;
     const bool charged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
     _btnIronBall->SetActive(charged);
-    _btnIronBall->UpdateFillAmount(gm.IronBallMaxEnergy != 0
-                                       ? static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy)
-                                       : 0.0f);
+    const float charge = gm.IronBallMaxEnergy != 0 ? engine::Mathf::Clamp01(static_cast<float>(gm.IronBallEnergy) /
+                                                                             static_cast<float>(gm.IronBallMaxEnergy))
+                                                   : 0.0f;
+    _btnIronBall->UpdateFillAmount(charge);
+    if (_uiPanel->imgBallCharge) _uiPanel->imgBallCharge->SetFillAmount(charge);
+    if (_uiPanel->imgBallChargeGray) _uiPanel->imgBallChargeGray->SetFillAmount(1 - charge);
     ShowIronBallWhenCharged(charged);
 }
 

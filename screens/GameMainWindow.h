@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "game/config/Enums.h"
 #include "game/flow/IHideUIByMoveOut.h"
+#include "game/flow/IReleaseIronBall.h"
 #include "ui/framework/WindowExtend.h"
 
 namespace UI::GameMain {
@@ -22,7 +23,7 @@ class BtnIronBall;
 class QuitConfirm;
 class SoundSwitch;
 
-class GameMainWindow : public ui::WindowExtend, public IHideUIByMoveOut {
+class GameMainWindow : public ui::WindowExtend, public IHideUIByMoveOut, public IReleaseIronBall {
 public:
     // Coins per second of the counter's roll.
     static constexpr int PRE_SEC_COIN_CHANGE_COUNT = 500;
@@ -35,7 +36,7 @@ public:
     void BuyWorker(EnumWorkerType workerType, int price);
     void UpdateBtnState();
     // Presses the iron-ball button; the ball goes when the press ends.
-    void ReleaseIronBall();
+    void ReleaseIronBall() override;
     void HideUIByMoveOut() override;
 
     // One frame of the counter's roll from `shown` towards `coin`, `deltaTime` seconds long.

@@ -10,6 +10,7 @@
 #include "engine/gui/Transition.h"
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/localisation/GameText.h"
 #include "screens/GameMain/UILevelResultFrame.h"
@@ -59,24 +60,29 @@ void LevelResultWindow::OnShown() {
     if (_trnsOpenWindow) _trnsOpenWindow->Play();
 
     const cfg::LevelData& level = cfg::ConfigManager::inst().CurLevelData();
-    // Row n stands for buy button n: commodities 0, 1, 2 and the drill, bomb and hammer workers.
-    const size_t workerOf[] = {static_cast<size_t>(EnumWorkerType::DrillWorker),
-                               static_cast<size_t>(EnumWorkerType::BombWorker),
-                               static_cast<size_t>(EnumWorkerType::HammerWorker)};
+    // Row n stands for buy button n: its commodity's icon and its worker's attack.
     auto damage = [&](size_t row) {
-        return workerOf[row] < level.LstWorkerData.size() ? level.LstWorkerData[workerOf[row]].Damage : 0;
+        const auto worker = static_cast<size_t>(kBuySlots[row].worker);
+        return worker < level.LstWorkerData.size() ? level.LstWorkerData[worker].Damage : 0;
     };
-    auto bonuses = [&gm] { return std::array<int, 3>{gm.DrillIncreaseAtk, gm.BombIncreaseAtk, gm.HammerIncreaseAtk}; };
-    UI::GameMain::UIcomUpgradeMsg* rows[] = {_comMsg_1.get(), _comMsg_2.get(), _comMsg_3.get()};
-    const std::array<int, 3> before = bonuses();
-    for (size_t i = 0; i < 3; ++i) {
+    auto bonuses = [&gm] {
+        std::array<int, kBuySlots.size()> out{};
+        for (size_t row = 0; row < kBuySlots.size(); ++row) out[row] = gm.*WorkerKindOf(kBuySlots[row].worker)->attackBonus;
+        return out;
+    };
+    const std::array<UI::GameMain::UIcomUpgradeMsg*, kBuySlots.size()> rows{_comMsg_1.get(), _comMsg_2.get(),
+                                                                             _comMsg_3.get()};
+    const auto before = bonuses();
+    for (size_t i = 0; i < kBuySlots.size(); ++i) {
         if (!rows[i]) continue;
-        if (rows[i]->imgIcon && i < level.LstCommodity.size()) rows[i]->imgIcon->SetUrl(level.LstCommodity[i].IconUrl);
+        const size_t commodity = kBuySlots[i].commodity;
+        if (rows[i]->imgIcon && commodity < level.LstCommodity.size())
+            rows[i]->imgIcon->SetUrl(level.LstCommodity[commodity].IconUrl);
         if (rows[i]->txtOriginalAttack) rows[i]->txtOriginalAttack->SetText(std::to_string(before[i] + damage(i)));
     }
     gm.IncreaseAtk();
-    const std::array<int, 3> after = bonuses();
-    for (size_t i = 0; i < 3; ++i)
+    const auto after = bonuses();
+    for (size_t i = 0; i < kBuySlots.size(); ++i)
         if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(std::to_string(after[i] + damage(i)));
     if (_trnsShowUpgradeMsg) _trnsShowUpgradeMsg->Play();
     engine::Log::Info(ui::ToString(windowId()), " shows level ", gm.LevelCount);

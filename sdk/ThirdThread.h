@@ -30,6 +30,7 @@ private:
 
     // Read from the worker thread, set on the main thread.
     mutable std::mutex _lock;
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     ThirdEventMainThread mainThread;
 };
 

@@ -33,19 +33,19 @@ void Rotater::RotateTo(Quaternion rotation, float duration, engine::Ease ease) {
 }
 
 void Rotater::AddRotateOver(const foundation::Action& a) {
-    std::lock_guard<std::mutex> g(listenersLock_);
+    std::lock_guard<std::mutex> g(_listenersLock);
     calleeOnRotateOver += a;
 }
 
 void Rotater::RemoveRotateOver(const foundation::Action& a) {
-    std::lock_guard<std::mutex> g(listenersLock_);
+    std::lock_guard<std::mutex> g(_listenersLock);
     calleeOnRotateOver -= a;
 }
 
 void Rotater::OnRotateOver() {
     foundation::Action listeners;
     {
-        std::lock_guard<std::mutex> g(listenersLock_);
+        std::lock_guard<std::mutex> g(_listenersLock);
         std::swap(listeners, calleeOnRotateOver);
     }
     listeners();

@@ -24,7 +24,7 @@ public:
 private:
     void OnRotateOver();
 
-    std::mutex listenersLock_;
+    std::mutex _listenersLock;
     foundation::Action calleeOnRotateOver;
     engine::Quaternion _startRotation;
 };

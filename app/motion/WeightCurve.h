@@ -14,11 +14,11 @@ public:
     explicit WeightCurve(std::vector<engine::Vector2> keys);
     float Evaluate(float t) const;
 
-    std::vector<engine::Vector2>& keys() { return keys_; }
+    std::vector<engine::Vector2>& keys() { return _keys; }
     void Sort();
 
 private:
-    std::vector<engine::Vector2> keys_;
+    std::vector<engine::Vector2> _keys;
 };
 
 }  // namespace app

@@ -275,7 +275,8 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
     static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
-    static Color FromBytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    static Color FromBytes(int r, int g, int b, int a = 255) { return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                                                                     static_cast<float>(a) / 255.0f}; }
     // "#RRGGBB" or "#RRGGBBAA"; returns false and leaves out untouched on a malformed text.
     static bool TryParseHtml(const char* text, Color& out);
     Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

@@ -78,35 +78,35 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::Close() {
-    if (_db) sqlite3_close(_db);
-    _db = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 bool PrefsDatabase::Open(const std::filesystem::path& file, std::vector<PlayerPrefs::Entry>& rows) {
     Close();
-    _file = file;
+    file_ = file;
     std::string error;
     OpenResult result = TryOpen(rows, error);
     if (result == OpenResult::Damaged) {
         Close();
         result = MoveAside(error) ? TryOpen(rows, error) : OpenResult::Unavailable;
     }
-    _busy = result == OpenResult::Busy;
+    busy_ = result == OpenResult::Busy;
     if (result == OpenResult::Ok) return true;
     Close();
     rows.clear();
-    if (_busy) {
-        Log::Warning("preferences file ", _file.string(), " is in use (", error, "); saving will try again");
+    if (busy_) {
+        Log::Warning("preferences file ", file_.string(), " is in use (", error, "); saving will try again");
         return false;
     }
-    Log::Error("cannot open preferences file ", _file.string(), ": ", error);
+    Log::Error("cannot open preferences file ", file_.string(), ": ", error);
     return false;
 }
 
 bool PrefsDatabase::Reopen(std::vector<PlayerPrefs::Entry>& rows, std::string& error) {
     Close();
     OpenResult result = TryOpen(rows, error);
-    _busy = result == OpenResult::Busy;
+    busy_ = result == OpenResult::Busy;
     if (result == OpenResult::Ok) return true;
     Close();
     rows.clear();
@@ -116,16 +116,16 @@ bool PrefsDatabase::Reopen(std::vector<PlayerPrefs::Entry>& rows, std::string& e
 PrefsDatabase::OpenResult PrefsDatabase::TryOpen(std::vector<PlayerPrefs::Entry>& rows, std::string& error) {
     rows.clear();
     int rc =
-        sqlite3_open_v2(_file.string().c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code, bool schemaStep) {
-        error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) return OpenResult::Busy;
         return IsDamage(code, schemaStep) ? OpenResult::Damaged : OpenResult::Unavailable;
     };
     if (rc != SQLITE_OK) return fail(rc, false);
-    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
-    Statement check = Prepare(_db, "PRAGMA integrity_check", rc);
+    Statement check = Prepare(db_, "PRAGMA integrity_check", rc);
     if (rc != SQLITE_OK) return fail(rc, false);
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return fail(rc, false);
@@ -139,20 +139,20 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen(std::vector<PlayerPrefs::Entry>
     // mid-commit leaves a hot journal that restores the previous state on the next open.
     // Setting the mode also undoes a WAL mode left in the file by another tool.
     rc = sqlite3_exec(
-        _db,
+        db_,
         "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS prefs("
         "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
         nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, true);
 
-    Statement select = Prepare(_db, "SELECT key, type, value FROM prefs ORDER BY key", rc);
+    Statement select = Prepare(db_, "SELECT key, type, value FROM prefs ORDER BY key", rc);
     if (rc != SQLITE_OK) return fail(rc, true);
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         PlayerPrefs::Entry e{ColumnText(select.get(), 0), PlayerPrefs::Type::Int,
                              ColumnText(select.get(), 2)};
         if (!ToType(select.get(), 1, e.type) || sqlite3_column_type(select.get(), 2) != SQLITE_TEXT) {
-            Log::Warning("preferences file ", _file.string(), ": key \"", e.key,
+            Log::Warning("preferences file ", file_.string(), ": key \"", e.key,
                          "\" has an unknown type or value; ignored (left in the file)");
             continue;
         }
@@ -165,48 +165,48 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen(std::vector<PlayerPrefs::Entry>
 bool PrefsDatabase::MoveAside(const std::string& reason) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     std::string stamp = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    std::filesystem::path aside = WithSuffix(_file, ".damaged-" + stamp);
+    std::filesystem::path aside = WithSuffix(file_, ".damaged-" + stamp);
     std::error_code ec;
     // Never overwrite an earlier damaged copy.
     for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-        aside = WithSuffix(_file, ".damaged-" + stamp + "." + std::to_string(n));
-    std::filesystem::rename(_file, aside, ec);
+        aside = WithSuffix(file_, ".damaged-" + stamp + "." + std::to_string(n));
+    std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        Log::Error("preferences file ", _file.string(), " is damaged (", reason,
+        Log::Error("preferences file ", file_.string(), " is damaged (", reason,
                    ") and cannot be moved aside to ", aside.string(), ": ", ec.message());
         return false;
     }
     // A journal belongs to the damaged file; left behind, SQLite would replay it into the fresh store.
     for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        std::filesystem::path from = WithSuffix(_file, companion);
+        std::filesystem::path from = WithSuffix(file_, companion);
         if (std::filesystem::exists(from, ec))
             std::filesystem::rename(from, WithSuffix(aside, companion), ec);
         if (ec) Log::Error("cannot move ", from.string(), " aside: ", ec.message());
     }
-    Log::Warning("preferences file ", _file.string(), " is damaged (", reason, "); moved aside to ",
+    Log::Warning("preferences file ", file_.string(), " is damaged (", reason, "); moved aside to ",
                  aside.string(), ", starting with empty preferences");
     return true;
 }
 
 bool PrefsDatabase::Write(bool clearAll, const std::vector<std::string>& removed,
                           const std::vector<PlayerPrefs::Entry>& written, std::string& error) {
-    if (!_db) {
+    if (!db_) {
         error = "the file could not be opened";
         return false;
     }
     auto run = [&]() -> bool {
-        int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK && clearAll)
-            rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return false;
-        Statement del = Prepare(_db, "DELETE FROM prefs WHERE key = ?1", rc);
+        Statement del = Prepare(db_, "DELETE FROM prefs WHERE key = ?1", rc);
         if (rc != SQLITE_OK) return false;
         for (const std::string& key : removed) {
             BindText(del.get(), 1, key);
             if (sqlite3_step(del.get()) != SQLITE_DONE) return false;
             sqlite3_reset(del.get());
         }
-        Statement put = Prepare(_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", rc);
+        Statement put = Prepare(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", rc);
         if (rc != SQLITE_OK) return false;
         for (const PlayerPrefs::Entry& e : written) {
             BindText(put.get(), 1, e.key);
@@ -215,11 +215,11 @@ bool PrefsDatabase::Write(bool clearAll, const std::vector<std::string>& removed
             if (sqlite3_step(put.get()) != SQLITE_DONE) return false;
             sqlite3_reset(put.get());
         }
-        return sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     };
     if (run()) return true;
-    error = sqlite3_errmsg(_db);
-    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 

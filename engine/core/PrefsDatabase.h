@@ -21,10 +21,10 @@ public:
     // an empty store takes its place. Returns false (logged) when no usable store can be had.
     bool Open(const std::filesystem::path& file, std::vector<PlayerPrefs::Entry>& rows);
     void Close();
-    bool IsOpen() const { return _db != nullptr; }
+    bool IsOpen() const { return db_ != nullptr; }
     // The last open failed only because another process held the file; Write tries again.
-    bool busy() const { return _busy; }
-    const std::filesystem::path& file() const { return _file; }
+    bool busy() const { return busy_; }
+    const std::filesystem::path& file() const { return file_; }
 
     // After a busy open: tries once more, with the rows read on success.
     bool Reopen(std::vector<PlayerPrefs::Entry>& rows, std::string& error);
@@ -38,9 +38,9 @@ private:
     OpenResult TryOpen(std::vector<PlayerPrefs::Entry>& rows, std::string& error);
     bool MoveAside(const std::string& reason);
 
-    sqlite3* _db = nullptr;
-    bool _busy = false;
-    std::filesystem::path _file;
+    sqlite3* db_ = nullptr;
+    bool busy_ = false;
+    std::filesystem::path file_;
 };
 
 }  // namespace engine

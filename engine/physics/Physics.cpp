@@ -76,8 +76,8 @@ struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject* query, int mask, bool triggers)
-        : query(query), layerMask(mask), hitTriggers(triggers) {}
+    Overlaps(const btCollisionObject* queried, int mask, bool triggers)
+        : query(queried), layerMask(mask), hitTriggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Wanted(proxy, layerMask, hitTriggers);
     }

@@ -240,8 +240,8 @@ Vector2 OsWindow::ToInput(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     RenderTarget t = context_->target();
-    float sx = ww > 0 ? static_cast<float>(t.width) / ww : 1.0f;
-    float sy = wh > 0 ? static_cast<float>(t.height) / wh : 1.0f;
+    float sx = ww > 0 ? static_cast<float>(t.width) / static_cast<float>(ww) : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(t.height) / static_cast<float>(wh) : 1.0f;
     return {x * sx, std::max(static_cast<float>(t.height) - 1.0f - y * sy, 0.0f)};
 }
 
@@ -344,7 +344,7 @@ void OsWindow::Handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             RenderTarget t = context_->target();
-            Vector2 pos{e.tfinger.x * t.width, (1.0f - e.tfinger.y) * t.height};
+            Vector2 pos{e.tfinger.x * static_cast<float>(t.width), (1.0f - e.tfinger.y) * static_cast<float>(t.height)};
             int id = InputFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began

@@ -15,21 +15,21 @@ PlatformBridge& PlatformBridge::inst() {
 PlatformBridge::PlatformBridge() { DesktopBridgeHandlers::Install(*this); }
 
 void PlatformBridge::Register(const std::string& className, const std::string& method, Handler handler) {
-    std::lock_guard<std::mutex> g(_lock);
-    _handlers[{className, method}] = std::move(handler);
+    std::lock_guard<std::mutex> g(lock_);
+    handlers_[{className, method}] = std::move(handler);
 }
 
 void PlatformBridge::Unregister(const std::string& className, const std::string& method) {
-    std::lock_guard<std::mutex> g(_lock);
-    _handlers.erase({className, method});
+    std::lock_guard<std::mutex> g(lock_);
+    handlers_.erase({className, method});
 }
 
 bool PlatformBridge::TryInvoke(const std::string& className, const std::string& method, const Args& args, Value& out) {
     Handler h;
     {
-        std::lock_guard<std::mutex> g(_lock);
-        auto it = _handlers.find({className, method});
-        if (it == _handlers.end()) return false;
+        std::lock_guard<std::mutex> g(lock_);
+        auto it = handlers_.find({className, method});
+        if (it == handlers_.end()) return false;
         h = it->second;
     }
     try {

@@ -49,8 +49,8 @@ private:
     // Set to something when the handler ran; empty when it is missing or failed.
     bool TryInvoke(const std::string& className, const std::string& method, const Args& args, Value& out);
 
-    std::mutex _lock;
-    std::map<std::pair<std::string, std::string>, Handler> _handlers;
+    std::mutex lock_;
+    std::map<std::pair<std::string, std::string>, Handler> handlers_;
 };
 
 }  // namespace engine

@@ -107,13 +107,13 @@ MeshData PrimitiveMeshBuilder::Capsule(float halfGap, int slices, int stacks) {
     // Rings from the top pole down; the equator ring appears twice when the halves are apart.
     std::vector<std::pair<float, float>> rings;  // (polar angle, y offset)
     for (int s = 0; s <= stacks; ++s) {
-        float phi = Mathf::PI * s / stacks;
+        float phi = Mathf::PI * static_cast<float>(s) / static_cast<float>(stacks);
         if (s < stacks / 2 || (s == stacks / 2 && halfGap > 0)) rings.emplace_back(phi, halfGap);
         if (s >= stacks / 2) rings.emplace_back(phi, -halfGap);
     }
     for (auto [phi, offset] : rings)
         for (int i = 0; i <= slices; ++i) {
-            float theta = 2.0f * Mathf::PI * i / slices;
+            float theta = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(slices);
             Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
             Push(m, n * r + Vector3(0, offset, 0), n);
         }
@@ -130,7 +130,7 @@ MeshData PrimitiveMeshBuilder::Cylinder() {
     MeshData m;
     const float r = 0.5f, h = 1.0f;
     for (int i = 0; i <= kSlices; ++i) {
-        float theta = 2.0f * Mathf::PI * i / kSlices;
+        float theta = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(kSlices);
         Vector3 n{std::cos(theta), 0, std::sin(theta)};
         Push(m, n * r + Vector3(0, h, 0), n);
         Push(m, n * r - Vector3(0, h, 0), n);
@@ -144,7 +144,7 @@ MeshData PrimitiveMeshBuilder::Cylinder() {
         uint16_t centre = Push(m, n * h, n);
         uint16_t first = static_cast<uint16_t>(m.vertices.size());
         for (int i = 0; i <= kSlices; ++i) {
-            float theta = 2.0f * Mathf::PI * i / kSlices;
+            float theta = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(kSlices);
             Push(m, {r * std::cos(theta), sign * h, r * std::sin(theta)}, n);
         }
         for (int i = 0; i < kSlices; ++i)

@@ -57,8 +57,8 @@ std::unique_ptr<FontFace> FontFace::Load(FT_LibraryRec_* library, const FontFile
     hb_font_set_scale(face->hb_, face->upem_, face->upem_);
     hb_font_extents_t ext{};
     if (hb_font_get_h_extents(face->hb_, &ext)) {
-        face->ascender_ = static_cast<float>(ext.ascender) / face->upem_;
-        face->descender_ = static_cast<float>(-ext.descender) / face->upem_;
+        face->ascender_ = static_cast<float>(ext.ascender) / static_cast<float>(face->upem_);
+        face->descender_ = static_cast<float>(-ext.descender) / static_cast<float>(face->upem_);
     }
     face->description_ = file.path.filename().string() + (file.family.empty() ? "" : " (" + file.family + ")");
     return face;

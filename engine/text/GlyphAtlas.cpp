@@ -69,7 +69,7 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
     AtlasGlyph g;
     GlyphBitmap bm;
     if (key.face.face && key.face.face->Rasterise(key.glyph, key.pixelSize, key.face.embolden, key.face.oblique,
-                                                  key.outline64 / 64.0f, bm) &&
+                                                  static_cast<float>(key.outline64) / 64.0f, bm) &&
         bm.width > 0 && bm.height > 0) {
         Page* page = nullptr;
         int x = 0, y = 0;
@@ -83,7 +83,8 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
             page->texture->MarkDirty();
             constexpr float inv = 1.0f / kPageSize;
             g.page = page->texture.get();
-            g.uv = Rect(x * inv, y * inv, bm.width * inv, bm.height * inv);
+            g.uv = Rect(static_cast<float>(x) * inv, static_cast<float>(y) * inv, static_cast<float>(bm.width) * inv,
+                        static_cast<float>(bm.height) * inv);
             g.left = static_cast<float>(bm.left);
             g.top = static_cast<float>(bm.top);
             g.width = static_cast<float>(bm.width);

@@ -40,7 +40,8 @@ void ShapeRun(std::string_view text, size_t begin, size_t end, const FaceChoice&
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
     const float k = size / static_cast<float>(face.face->unitsPerEm());
     for (unsigned i = 0; i < n; ++i)
-        out.push_back({face, info[i].codepoint, pos[i].x_advance * k, pos[i].x_offset * k, -pos[i].y_offset * k,
+        out.push_back({face, info[i].codepoint, static_cast<float>(pos[i].x_advance) * k,
+                       static_cast<float>(pos[i].x_offset) * k, static_cast<float>(-pos[i].y_offset) * k,
                        info[i].cluster, level, static_cast<uint32_t>(begin)});
     hb_buffer_destroy(buf);
 }

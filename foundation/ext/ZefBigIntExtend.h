@@ -17,6 +17,7 @@ public:
     static float DivideClamp01(const BigInteger& number, const BigInteger& denominator, int precision);
 
 private:
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     static std::string _FormatToKMBIn3Digits(const std::string& numberStr, int length, const char* symbol);
 };
 

@@ -10,45 +10,45 @@ namespace cfg {
 
 class RecordText {
 public:
-    RecordText() { os_ << "{ "; }
+    RecordText() { _os << "{ "; }
 
     template <class T>
     RecordText& Field(const char* name, const T& value) {
-        os_ << name << ':';
+        _os << name << ':';
         Put(value);
-        os_ << ',';
+        _os << ',';
         return *this;
     }
     std::string Done() {
-        os_ << '}';
-        return os_.str();
+        _os << '}';
+        return _os.str();
     }
 
 private:
-    void Put(const std::string& s) { os_ << s; }
-    void Put(float f) { os_ << f; }
-    void Put(int v) { os_ << v; }
+    void Put(const std::string& s) { _os << s; }
+    void Put(float f) { _os << f; }
+    void Put(int v) { _os << v; }
     template <class E>
         requires std::is_enum_v<E>
     void Put(E e) {
-        os_ << ToString(e);
+        _os << ToString(e);
     }
     template <class R>
         requires requires(const R& r) { r.ToString(); }
     void Put(const R& r) {
-        os_ << r.ToString();
+        _os << r.ToString();
     }
     template <class T>
     void Put(const std::vector<T>& list) {
-        os_ << '[';
+        _os << '[';
         for (size_t i = 0; i < list.size(); ++i) {
-            if (i) os_ << ',';
+            if (i) _os << ',';
             Put(list[i]);
         }
-        os_ << ']';
+        _os << ']';
     }
 
-    std::ostringstream os_;
+    std::ostringstream _os;
 };
 
 }  // namespace cfg

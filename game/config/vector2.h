@@ -7,6 +7,7 @@ namespace cfg {
 
 class Tables;
 
+// NOLINTNEXTLINE(readability-identifier-naming): the design's name
 class vector2 {
 public:
     vector2() = default;

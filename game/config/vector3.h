@@ -7,6 +7,7 @@ namespace cfg {
 
 class Tables;
 
+// NOLINTNEXTLINE(readability-identifier-naming): the design's name
 class vector3 {
 public:
     vector3() = default;

@@ -7,6 +7,7 @@ namespace cfg {
 
 class Tables;
 
+// NOLINTNEXTLINE(readability-identifier-naming): the design's name
 class vector4 {
 public:
     vector4() = default;

@@ -3,6 +3,9 @@
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/IReleaseIronBall.h"
+#include "ui/framework/WindowExtend.h"
+#include "ui/framework/WindowManager.h"
 
 namespace Game {
 
@@ -15,8 +18,13 @@ void Trigger::Serialize(engine::Archive& a) {
 void Trigger::Update() {
     const bool rose = ReleaseIronballTrigger && !_last;
     _last = ReleaseIronballTrigger;
-    // The main window's iron-ball press ends here; until that window exists the switch goes straight on.
-    if (rose) GameManager::inst().ReleaseIronBall();
+    if (!rose) return;
+    // Through the main window's press (its button animation, then the release); straight to the release
+    // only where no main window is open.
+    if (auto* window = dynamic_cast<IReleaseIronBall*>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN).get()))
+        window->ReleaseIronBall();
+    else
+        GameManager::inst().ReleaseIronBall();
 }
 
 }  // namespace Game

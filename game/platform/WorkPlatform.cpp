@@ -21,6 +21,7 @@
 #include "game/building/RoomDestroyer.h"
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/RopeWorker.h"
 #include "game/platform/Worker.h"
@@ -116,25 +117,12 @@ Room* WorkPlatform::GetTargetRoom() const {
 }
 
 void WorkPlatform::GenerateWorker(EnumWorkerType workerType) {
-    switch (workerType) {
-        case EnumWorkerType::DrillWorker:
-            GenerateRopeWorker(0);
-            break;
-        case EnumWorkerType::ChainSawWorker:
-            GenerateRopeWorker(1);
-            break;
-        case EnumWorkerType::HammerWorker:
-            GenerateRopeWorker(2);
-            break;
-        case EnumWorkerType::BombWorker:
-            GeneratePlatformWorker(0);
-            break;
-        case EnumWorkerType::SlingshotWorker:
-            GeneratePlatformWorker(1);
-            break;
-        default:
-            break;
-    }
+    const WorkerKind* kind = WorkerKindOf(workerType);
+    if (!kind) return;
+    if (kind->onRope)
+        GenerateRopeWorker(kind->templateIndex);
+    else
+        GeneratePlatformWorker(kind->templateIndex);
 }
 
 Worker* WorkPlatform::CreateWorker(const std::vector<std::string>& paths, int index, Transform* parent) {

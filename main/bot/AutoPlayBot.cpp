@@ -1,11 +1,15 @@
 #include "main/bot/AutoPlayBot.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
 #include "main/bot/BotStrategy.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
@@ -65,10 +69,9 @@ void AutoPlayBot::Decide() {
         return;
     const cfg::LevelData& level = cfg::ConfigManager::inst().CurLevelData();
     if (std::optional<EnumWorkerType> type = ChooseWorker(level, gm, *platform)) {
-        const std::shared_ptr<UI::GameMain::UIbtnBuy>& button = *type == EnumWorkerType::HammerWorker ? frame.btnBuyWorker_3
-                                                                : *type == EnumWorkerType::BombWorker ? frame.btnBuyWorker_2
-                                                                                                      : frame.btnBuyWorker_1;
-        if (button) _presser.Press(*button);
+        const std::array<UI::GameMain::UIbtnBuy*, Game::kBuySlots.size()> buttons{
+            frame.btnBuyWorker_1.get(), frame.btnBuyWorker_2.get(), frame.btnBuyWorker_3.get()};
+        if (std::optional<size_t> slot = Game::BuySlotOf(*type); slot && buttons[*slot]) _presser.Press(*buttons[*slot]);
     }
 }
 

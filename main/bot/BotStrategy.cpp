@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WorkerTable.h"
 #include "game/platform/WorkPlatform.h"
 
 namespace wreckcrew {
@@ -12,13 +13,20 @@ using Game::GameManager;
 using Game::WorkPlatform;
 
 namespace {
-// Position of each buy button's commodity in the level's list.
-constexpr size_t kDrillCommodity = 0;
-constexpr size_t kBombCommodity = 1;
-constexpr size_t kHammerCommodity = 2;
-
-bool Affords(const cfg::LevelData& level, const GameManager& gm, size_t commodity) {
+// Whether a buy button sells this worker and the coins pay for its commodity.
+bool Affords(const cfg::LevelData& level, const GameManager& gm, EnumWorkerType worker) {
+    const std::optional<size_t> slot = Game::BuySlotOf(worker);
+    if (!slot) return false;
+    const size_t commodity = Game::kBuySlots[*slot].commodity;
     return commodity < level.LstCommodity.size() && gm.Coin >= level.LstCommodity[commodity].Price;
+}
+
+// Whether the display offers this worker now: the hammer's button once it is shown, a platform worker
+// while the deck has a free stand.
+bool Offered(EnumWorkerType worker, const GameManager& gm, const WorkPlatform& platform) {
+    if (worker == EnumWorkerType::HammerWorker && !gm.IsShowHammer) return false;
+    const Game::WorkerKind* kind = Game::WorkerKindOf(worker);
+    return kind && (kind->onRope || platform.freePlatformSpawnPointCount() > 0);
 }
 }  // namespace
 
@@ -33,10 +41,10 @@ std::optional<BotStrategy::Kind> BotStrategy::Parse(std::string_view name) {
 
 std::optional<EnumWorkerType> BotStrategy::Greedy(const cfg::LevelData& level, const GameManager& gm,
                                                   const WorkPlatform& platform) {
-    if (gm.IsShowHammer && Affords(level, gm, kHammerCommodity)) return EnumWorkerType::HammerWorker;
-    if (platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, kBombCommodity))
+    if (gm.IsShowHammer && Affords(level, gm, EnumWorkerType::HammerWorker)) return EnumWorkerType::HammerWorker;
+    if (platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, EnumWorkerType::BombWorker))
         return EnumWorkerType::BombWorker;
-    if (Affords(level, gm, kDrillCommodity)) return EnumWorkerType::DrillWorker;
+    if (Affords(level, gm, EnumWorkerType::DrillWorker)) return EnumWorkerType::DrillWorker;
     return std::nullopt;
 }
 
@@ -51,33 +59,25 @@ std::optional<EnumWorkerType> BotStrategy::RandomTap(const cfg::LevelData& level
     const int buttons = gm.IsShowHammer ? 3 : 2;
     switch (_draws.Range(0, buttons)) {
         case 0:
-            return Affords(level, gm, kDrillCommodity) ? std::optional(EnumWorkerType::DrillWorker) : std::nullopt;
+            return Affords(level, gm, EnumWorkerType::DrillWorker) ? std::optional(EnumWorkerType::DrillWorker) : std::nullopt;
         case 1:
-            return platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, kBombCommodity)
+            return platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, EnumWorkerType::BombWorker)
                        ? std::optional(EnumWorkerType::BombWorker)
                        : std::nullopt;
         default:
-            return Affords(level, gm, kHammerCommodity) ? std::optional(EnumWorkerType::HammerWorker) : std::nullopt;
+            return Affords(level, gm, EnumWorkerType::HammerWorker) ? std::optional(EnumWorkerType::HammerWorker) : std::nullopt;
     }
 }
 
 std::optional<EnumWorkerType> BotStrategy::Cheapest(const cfg::LevelData& level, const GameManager& gm,
                                                     const WorkPlatform& platform) {
-    struct Button {
-        size_t commodity;
-        EnumWorkerType type;
-        bool shown;
-    };
-    const Button buttons[] = {{kDrillCommodity, EnumWorkerType::DrillWorker, true},
-                              {kBombCommodity, EnumWorkerType::BombWorker, platform.freePlatformSpawnPointCount() > 0},
-                              {kHammerCommodity, EnumWorkerType::HammerWorker, gm.IsShowHammer}};
     std::optional<EnumWorkerType> best;
     int bestPrice = 0;
-    for (const Button& b : buttons) {
-        if (!b.shown || !Affords(level, gm, b.commodity)) continue;
-        const int price = level.LstCommodity[b.commodity].Price;
+    for (const Game::BuySlot& slot : Game::kBuySlots) {
+        if (!Offered(slot.worker, gm, platform) || !Affords(level, gm, slot.worker)) continue;
+        const int price = level.LstCommodity[slot.commodity].Price;
         if (!best || price < bestPrice) {
-            best = b.type;
+            best = slot.worker;
             bestPrice = price;
         }
     }
@@ -98,7 +98,7 @@ std::optional<EnumWorkerType> BotStrategy::Choose(Kind kind, const cfg::LevelDat
         case Kind::Hammer:
             // With the hammer on offer, nothing else: the coins wait for its price.
             if (gm.IsShowHammer)
-                return Affords(level, gm, kHammerCommodity) ? std::optional(EnumWorkerType::HammerWorker)
+                return Affords(level, gm, EnumWorkerType::HammerWorker) ? std::optional(EnumWorkerType::HammerWorker)
                                                             : std::nullopt;
             return Greedy(level, gm, platform);
         case Kind::Passive:

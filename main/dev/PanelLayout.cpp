@@ -32,11 +32,11 @@ int PanelLayout::TreeRow(int treeRow) const {
 }
 
 engine::Rect PanelLayout::PanelRect(float width) const {
-    return {kMargin, kMargin, width, rowCount() * kLineHeight + 2 * kPadding};
+    return {kMargin, kMargin, width, static_cast<float>(rowCount()) * kLineHeight + 2 * kPadding};
 }
 
 engine::Rect PanelLayout::RowRect(int row, float width) const {
-    return {kMargin, kMargin + kPadding + row * kLineHeight, width, kLineHeight};
+    return {kMargin, kMargin + kPadding + static_cast<float>(row) * kLineHeight, width, kLineHeight};
 }
 
 int PanelLayout::RowAt(engine::Vector2 p, float width) const {

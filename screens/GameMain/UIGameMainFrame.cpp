@@ -15,6 +15,8 @@ void UIGameMainFrame::OnConstruct() {
     comProgressBar = GetChild<UIcomProgressBar>("comProgressBar");
     comCoinCount = GetChild<UIcomCoinCount>("comCoinCount");
     txtLevel = GetChild<engine::gui::GTextField>("txtLevel");
+    imgBallCharge = GetChild<engine::gui::GImage>("imgBallCharge");
+    imgBallChargeGray = GetChild<engine::gui::GImage>("imgBallChargeGray");
     btnBuyWorker_1 = GetChild<UIbtnBuy>("btnBuyWorker_1");
     btnBuyWorker_2 = GetChild<UIbtnBuy>("btnBuyWorker_2");
     btnBuyWorker_3 = GetChild<UIbtnBuy>("btnBuyWorker_3");

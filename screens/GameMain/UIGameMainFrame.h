@@ -5,6 +5,7 @@
 #include "engine/gui/GComponent.h"
 #include "screens/GameMain/UIbtnBuy.h"
 #include "screens/GameMain/UIbtnIronBall.h"
+#include "engine/gui/GImage.h"
 #include "engine/gui/GTextField.h"
 #include "screens/GameMain/UIcomCoinCount.h"
 #include "screens/GameMain/UIcomProgressBar.h"
@@ -26,6 +27,8 @@ public:
     std::shared_ptr<UIcomCoinCount> comCoinCount;
     // The level played.
     std::shared_ptr<engine::gui::GTextField> txtLevel;
+    // The ball's charge while it fills (the coloured part grows from the bottom).
+    std::shared_ptr<engine::gui::GImage> imgBallCharge, imgBallChargeGray;
     std::shared_ptr<UIbtnBuy> btnBuyWorker_1;
     std::shared_ptr<UIbtnBuy> btnBuyWorker_2;
     std::shared_ptr<UIbtnBuy> btnBuyWorker_3;

@@ -1,11 +1,24 @@
 #include "sdk/inner/FacebookSDK.h"
 
+#include <charconv>
+#include <string>
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/ThirdThread.h"
 
 namespace ThirdInnerSdk {
+namespace {
+// The shortest text that reads back as the same value (2.5e-07, 0.1), not six fixed decimals.
+template <class T>
+std::string ShortestText(T value) {
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string();
+}
+}  // namespace
 
 using ThirdSdk::ThirdEvent;
 
@@ -83,6 +96,7 @@ void FacebookSDK::SendAnalyticsEventDirect(const std::string& eventName, const T
                     if constexpr (std::is_same_v<V, std::monostate>) return "";
                     else if constexpr (std::is_same_v<V, std::string>) return x;
                     else if constexpr (std::is_same_v<V, bool>) return x ? "True" : "False";
+                    else if constexpr (std::is_floating_point_v<V>) return ShortestText(x);
                     else return std::to_string(x);
                 },
                 v);

@@ -42,6 +42,7 @@ private:
     bool Lookup(const std::string& key, ThirdSdk::RemoteConfigValue& out) const;
     void Activate(const std::string& valuesJson);
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     ThirdSdk::RemoteConfigDict defaultCfg;
     ThirdSdk::RemoteConfigDict _activated;
     RemoteFetchResult _lastFetch;

@@ -39,8 +39,8 @@ struct Violation {
 
 std::vector<std::string> SourceFiles(const fs::path& root) {
     std::vector<std::string> files;
-    for (const auto& entry : LayerTable()) {
-        const fs::path dir = root / entry.first.substr(0, entry.first.size() - 1);
+    for (const auto& layer : LayerTable()) {
+        const fs::path dir = root / layer.first.substr(0, layer.first.size() - 1);
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const auto ext = entry.path().extension();

@@ -59,8 +59,8 @@ TEST_P(Cosmetics, LeavesTheReportUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Strategies, Cosmetics,
                          ::testing::Values(BotRun{"greedy", 3, 1}, BotRun{"passive", 1, 2},
                                            BotRun{"random", 2, 1}, BotRun{"hammer", 5, 1}),
-                         [](const auto& info) {
-                             return std::string(info.param.strategy) + "Seed" + std::to_string(info.param.seed);
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param.strategy) + "Seed" + std::to_string(testInfo.param.seed);
                          });
 
 }  // namespace

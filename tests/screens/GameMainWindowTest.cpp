@@ -122,10 +122,16 @@ TEST_F(GameMainWindowTest, TheIronBallButtonShowsOnceChargedAndAPressReleasesThe
     EXPECT_FALSE(ball.touchable());
     gm.IronBallEnergy = gm.IronBallMaxEnergy / 2;
     Tick();
-    EXPECT_FLOAT_EQ(hud.btnIronBall()->fillAmount(), static_cast<float>(gm.IronBallEnergy) / gm.IronBallMaxEnergy);
+    EXPECT_FLOAT_EQ(hud.btnIronBall()->fillAmount(), static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy));
     EXPECT_FALSE(ball.visible());
+    // Before the button the charge shows filling where the button will appear.
+    auto& charge = *hud.uiPanel()->imgBallCharge;
+    EXPECT_TRUE(charge.visible() && charge.shownByGears());
+    EXPECT_FLOAT_EQ(charge.fillAmount(), hud.btnIronBall()->fillAmount());
+    EXPECT_FLOAT_EQ(hud.uiPanel()->imgBallChargeGray->fillAmount(), 1 - charge.fillAmount());
     gm.IronBallEnergy = gm.IronBallMaxEnergy;
     Tick(40);
+    EXPECT_FALSE(charge.shownByGears());
     EXPECT_TRUE(ball.visible());
     EXPECT_TRUE(ball.shownByGears());
     EXPECT_TRUE(ball.touchable());

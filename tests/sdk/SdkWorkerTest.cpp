@@ -22,7 +22,7 @@ TEST(SdkWorker, HeadlessFramesWaitForTheWorkerSoItsAnswersLandInTheSameFrame) {
         foundation::CodePipeline::Push4Invoke([&] { answeredInFrame = frame; });
     });
     for (frame = 1; frame <= 3; ++frame) {
-        engine::Runtime::inst().Tick(1.0f / 60.0f, frame / 60.0f);
+        engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(frame) / 60.0f);
         foundation::CodePipeline::OnMainThreadUpdate();
     }
     EXPECT_EQ(answeredInFrame, 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/PlayerPrefs.h"
 #include "sdk/SdkTestSupport.h"
 #include "sdk/ThirdSDK.h"
@@ -73,6 +76,19 @@ TEST_F(SocialTest, EventsBeforeReadinessOfASocialPlayerAreLoggedAfterActivation)
     EXPECT_EQ(events[0]["value"], 2.5);
     EXPECT_EQ(events[0]["params"].dump(),
               R"([{"name":"n","type":"string","value":"3"},{"name":"x","type":"string","value":""}])");
+}
+
+TEST_F(SocialTest, DecimalParametersAreWrittenWithEveryDigitThatTellsThemApart) {
+    UseDeferredAppLink("fb1234://campaign/7");  // a social player
+    Launch();
+    ASSERT_TRUE(FacebookSDK::inst().isFbUser());
+    AnalyticsParams p{{"tiny", 2.5e-7}, {"third", 1.0 / 3.0}, {"tenth", 0.1f}, {"whole", 20.0}, {"big", 1e21}};
+    ThirdSDK::inst().SendFacebookAnalyticsEvent("decimals", &p);
+    auto events = SocialEvents();
+    ASSERT_EQ(events.size(), 1u);
+    std::vector<std::string> values;
+    for (const auto& param : events[0]["params"]) values.push_back(param["value"]);
+    EXPECT_EQ(values, (std::vector<std::string>{"2.5e-07", "0.3333333333333333", "0.1", "20", "1e+21"}));
 }
 
 TEST_F(SocialTest, EventsOfOtherPlayersAreDroppedOnceTheSdkIsReady) {

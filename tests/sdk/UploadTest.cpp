@@ -190,7 +190,7 @@ TEST_F(UploadTest, AServerThatNeverAnswersHoldsNoFrameAndNoStop) {
     Log(0, 1);
     ASSERT_TRUE(WaitFor([&] { return server.Hits("/stall/collect") >= 1; }));
     const auto begin = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= 30; ++frame) engine::Runtime::inst().Tick(1.0f / 60.0f, frame / 60.0f);
+    for (int frame = 1; frame <= 30; ++frame) engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(frame) / 60.0f);
     SdkWorker::inst().Stop();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_LT(took, SdkWorker::STOP_NETWORK_SEC + 2.0);  // the transfer's own limit is 10 s

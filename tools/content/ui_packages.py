@@ -256,6 +256,13 @@ def game_main():
               relations=[{"types": ["center-center", "top-top"]}]),
         anchored("component", "comProgressBar", (640, 236), (64, 600), pivot=(0, 0), src="kan61n",
                  relations=[{"types": ["right-right", "middle-middle"]}]),
+        # The ball's charge filling up where its button will appear (shown while charging).
+        anchored("image", "imgBallChargeGray", (116, 956), (120, 120), src="im13", fillMethod="vertical",
+                 fillOrigin="top", fillAmount=1, touchable=False, relations=[{"types": ["left-left", "bottom-bottom"]}],
+                 gears=[{"controller": "ctrlIronBall", "display": ["charging"]}]),
+        anchored("image", "imgBallCharge", (116, 956), (120, 120), src="im12", fillMethod="vertical",
+                 fillOrigin="bottom", fillAmount=0, touchable=False, relations=[{"types": ["left-left", "bottom-bottom"]}],
+                 gears=[{"controller": "ctrlIronBall", "display": ["charging"]}]),
         anchored("component", "btnReleaseIronBall", (116, 956), (192, 192), src="c4svy",
                  relations=[{"types": ["left-left", "bottom-bottom"]}],
                  gears=[{"controller": "ctrlIronBall", "display": ["charged"]}]),
@@ -266,6 +273,8 @@ def game_main():
                 tween(0, "txtLevel", "pivot", [0.5, 0.5], [0.5, 4.2], 0.45, "BackIn"),
                 tween(0, "comProgressBar", "pivot", [0, 0], [-1.6, 0], 0.45, "BackIn"),
                 tween(0, "btnReleaseIronBall", "pivot", [0.5, 0.5], [1.8, 0.5], 0.45, "BackIn"),
+                tween(0, "imgBallChargeGray", "pivot", [0.5, 0.5], [2.4, 0.5], 0.45, "BackIn"),
+                tween(0, "imgBallCharge", "pivot", [0.5, 0.5], [2.4, 0.5], 0.45, "BackIn"),
             ] + [tween(0.05 * i, "btnBuyWorker_%d" % (i + 1), "pivot", [0.5, 0.5], hidden_y, 0.45, "BackIn")
                  for i in range(3)]},
             {"name": "transShowIronBall", "items": [

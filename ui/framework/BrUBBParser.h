@@ -10,6 +10,7 @@ class BrUBBParser : public engine::gui::UBBParser {
 public:
     BrUBBParser();
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     std::string onTag_Br(const std::string& tagName, bool end, const std::string& attr);
 };
 

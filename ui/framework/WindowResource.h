@@ -10,18 +10,18 @@ namespace ui {
 
 class WindowResource : public engine::gui::UISource, public std::enable_shared_from_this<WindowResource> {
 public:
-    explicit WindowResource(std::string packageName) : fileName_(std::move(packageName)) {}
+    explicit WindowResource(std::string packageName) : _fileName(std::move(packageName)) {}
 
-    const std::string& fileName() const override { return fileName_; }
-    bool loaded() const override { return loaded_; }
+    const std::string& fileName() const override { return _fileName; }
+    bool loaded() const override { return _loaded; }
     // Loads the package as releasable (a later RemoveAllPackage drops it).
     void Load(std::function<void()> callback) override;
     // A load in flight completes anyway; the window ignores it once gone.
     void Cancel() override {}
 
 private:
-    std::string fileName_;
-    bool loaded_ = false;
+    std::string _fileName;
+    bool _loaded = false;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@ namespace ui {
 class GameText {
 public:
     static std::string _(std::string_view text);
+    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
     static std::string __(std::string_view text);
 
     // Source texts, as the translation files key them.

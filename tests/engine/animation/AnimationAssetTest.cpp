@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "events[0]: needs a \"function\" string"},
         BadAsset{"EventAfterTheEnd", R"({ "length": 1, "events": [ { "time": 2, "function": "F" } ] })",
                  "events[0]: lies after the clip's length"}),
-    [](const ::testing::TestParamInfo<BadAsset>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadAsset>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(AnimationClip, SamplesKeysInTimeOrderAndHoldsTheEnds) {
     auto clip = AnimationClip::Parse(R"({ "curves": [ { "path": "A/B",
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "anyStateTransitions[0]: needs a condition or an exit time"},
         BadAsset{"UnknownDefaultState", R"({ "defaultState": "B", "states": [ { "name": "A" } ] })",
                  "defaultState: no state \"B\""}),
-    [](const ::testing::TestParamInfo<BadAsset>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadAsset>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AnimationWorld, ControllerLoadsItsClipsAndKeepsStatesWhoseClipIsMissing) {
     Write("Anim/Walk.anim", R"({ "length": 0.8, "loop": true })");

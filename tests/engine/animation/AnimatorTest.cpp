@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EventSteps{"StepSkippingOverTheEvent", {0.3f, 0.4f}, 1},
                       EventSteps{"StepSpanningTwoLoops", {0.5f, 2.0f}, 3},
                       EventSteps{"OneStepOfTenLoops", {10.0f}, 10}),
-    [](const ::testing::TestParamInfo<EventSteps>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EventSteps>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AnimatorWorld, EventsArriveOnTheFrameThatPassesTheirTime) {
     MakeCharacter("Ctl/Loop");

@@ -53,7 +53,7 @@ TEST_P(AudioMixerDuration, AClipThatDoesNotLoopPlaysForItsLengthOverPitchAndStop
     const double seconds = 0.5 / d.pitch;
     device.Advance(seconds / 2);
     EXPECT_TRUE(mixer_.IsPlaying(v));
-    EXPECT_NEAR(static_cast<double>(mixer_.position(v)), clip->samples() / 2.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(mixer_.position(v)), static_cast<double>(clip->samples()) / 2.0, 1.0);
     device.Advance(seconds / 2 - 0.001);
     EXPECT_TRUE(mixer_.IsPlaying(v));
     device.Advance(0.002);

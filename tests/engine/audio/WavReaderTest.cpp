@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"data past end", Truncated(Riff({Fmt(1, 1, 8000, 16), Pcm16({1, 2, 3, 4})}), 4),
                   "chunk \"data\" at byte 36 declares 8 bytes but only 4 follow"},
         Malformed{"huge chunk", Riff({Chunk("LIST", {}, 0xFFFFFFF0)}), "declares 4294967280 bytes"}),
-    [](const testing::TestParamInfo<Malformed>& info) {
-        std::string n = info.param.what;
+    [](const testing::TestParamInfo<Malformed>& testInfo) {
+        std::string n = testInfo.param.what;
         for (char& c : n)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;

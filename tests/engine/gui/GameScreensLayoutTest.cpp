@@ -48,7 +48,7 @@ protected:
     // lets its transitions run to their end.
     std::shared_ptr<GComponent> Show(const Screen& s, const char* frameName,
                                      const std::function<void(GComponent&)>& fill) {
-        stage().SetWindowSize(s.width, s.height);
+        stage().SetWindowSize(static_cast<float>(s.width), static_cast<float>(s.height));
         const std::string package = std::string(frameName).rfind("Level", 0) == 0 || std::string(frameName) == "GameMainFrame"
                                         ? "GameMain"
                                         : "Preload";

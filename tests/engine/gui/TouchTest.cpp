@@ -169,7 +169,7 @@ TEST_F(UiTouchTest, DraggingAScrollPaneScrollsItAndCancelsTheClick) {
 
     stage().TouchBegin(0, {300, 1080});
     for (int i = 1; i <= 10; ++i) {
-        stage().TouchMove(0, {300.0f - i * 8, 1080});
+        stage().TouchMove(0, {300.0f - static_cast<float>(i) * 8, 1080});
         Frames(1);
     }
     EXPECT_TRUE(pane->isDragged());
@@ -192,7 +192,7 @@ TEST_F(UiTouchTest, SwipeGestureReportsTheFingersDeltaAndSpeed) {
     stage().TouchBegin(0, {100, 600});
     for (int i = 1; i <= 20; ++i) {
         Frames(1, 0.02f);
-        stage().TouchMove(0, {100, 600.0f - i * 10});
+        stage().TouchMove(0, {100, 600.0f - static_cast<float>(i) * 10});
     }
     stage().TouchEnd(0, {100, 400});
     EXPECT_EQ(dy, (std::vector<float>(20, -10.0f)));

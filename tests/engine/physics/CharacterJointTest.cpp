@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JointLimits,
                                            LimitCase{"TwistDownToLow", {-3, 0, 0}, {1, 0, 0}, -10},
                                            LimitCase{"Swing1AboutSwingAxis", {0, 3, 0}, {0, 1, 0}, 20},
                                            LimitCase{"Swing2AboutTheThirdAxis", {0, 0, -3}, {0, 0, 1}, -50}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class BreakListener : public Component {
     ENGINE_COMPONENT(BreakListener)

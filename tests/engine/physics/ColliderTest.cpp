@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {3, 1, 1},
                                  {3, 1, 0.01f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Colliders, BoundsFollowTheCentreAndRotation) {
     GameObject* g = GameObject::Create("room");
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaterialCase{"BounceOutOfRange", R"({"bounciness": 2})", false},
         MaterialCase{"UnknownCombine", R"({"frictionCombine": 7})", false},
         MaterialCase{"FrictionNotANumber", R"({"dynamicFriction": "high"})", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PhysicMaterialResource, ParsedValuesAreKept) {
     auto m = PhysicMaterial::Parse(R"({"dynamicFriction": 0.1, "staticFriction": 0.2, "bounciness": 0.5,

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForceModes,
                                            ModeCase{"Acceleration", ForceMode::Acceleration, 4.0f * 0.02f},
                                            ModeCase{"Impulse", ForceMode::Impulse, 4.0f / 2.0f},
                                            ModeCase{"VelocityChange", ForceMode::VelocityChange, 4.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Bodies, ABoxFallsOntoAStaticFloorAndComesToRest) {
     Box("floor", {0, -0.5f, 0}, {20, 1, 20});

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroyInCallback,
                                            DestroyCase{"DeferredMover", false, false},
                                            DestroyCase{"ImmediateTrigger", true, true},
                                            DestroyCase{"ImmediateMover", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct LayerCase {
     const char* name;
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ball->setLayer(10);
                                 },
                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Triggers, DisablingAColliderDropsItsPairWithoutAReport) {
     GameObject* room = Box("room", {0, 0, 0}, {4, 4, 4}, true);

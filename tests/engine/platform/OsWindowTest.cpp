@@ -94,7 +94,7 @@ TEST_F(WindowTest, KeysGoDownAreHeldAndComeUpOverFrames) {
 }
 
 TEST_F(WindowTest, LeftMouseButtonIsTouchZeroWithTheOriginAtTheBottomLeft) {
-    const float scale = static_cast<float>(window_->drawableHeight()) / window_->height();
+    const float scale = static_cast<float>(window_->drawableHeight()) / static_cast<float>(window_->height());
     Button(10, 20, true);
     window_->PollEvents();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
@@ -103,7 +103,7 @@ TEST_F(WindowTest, LeftMouseButtonIsTouchZeroWithTheOriginAtTheBottomLeft) {
     EXPECT_EQ(began.fingerId, 0);
     EXPECT_EQ(began.phase, TouchPhase::Began);
     EXPECT_FLOAT_EQ(began.position.x, 10 * scale);
-    EXPECT_FLOAT_EQ(began.position.y, window_->drawableHeight() - 1 - 20 * scale);
+    EXPECT_FLOAT_EQ(began.position.y, static_cast<float>(window_->drawableHeight() - 1) - 20 * scale);
     EXPECT_TRUE(Input::mousePosition() == began.position);
 
     Motion(30, 20);
@@ -138,8 +138,8 @@ TEST_F(WindowTest, FingerTouchesAreReportedInPixels) {
     window_->PollEvents();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, window_->drawableWidth() * 0.5f);
-    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, window_->drawableHeight() * 0.75f);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, static_cast<float>(window_->drawableWidth()) * 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, static_cast<float>(window_->drawableHeight()) * 0.75f);
     e.type = SDL_FINGERUP;
     Push(e);
     window_->PollEvents();

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"turnedLeft", {0, 0, 0}, Quaternion::Euler(0, -90, 0), {-10, 0, 1}, 1, 0},
         ProjectionCase{"lookingDown", {0, 10, 0}, Quaternion::Euler(90, 0, 0), {0, 0, 1}, 0, 1},
         ProjectionCase{"lookAt", {3, 4, 5}, Quaternion::LookRotation(Vector3(-3, -4, -5)), {0, 0, 0}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CameraMatrices, PointBehindTheCameraIsBehindIt) {
     RenderScene scene;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MeshCase{"SphereCoarse", PrimitiveMesh::Sphere, {1, 1, 1}, true, 2},
                       MeshCase{"CapsuleMiddle", PrimitiveMesh::Capsule, {1, 2, 1}, true, 1},
                       MeshCase{"CapsuleCoarse", PrimitiveMesh::Capsule, {1, 2, 1}, true, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PrimitiveMeshBuilder, QuadFacesTheDefaultCamera) {
     MeshData quad = PrimitiveMeshBuilder::Build(PrimitiveMesh::Quad);

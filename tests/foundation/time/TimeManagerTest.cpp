@@ -51,7 +51,7 @@ TEST_F(TimeManagerTest, RepeatCountFiresThatOftenThenTheTimerIsGone) {
     float start = TimeManager::GetPlayingTime();
     auto at = RunFor(5, 0.1f);
     ASSERT_EQ(at.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i] - start, i + 1.0f, 0.11f);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i] - start, static_cast<float>(i) + 1.0f, 0.11f);
     EXPECT_EQ(TimeManager::Find(id), nullptr);
     EXPECT_FALSE(TimeManager::Remove(id));
 }
@@ -109,7 +109,7 @@ TEST_F(TimeManagerTest, ACallbackRemovingItsOwnTimerLeavesTheOtherFirings) {
 
 TEST_F(TimeManagerTest, RemoveByCallbackCountsAndRemovesOneOrAll) {
     Owner o{"o"}, other{"x"};
-    for (int i = 0; i < 3; ++i) TimeManager::Add(1.0f + i, Action(&o, &Owner::Tick), true);
+    for (int i = 0; i < 3; ++i) TimeManager::Add(1.0f + static_cast<float>(i), Action(&o, &Owner::Tick), true);
     TimeManager::Add(1.0f, Action(&other, &Owner::Tick), true);
     EXPECT_EQ(TimeManager::Remove(Action(&o, &Owner::Tick), false), 3);
     EXPECT_EQ(TimeManager::Count(), 3u);

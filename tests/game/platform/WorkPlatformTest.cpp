@@ -19,6 +19,7 @@
 #include "game/platform/RopeWorker.h"
 #include "game/platform/Trigger.h"
 #include "game/platform/WorkPlatform.h"
+#include "game/support/StubWindows.h"
 #include "ui/framework/WindowManager.h"
 
 using engine::Vector3;
@@ -302,6 +303,8 @@ TEST_F(WorkPlatformTest, DevelopmentSwitchesActOnceEachTimeTheyAreTurnedOn) {
     EXPECT_FALSE(ball->IsReleased);
     release->ReleaseIronballTrigger = true;
     Tick(2);
+    // Through the main window's press, as a player's tap on its button.
+    EXPECT_EQ(gametest::MainWindowIronBallPresses(), 1);
     EXPECT_TRUE(ball->IsReleased);
     EXPECT_TRUE(platform->isReturn());
 }

@@ -4,18 +4,26 @@
 #include <memory>
 
 #include "engine/gui/GComponent.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/IHideUIByMoveOut.h"
+#include "game/flow/IReleaseIronBall.h"
 #include "ui/framework/WinTool.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
 
 namespace gametest {
 
-// Records that gameplay moved the display out.
-class StubMainWindow : public ui::WindowExtend, public Game::IHideUIByMoveOut {
+// Records that gameplay moved the display out, and the iron-ball presses (which release the ball as the
+// real window's press does when it ends).
+class StubMainWindow : public ui::WindowExtend, public Game::IHideUIByMoveOut, public Game::IReleaseIronBall {
 public:
     void HideUIByMoveOut() override { movedOut = true; }
+    void ReleaseIronBall() override {
+        ++ironBallPresses;
+        Game::GameManager::inst().ReleaseIronBall();
+    }
     bool movedOut = false;
+    int ironBallPresses = 0;
 };
 
 // Once per process.
@@ -36,6 +44,11 @@ inline void RegisterStubWindows() {
                                     {WindowId::GAME_MAIN, pane, Type::Of<StubMainWindow>()},
                                     {WindowId::LEVEL_FAIL, pane, Type::Of<ui::WindowExtend>()},
                                     {WindowId::LEVEL_FINISH, pane, Type::Of<ui::WindowExtend>()}});
+}
+
+inline int MainWindowIronBallPresses() {
+    auto windows = ui::WindowManager::GetWindows<StubMainWindow>(ui::WindowId::GAME_MAIN);
+    return windows.empty() ? -1 : windows.front()->ironBallPresses;
 }
 
 inline bool MainUIMovedOut() {
