@@ -217,10 +217,11 @@ int GameApp::Loop() {
         std::fprintf(stderr, "wreckcrew: screenshot not written: the run ended at step %lld\n", frames);
         code = kExitScreenshot;
     }
-    if (recorder_) recorder_->Write();
     if (engine::Application::quitOnDataError() && code == kExitOk) code = kExitDataError;
     Game::GameManager& gm = Game::GameManager::inst();
     RunReport::inst().UpdateRunning(gm.LevelSoFar());
+    // With the level under way as the report gives it.
+    if (recorder_) recorder_->Write();
     if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
     // However the game quits, the crew keeps the strength of a level under way.
     gm.SaveQuitLevel();
