@@ -40,8 +40,12 @@ std::string LangueCodes() {
     return codes;
 }
 
+constexpr const char* kPrefsVerbs = "prefs needs list, get KEY, set KEY VALUE or clear";
+
 bool ReadPrefsOperands(Options& o, const std::vector<std::string>& args, size_t& i, std::string& error) {
-    if (i >= args.size()) return Fail(error, "prefs needs list, get KEY, set KEY VALUE or clear");
+    if (i >= args.size()) return Fail(error, kPrefsVerbs);
+    // Options only (`prefs --help`): whether a verb was needed is checked once they are read.
+    if (args[i].rfind("--", 0) == 0) return true;
     o.prefsVerb = args[i++];
     // A key or a value is any word but an option.
     auto word = [&](std::string& out) {
@@ -77,7 +81,7 @@ const std::array kCommands{
 };
 
 const std::array kOptions{
-    OptionSpec{"--help", "-h", "", "game", "Prints this help and exits.",
+    OptionSpec{"--help", "-h", "", "game prefs events", "Prints this help and exits.",
                [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     OptionSpec{"--version", "", "", "game", "Prints the game's version and exits.",
                [](Options& o, const std::string&, std::string&) { return o.version = true; }},
@@ -130,7 +134,9 @@ const std::array kOptions{
                    o.botStrategy = v;
                    return true;
                }},
-    OptionSpec{"--scene", "", "NAME", "game", "Starts at that scene instead of \"Preload\" (a development aid).",
+    OptionSpec{"--scene", "", "NAME", "game",
+               "The scene the start-up goes to in place of the level \"Game\" (a development aid); the start-up "
+               "itself (language, windows, SDK layer) runs as always.",
                [](Options& o, const std::string& v, std::string&) {
                    o.scene = v;
                    return true;
@@ -168,13 +174,16 @@ const std::array kOptions{
                    o.country = v;
                    return true;
                }},
-    OptionSpec{"--window", "", "WxH", "game", "The window's size (64 to 8192 each way; 540x960 by default).",
+    OptionSpec{"--window", "", "WxH", "game",
+               "The window's size (64 to 8192 each way); without it the window opens as the player left it "
+               "(540x960 at first, made to fit the screen).",
                [](Options& o, const std::string& v, std::string& e) {
                    auto x = v.find('x');
                    if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
                        !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
                        o.windowWidth > 8192 || o.windowHeight > 8192)
                        return Fail(e, "--window needs WIDTHxHEIGHT (64..8192), got " + v);
+                   o.windowSizeGiven = true;
                    return true;
                }},
     OptionSpec{"--screenshot", "", "FILE.png", "game", "Writes the last frame as a PNG, also headless.",
@@ -267,6 +276,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         if (!spec->apply(o, value, error)) return false;
     }
     if (o.frames && o.seconds) return Fail(error, "--frames and --seconds cannot be used together");
+    if (o.command == "prefs" && o.prefsVerb.empty() && !o.help) return Fail(error, kPrefsVerbs);
     return true;
 }
 

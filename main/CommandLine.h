@@ -29,6 +29,7 @@ struct Options {
     std::string lang;
     std::string country;
     int windowWidth = 540, windowHeight = 960;
+    bool windowSizeGiven = false;
     std::string screenshot;
     // The preload screen stays at least this long (seconds of game time): for screenshots of it.
     float preloadSeconds = 0;

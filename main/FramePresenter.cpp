@@ -29,11 +29,13 @@ bool FramePresenter::InitRenderers(std::string* error) {
     return true;
 }
 
-std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int height, std::string* error) {
+std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int height, bool fullscreen,
+                                                               std::string* error) {
     std::unique_ptr<FramePresenter> p(new FramePresenter());
     engine::OsWindowOptions wo;
     wo.width = width;
     wo.height = height;
+    wo.fullscreen = fullscreen;
     wo.icon = engine::FileRoots::ResourcePath() / "Icon" / "icon_64.png";
     p->window_ = engine::OsWindow::Create(wo, error);
     if (!p->window_) return nullptr;
@@ -69,8 +71,9 @@ void FramePresenter::Draw() {
     renderer3d_->Render(scene_, target);
     if (drawOverlay) {
         overlay_.Clear();
-        float w = window_ ? static_cast<float>(window_->width()) : static_cast<float>(target.width);
-        float h = window_ ? static_cast<float>(window_->height()) : static_cast<float>(target.height);
+        // The UI is laid out in drawable pixels, as touches and the camera's screen points are: on a
+        // high-DPI display its content scale grows with the pixels, so it keeps its physical size.
+        const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
         drawOverlay(overlay_, w, h);
         renderer2d_->Render(overlay_, target, {w, h});
     }

@@ -19,8 +19,10 @@ namespace wreckcrew {
 
 class FramePresenter {
 public:
-    // A window of the given size; null with *error when there is no display or no GL for it.
-    static std::unique_ptr<FramePresenter> CreateWindowed(int width, int height, std::string* error);
+    // A window of the given size (made to fit the screen); null with *error when there is no display or
+    // no GL for it.
+    static std::unique_ptr<FramePresenter> CreateWindowed(int width, int height, bool fullscreen,
+                                                          std::string* error);
     // An offscreen framebuffer (no display needed); null with *error when EGL offers no GL 3.3.
     static std::unique_ptr<FramePresenter> CreateOffscreen(int width, int height, std::string* error);
     ~FramePresenter();
@@ -33,7 +35,10 @@ public:
     // Writes the frame last drawn (call before Present in a window).
     bool SaveScreenshot(const std::string& path, std::string* error);
 
-    // Fills the UI's triangles for the frame, in window pixels.
+    // The game's window; null offscreen.
+    engine::OsWindow* window() const { return window_.get(); }
+
+    // Fills the UI's triangles for the frame, in drawable pixels.
     std::function<void(engine::DrawList2D&, float width, float height)> drawOverlay;
 
 private:

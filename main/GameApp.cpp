@@ -20,25 +20,28 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/platform/OsWindow.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
 #include "game/config/ConfigManager.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
+#include "main/FocusPause.h"
 #include "main/FramePresenter.h"
 #include "main/RunReport.h"
 #include "main/RunServices.h"
 #include "main/SignalShutdown.h"
 #include "main/StartupWatchdog.h"
+#include "main/WindowPlacement.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
-#include "ui/framework/WinTool.h"
 #include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
 
 namespace wreckcrew {
 namespace {
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
+constexpr const char* kStartScene = "Preload";
 
 // A display the environment names; whether it answers is found by opening the window on it.
 bool DisplayNamed() {
@@ -66,6 +69,12 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
     std::fprintf(stderr, "wreckcrew: report not written to %s: %s\n", toStdout ? "standard output" : o_.report.c_str(),
                  why.c_str());
     return false;
+}
+
+WindowPlacement GameApp::OpeningPlacement() const {
+    const WindowPlacement asked{o_.windowWidth, o_.windowHeight, false};
+    // A size on the command line is a window of that size; otherwise the window the player left.
+    return o_.windowSizeGiven ? asked : WindowPlacement::Remembered(asked);
 }
 
 int GameApp::Run() {
@@ -108,11 +117,14 @@ int GameApp::Start(RunServices& services) {
     if (!o_.headless) {
         // A named display that does not answer (a dead X server) is a failure, not a headless run.
         std::string why;
-        presenter_ = FramePresenter::CreateWindowed(o_.windowWidth, o_.windowHeight, &why);
+        const WindowPlacement placement = OpeningPlacement();
+        presenter_ = FramePresenter::CreateWindowed(placement.width, placement.height, placement.fullscreen, &why);
         if (!presenter_) {
             std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
             return 3;
         }
+        engine::OsWindow& window = *presenter_->window();
+        window.onFullscreenChanged = [&window](bool) { WindowPlacement::Remember(window); };
     }
     engine::Application::setHeadless(o_.headless);
     // What only shows is left still in a run that never draws.
@@ -144,7 +156,11 @@ int GameApp::Start(RunServices& services) {
     BotStrategy::Set(*BotStrategy::Parse(o_.botStrategy));
     if (o_.autoplay || o_.levels) AutoPlay::Enable(o_.autoplay);
 
-    if (!engine::SceneManager::LoadSceneNow(o_.scene)) {
+    // Every run starts up as the game does (language, windows, SDK layer); a scene named on the command
+    // line is where the preload window goes in place of the level.
+    const bool elsewhere = o_.scene != kStartScene && engine::SceneManager::Exists(o_.scene);
+    if (elsewhere) Game::PreloadWindow::levelScene = o_.scene;
+    if (!engine::SceneManager::LoadSceneNow(elsewhere ? kStartScene : o_.scene)) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         return kExitDataError;
     }
@@ -157,7 +173,9 @@ int GameApp::Loop() {
     long long frames = 0;
     int code = kExitOk;
     if (presenter_) {
+        FocusPause focusPause;
         if (!RunWindowed(*presenter_, frames)) code = kExitScreenshot;
+        WindowPlacement::Remember(*presenter_->window());
     } else {
         while (!ShouldStop(frames)) {
             float realtime = static_cast<float>(frames + 1) * kHeadlessDelta;
@@ -197,10 +215,10 @@ int GameApp::Stop(RunServices& services, int code) {
 }
 
 void GameApp::InstallUi(FramePresenter* presenter) {
-    // As the start-up scene does, for runs that begin in another scene.
-    ui::WinTool::RegisterWindows();
     auto& stage = engine::gui::Stage::inst();
-    stage.SetWindowSize(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight));
+    // A window wider than a phone keeps the HUD in an upright phone's column; the scene fills the sides.
+    stage.SetWidestAspect(stage.designResolution().x / stage.designResolution().y);
+    stage.SetWindowSize(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
         engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });

@@ -10,6 +10,7 @@
 #include "main/FramePresenter.h"
 #include "main/PlayerNotice.h"
 #include "main/ThrowAwayDataFolder.h"
+#include "main/WindowPlacement.h"
 
 namespace wreckcrew {
 
@@ -33,6 +34,7 @@ private:
     int Stop(RunServices& services, int code);
 
     bool ShouldStop(long long frames) const;
+    WindowPlacement OpeningPlacement() const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(FramePresenter& presenter, long long& frames);
     // A fatal data error in a window: the error and a Quit button until the player takes it.

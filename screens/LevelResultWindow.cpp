@@ -15,6 +15,7 @@
 #include "ui/localisation/GameText.h"
 #include "screens/GameMain/UILevelResultFrame.h"
 #include "screens/GameMain/UIcomUpgradeMsg.h"
+#include "screens/RightToLeftRow.h"
 
 namespace Game {
 
@@ -43,6 +44,9 @@ void LevelResultWindow::OnInit() {
     _comMsg_1 = frame->comUpgradeMsg_1;
     _comMsg_2 = frame->comUpgradeMsg_2;
     _comMsg_3 = frame->comUpgradeMsg_3;
+    if (ReadsRightToLeft())
+        for (const auto& row : {_comMsg_1, _comMsg_2, _comMsg_3})
+            if (row) MirrorRow(*row, {"imgArrow"});
     _trnsOpenWindow = frame->trnsOpenWindow;
     _trnsShowUpgradeMsg = frame->trnsShowUpgradeMsg;
     if (_button) _clickId = _button->onClick.Add([this] { OnButtonClick(); });

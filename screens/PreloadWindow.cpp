@@ -4,15 +4,12 @@
 #include "engine/core/Time.h"
 #include "foundation/time/TimeManager.h"
 #include "engine/gui/GTextField.h"
-#include "engine/gui/TranslationSource.h"
 #include "engine/gui/UIPackage.h"
 #include "foundation/core/MsgType.h"
 #include "sdk/ThirdInit.h"
 #include "ui/framework/UIStacker.h"
-#include "ui/framework/UIPackageName.h"
 #include "ui/framework/UITool.h"
 #include "ui/localisation/GameText.h"
-#include "ui/localisation/LangueModel.h"
 #include "screens/Preload/UIPreloadFrame.h"
 
 namespace Game {
@@ -28,7 +25,7 @@ void PreloadWindow::OnInit() {
     ui::UIStacker::OcclusionFullWinUpdate(false);
     ui::OcclusionFullWinExtend::OnInit();
     _uiPanel = std::dynamic_pointer_cast<UI::Preload::UIPreloadFrame>(contentPane());
-    // Taken before the language is chosen: the title shows the source text.
+    // The start-up chose the language before it opened this window: the title is in it.
     if (_uiPanel && _uiPanel->lblTitle) _uiPanel->lblTitle->SetText(ui::GameText::UI_4());
     InitControl();
     OnDelayInit({});
@@ -47,19 +44,8 @@ void PreloadWindow::ReleaseControl() {
 }
 
 void PreloadWindow::OnDelayInit(std::any /*obj*/) {
-    ui::LangueModel::inst().Init();
-    TranslateLoadingText();
     if (ThirdSdk::ThirdInit* third = ThirdSdk::ThirdInit::inst()) third->Init();
     PreLoadUIPackage();
-}
-
-void PreloadWindow::TranslateLoadingText() {
-    const engine::gui::UIPackage* package = engine::gui::UIPackage::GetByName(ui::UIPackageName::Preload);
-    const engine::gui::PackageItem* item = package ? package->GetItemByName("PreloadFrame") : nullptr;
-    const auto loading = _uiPanel ? _uiPanel->GetChild("txtLoading") : nullptr;
-    if (!item || !loading) return;
-    if (const std::string* t = engine::gui::TranslationSource::inst().Find(package->id() + item->id + "-txtLoading"))
-        loading->SetText(*t);
 }
 
 void PreloadWindow::PreLoadUIPackage() {
@@ -89,7 +75,7 @@ void PreloadWindow::CheckStartGame() {
     }
     // Both the package and the consent step may report again (a repeated hook): one load.
     _gameStarted = true;
-    engine::SceneManager::LoadScene(LEVEL_SCENE);
+    engine::SceneManager::LoadScene(levelScene);
 }
 
 void PreloadWindow::OnUmpInit() { CheckStartGame(); }

@@ -16,6 +16,8 @@ namespace Game {
 class PreloadWindow : public ui::OcclusionFullWinExtend {
 public:
     static constexpr const char* LEVEL_SCENE = "Game";
+    // The scene opened once ready: the level, unless a development run names another.
+    static inline std::string levelScene = LEVEL_SCENE;
     // The window stays at least this many seconds of game time before the level loads (0: as soon as
     // it can; a command-line aid for looking at it).
     static inline float minShowSeconds = 0;
@@ -42,8 +44,6 @@ protected:
     void OnUpdateOcclus(bool show) override;
 
 private:
-    // The frame is built before the language is chosen; its loading line takes the language once chosen.
-    void TranslateLoadingText();
     std::shared_ptr<UI::Preload::UIPreloadFrame> _uiPanel;
     int _loadCnt = 0;
     std::vector<std::string> _lstPreLoadPackageName{"GameMain"};

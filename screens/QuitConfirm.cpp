@@ -12,6 +12,7 @@
 #include "engine/gui/GTextField.h"
 #include "engine/gui/UIPackage.h"
 #include "ui/localisation/GameText.h"
+#include "screens/RightToLeftRow.h"
 
 namespace Game {
 
@@ -92,8 +93,10 @@ void QuitConfirm::Build() {
     const float scale = 0.7f;
     for (auto* b : {_btnQuit.get(), _btnStay.get()}) b->SetScale(scale, scale);
     const float bw = _btnQuit->width() * scale, bh = _btnQuit->height() * scale;
-    _btnStay->SetXY(kPanelWidth * 0.25f - bw / 2, kPanelHeight - bh - 40);
-    _btnQuit->SetXY(kPanelWidth * 0.75f - bw / 2, kPanelHeight - bh - 40);
+    // The way on (stay) comes first in reading order: left, or right in a right-to-left language.
+    const bool rtl = ReadsRightToLeft();
+    _btnStay->SetXY(kPanelWidth * (rtl ? 0.75f : 0.25f) - bw / 2, kPanelHeight - bh - 40);
+    _btnQuit->SetXY(kPanelWidth * (rtl ? 0.25f : 0.75f) - bw / 2, kPanelHeight - bh - 40);
     box->AddChild(_btnStay);
     box->AddChild(_btnQuit);
     _btnStay->onClick.Add([this] { Hide(); });

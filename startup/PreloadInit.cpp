@@ -12,6 +12,7 @@
 #include "ui/framework/UITool.h"
 #include "ui/framework/WinTool.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/localisation/LangueModel.h"
 
 namespace app {
 
@@ -38,6 +39,8 @@ void PreloadInit::LoadUIPack() {
 }
 
 void PreloadInit::OnUIPreladComplete() {
+    // The device's language is known from the start: the first windows are built in it.
+    ui::LangueModel::inst().Init();
     if (ABConfig::USE_BANNER) ui::WindowManager::Open(ui::WindowId::FULL_ROOT);
     ui::WindowManager::Open(ui::WindowId::PRELOAD);
 }

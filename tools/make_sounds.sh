@@ -146,8 +146,12 @@ mel_C="A4 C5 E5 A5 E5 C5 A4 E4  F4 A4 C5 F5 C5 A4 F4 C5  C5 E5 G5 C6 G5 E5 C5 G4
 chords_A="C Am F G C Am F G"
 chords_B="F G Em Am Dm G C C"
 chords_C="Am F C G Am F C G"
-read -r -a melody <<<"$mel_A $mel_B $mel_C $mel_A"
-read -r -a chords <<<"$chords_A $chords_B $chords_C $chords_A"
+# Split on blanks and line breaks alike (no note is a glob pattern).
+# shellcheck disable=SC2206
+melody=($mel_A $mel_B $mel_C $mel_A)
+# shellcheck disable=SC2206
+chords=($chords_A $chords_B $chords_C $chords_A)
+[ ${#melody[@]} -eq 256 ] && [ ${#chords[@]} -eq 32 ] || { echo "music: ${#melody[@]} eighths, ${#chords[@]} bars" >&2; exit 1; }
 drums=(light light light light light light light light  full full full full full full full full
        light light light light light light light light  full full full full full full full full)
 declare -A bass_of=([C]="C3 C3 G2 G2" [Am]="A2 A2 E2 E2" [F]="F2 F2 C3 C3" [G]="G2 G2 D3 D3"

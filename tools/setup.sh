@@ -20,7 +20,7 @@ PLAY=(
 TESTS=(
   git libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-apps imagemagick mesa-utils sox
+  xvfb xauth xdotool x11-apps x11-utils jwm imagemagick mesa-utils sox sqlite3
   appstream desktop-file-utils
   python3-munkres python3-matplotlib
 )

@@ -38,6 +38,7 @@ void Stage::Reset() {
     s.onStageResized.Clear();
     s.design_ = {720, 1280};
     s.window_ = {720, 1280};
+    s.widestAspect_ = 0;
     s.unscaledTime_ = 0;
     s.lastPosition_ = {};
     s.root_ = std::make_shared<GRoot>();
@@ -60,11 +61,19 @@ void Stage::SetWindowSize(float width, float height) {
     onStageResized.Call(ctx);
 }
 
+void Stage::SetWidestAspect(float widthOverHeight) {
+    widestAspect_ = std::max(widthOverHeight, 0.0f);
+    ApplyScale();
+}
+
 void Stage::ApplyScale() {
-    scale_ = std::min(window_.x / design_.x, window_.y / design_.y);
+    float columnWidth = window_.x;
+    if (widestAspect_ > 0) columnWidth = std::min(columnWidth, window_.y * widestAspect_);
+    scale_ = std::min(columnWidth / design_.x, window_.y / design_.y);
     root_->SetScale(scale_, scale_);
-    // Whole units, rounding up so that the root covers the window.
-    root_->SetSize(std::ceil(window_.x / scale_ - 1e-3f), std::ceil(window_.y / scale_ - 1e-3f));
+    root_->SetXY(std::floor((window_.x - columnWidth) / 2), 0);
+    // Whole units, rounding up so that the root covers the column.
+    root_->SetSize(std::ceil(columnWidth / scale_ - 1e-3f), std::ceil(window_.y / scale_ - 1e-3f));
 }
 
 void Stage::Update(float scaledDelta, float unscaledDelta) {

@@ -38,6 +38,9 @@ public:
     void SetWindowSize(float width, float height);
     Vector2 windowSize() const { return window_; }
     float contentScaleFactor() const { return scale_; }
+    // A window wider than `widthOverHeight` lays the root out in a centred column of that shape, as a
+    // phone held upright would show it; whatever is drawn under the UI fills the sides. 0: no limit.
+    void SetWidestAspect(float widthOverHeight);
     EventListener onStageResized;
 
     // Reads this frame's touches from engine::Input, then advances timers and tweens.
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<GRoot> root_;
     Vector2 design_{720, 1280}, window_{720, 1280};
     float scale_ = 1;
+    float widestAspect_ = 0;
     float unscaledTime_ = 0;
     std::list<TouchState> touches_;  // stable: handlers may start or end touches
     Vector2 lastPosition_;

@@ -112,6 +112,14 @@ bool HoldVideo(std::string& why) {
 
 }  // namespace
 
+WindowSize FitWindowInside(WindowSize wanted, WindowSize room) {
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    if (room.width < 1 || room.height < 1) return wanted;
+    const double scale = std::min(static_cast<double>(room.width) / wanted.width,
+                                  static_cast<double>(room.height) / wanted.height);
+    return {std::max(static_cast<int>(wanted.width * scale), 1), std::max(static_cast<int>(wanted.height * scale), 1)};
+}
+
 std::unique_ptr<OsWindow> OsWindow::Create(const OsWindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -127,10 +135,19 @@ std::unique_ptr<OsWindow> OsWindow::Create(const OsWindowOptions& options, std::
     WindowGLContext::RequestAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    WindowSize size{options.width, options.height};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindowInside(size, {usable.w, usable.h});
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+                                  size.width, size.height, flags);
     if (!w->window_) return fail(std::string("window could not be created: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(w->window_, 90, 160);
+    w->windowed_ = w->requested_ = {options.width, options.height};
+    if (!options.hidden) {
+        w->FitToUsableArea();
+        w->refitUntil_ = std::max<Uint32>(SDL_GetTicks() + kRefitMilliseconds, 1);
+    }
+    if (options.fullscreen) w->SetFullscreen(true);
     SetIcon(w->window_, options.icon);
     w->context_ = WindowGLContext::Create(w->window_, options.vsync, &why);
     if (!w->context_) return fail(why);
@@ -171,10 +188,52 @@ int OsWindow::drawableHeight() const {
     return context_->target().height;
 }
 
+void OsWindow::FitToUsableArea() {
+    SDL_Rect usable{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    const WindowSize room{usable.w - left - right, usable.h - top - bottom};
+    const WindowSize fitted = FitWindowInside(requested_, room);
+    if (fitted.width != width() || fitted.height != height()) SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    windowed_ = fitted;
+    SDL_SetWindowPosition(window_, usable.x + left + std::max(room.width - fitted.width, 0) / 2,
+                          usable.y + top + std::max(room.height - fitted.height, 0) / 2);
+}
+
+bool OsWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void OsWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("OsWindow: fullscreen could not be switched ", on ? "on" : "off", ": ", SDL_GetError());
+        return;
+    }
+    Log::Info("OsWindow: fullscreen ", on ? "on" : "off");
+    if (onFullscreenChanged) onFullscreenChanged(on);
+}
+
+bool OsWindow::HandleFullscreenKey(const SDL_Event& e) {
+    const SDL_Keycode k = e.key.keysym.sym;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (k != SDLK_F11 && !(alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) return false;
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) SetFullscreen(!fullscreen());
+    return true;
+}
+
 void OsWindow::PollEvents() {
     Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    // A window manager frames the window a little after it showed (without one the frame stays
+    // zero): fit it again once, frame included.
+    if (refitUntil_ && !fullscreen()) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+        if (top + left + bottom + right > 0) FitToUsableArea();
+        if (top + left + bottom + right > 0 || SDL_TICKS_PASSED(SDL_GetTicks(), refitUntil_)) refitUntil_ = 0;
+    }
 }
 
 Vector2 OsWindow::ToInput(float x, float y) const {
@@ -239,13 +298,19 @@ void OsWindow::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
-                RenderTarget t = context_->target();
-                onResize(t.width, t.height);
+            // A minimised window may keep its focus on some desktops; it is in the background all the same.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetFocused(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (!fullscreen()) windowed_ = {e.window.data1, e.window.data2};
+                if (onResize) {
+                    RenderTarget t = context_->target();
+                    onResize(t.width, t.height);
+                }
             }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (HandleFullscreenKey(e)) break;
             if (e.key.repeat == 0) Input::SetKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:

@@ -1,6 +1,7 @@
 #pragma once
 // The game's desktop window (SDL2): portrait, resizable, high-DPI aware, with an OpenGL 3.3 core context.
 // It feeds engine::Input from the window's events and reports quit, resize and focus through callbacks.
+// F11 and Alt+Enter switch between the window and fullscreen on the desktop's resolution.
 #include <cstdint>
 #include <functional>
 #include <filesystem>
@@ -25,7 +26,15 @@ struct OsWindowOptions {
     std::filesystem::path icon;  // a PNG file; none keeps the system's
     bool vsync = true;
     bool hidden = false;
+    bool fullscreen = false;
 };
+
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+// `wanted` scaled down, keeping its shape, until it fits inside `room` (whole pixels, at least 1×1).
+WindowSize FitWindowInside(WindowSize wanted, WindowSize room);
 
 class OsWindow {
 public:
@@ -47,17 +56,26 @@ public:
     int drawableWidth() const;  // pixels
     int drawableHeight() const;
     bool focused() const { return focused_; }
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    // The size the window has, or had before it went fullscreen (screen coordinates).
+    WindowSize windowedSize() const { return windowed_; }
     bool quitRequested() const { return quitRequested_; }
 
     std::function<void()> onQuit;
     std::function<void(int drawableWidth, int drawableHeight)> onResize;
     // False when the window loses focus or the app goes to the background: the game's pause.
     std::function<void(bool focused)> onFocusChanged;
+    std::function<void(bool fullscreen)> onFullscreenChanged;
 
 private:
     OsWindow() = default;
     void Handle(const SDL_Event& e);
     void SetFocused(bool focused);
+    // Shrinks and centres the window, frame included, inside the display's usable area.
+    void FitToUsableArea();
+    // F11 or Alt+Enter: true when the key was the switch (it then goes no further).
+    bool HandleFullscreenKey(const SDL_Event& e);
     void CancelPointers();
     // Window coordinates (origin top left) to Input pixels (origin bottom left).
     Vector2 ToInput(float x, float y) const;
@@ -67,6 +85,10 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowGLContext> context_;
     bool focused_ = true, quitRequested_ = false;
+    WindowSize windowed_, requested_;
+    // While the window manager may still frame the window (SDL ticks; 0: done).
+    static constexpr uint32_t kRefitMilliseconds = 5000;
+    uint32_t refitUntil_ = 0;
     bool mouseTouch_ = false;  // finger 0 is held by the left mouse button
     Vector2 mouse_;
     std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger → Input finger id

@@ -106,7 +106,7 @@ void AudioManager::Apply(const Request& r, bool sfxMute) const {
     if (!r.source) return;
     r.source->setOutputAudioMixerGroup(_mixerGroup);
     r.source->setVolume(ClipMix::Of(r.type).gain);
-    r.source->setMute(sfxMute || !r.audible);
+    r.source->setMute(Silent(r, sfxMute));
 }
 
 void AudioManager::MakeRoomFor(AudioType type, bool sfxMute) {
@@ -142,7 +142,7 @@ void AudioManager::Update() {
     if (inst() != this) return;
     const bool sfxMute = foundation::SoundTool::inst().sfxMute();
     for (const Request& r : _lstRequest)
-        if (r.source && r.source->mute() != (sfxMute || !r.audible)) r.source->setMute(sfxMute || !r.audible);
+        if (r.source && r.source->mute() != Silent(r, sfxMute)) r.source->setMute(Silent(r, sfxMute));
     for (size_t i = 0; i < kTypeCount; ++i) {
         const auto type = static_cast<AudioType>(i);
         const ClipMix& mix = ClipMix::Of(type);

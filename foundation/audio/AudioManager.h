@@ -61,6 +61,7 @@ private:
         bool audible;  // heard on its own source (not given way, not a crowd's)
     };
     static size_t Index(AudioType type) { return static_cast<size_t>(type); }
+    static bool Silent(const Request& r, bool sfxMute) { return sfxMute || !r.audible; }
     std::shared_ptr<engine::AudioClip>* Slot(AudioType type);
     // Sets a request's source as the mix and the effects switch have it.
     void Apply(const Request& r, bool sfxMute) const;

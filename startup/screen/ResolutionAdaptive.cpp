@@ -1,5 +1,6 @@
 #include "startup/screen/ResolutionAdaptive.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Archive.h"
@@ -48,7 +49,9 @@ void ResolutionAdaptive::Adaptive() {
     const float half = _targetWidth / 2;
     const float b = Cot(_defaultFOV_h / 2);
     // The horizontal field of view as aspect × vertical: a linear estimate the scene was tuned with.
-    const float c = Cot(w / h * fov / 2);
+    // A screen wider than the design keeps the design's place: the same height of the scene shows, with
+    // more of it at the sides, where moving in would cut the building and the platform.
+    const float c = Cot(std::min(w / h * fov, _defaultFOV_h) / 2);
     const float d = _targetTransform->position().y - transform()->position().y;
     engine::Vector3 p = transform()->localPosition();
     p.y -= d * c / b - d;

@@ -1,7 +1,8 @@
 #pragma once
 // Moves the game camera when created so that a target width at the height of a target object fills the
-// screen's width whatever the screen's aspect ratio: narrower screens move the camera back. A desktop
-// window can be resized, so a later change of the screen's size adapts again from the scene's place.
+// screen's width whatever the screen's aspect ratio: narrower screens move the camera back; wider ones
+// keep the scene's place and show more at the sides. A desktop window can be resized, so a later change
+// of the screen's size adapts again from the scene's place.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -97,7 +97,9 @@ TEST(LayerInclude, OnlyTheSdkLayerReachesBehindItsFacade) {
             files.push_back(fs::relative(entry.path(), root).generic_string());
     }
     for (const auto& file : files) {
-        if (file.rfind("sdk/", 0) == 0 || file.rfind("tests/sdk/", 0) == 0) continue;
+        // The layer itself, its tests and the fuzz targets that feed its readers.
+        if (file.rfind("sdk/", 0) == 0 || file.rfind("tests/sdk/", 0) == 0 || file == "tests/fuzz/SdkFilesFuzz.cpp")
+            continue;
         std::ifstream in(root / file);
         std::string text;
         for (int lineNo = 1; std::getline(in, text); ++lineNo) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "main/CommandLine.h"
@@ -45,6 +49,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_TRUE(o.prefsForce);
     ASSERT_TRUE(ParseCommandLine({"-h"}, o = Options(), err)) << err;
     EXPECT_TRUE(o.help);
+    ASSERT_TRUE(ParseCommandLine({"prefs", "--help"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.help);
+    ASSERT_TRUE(ParseCommandLine({"events", "-h"}, o = Options(), err)) << err;
+    EXPECT_TRUE(o.help);
     ASSERT_TRUE(ParseCommandLine({"--version"}, o = Options(), err)) << err;
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.command.empty());
@@ -67,6 +75,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
                           Case{{"prefs"}, "prefs"},
                           Case{{"prefs", "get"}, "KEY"},
                           Case{{"prefs", "drop"}, "unknown prefs command"},
+                          Case{{"prefs", "--data-dir", "/d"}, "prefs needs list, get KEY"},
                           Case{{"prefs", "set", "LevelCount"}, "prefs set needs a KEY and a VALUE"},
                           Case{{"prefs", "set", "--force"}, "prefs set needs a KEY and a VALUE"},
                           Case{{"--force"}, "unknown argument"},
@@ -127,4 +136,27 @@ TEST(CommandLine, HelpAndManualPageDescribeEveryOptionAndCommand) {
         end = std::min(help.find('\n', at), help.size());
         EXPECT_LE(end - at, 100u) << help.substr(at, end - at);
     }
+}
+
+// The README's synopsis is the help's, so that it cannot lose an option again.
+TEST(CommandLine, TheReadmeSynopsisIsTheHelpsUsage) {
+    auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.push_back(w);
+        return out;
+    };
+    const std::string help = wreckcrew::HelpText();
+    const size_t usage = help.find("usage: ") + 7;
+    const std::vector<std::string> fromHelp = words(help.substr(usage, help.find("\n\n", usage) - usage));
+
+    std::ifstream in(WRECKCREW_SOURCE_DIR "/README.md");
+    std::string line, synopsis;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line == "## Command line") inSection = true;
+        else if (inSection && line.rfind("    ", 0) == 0) synopsis += line + "\n";
+        else if (inSection && !synopsis.empty()) break;
+    }
+    EXPECT_EQ(words(synopsis), fromHelp) << synopsis;
 }

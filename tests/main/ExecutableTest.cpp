@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engine/core/DataDirLock.h"
+#include "support/ChildProcess.h"
 
 #include <chrono>
 #include <csignal>
@@ -95,6 +96,24 @@ TEST(Executable, UnknownSceneIsAFatalDataError) {
     std::filesystem::remove_all(data);
 }
 
+TEST(Executable, ALevelSceneNamedOnTheCommandLineStartsUpAsTheGameDoes) {
+    const std::string data = TempDir() + "_scene";
+    std::filesystem::create_directories(data);
+    const std::string report = data + "/report.json";
+    const std::string log = data + "/game.log";
+    const std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --scene Game --lang de --frames 120 " +
+                            "--log-level info --data-dir " + data + " --report " + report + " 2>" + log;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << testsupport::ReadFile(log);
+    EXPECT_NE(testsupport::ReadFile(log).find("language: de"), std::string::npos) << testsupport::ReadFile(log);
+    const auto j = nlohmann::json::parse(testsupport::ReadFile(report), nullptr, false);
+    ASSERT_TRUE(j.is_object());
+    const auto windows = j["windows"].get<std::vector<std::string>>();
+    const auto preload = std::find(windows.begin(), windows.end(), "PRELOAD");
+    EXPECT_TRUE(preload != windows.end() && std::find(preload, windows.end(), "GAME_MAIN") != windows.end())
+        << j["windows"].dump();
+    std::filesystem::remove_all(data);
+}
+
 TEST(Executable, PrefsCommandsListGetAndClear) {
     std::string data = TempDir();
     Result r = RunGame("prefs list --data-dir " + data);
@@ -106,56 +125,10 @@ TEST(Executable, PrefsCommandsListGetAndClear) {
 }
 
 namespace {
-// A process started with its own environment; killed (and reaped) when it goes out of scope.
-struct Child {
-    pid_t pid = -1;
-    Child(std::vector<std::string> args, const std::vector<std::string>& env, const std::string& out = "/dev/null") {
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> envCopy = env;
-        for (char** e = environ; *e; ++e) envCopy.emplace_back(*e);
-        std::vector<char*> envp;
-        for (std::string& e : envCopy) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Child() { Stop(); }
-    int Stop(int sig = SIGTERM) {
-        if (pid <= 0) return -1;
-        kill(pid, sig);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return status;
-    }
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Polls `path` until it holds `text` `count` times, or the time is up.
-bool WaitFor(const std::string& path, const std::string& text, int count, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        const std::string s = ReadFile(path);
-        int n = 0;
-        for (size_t p = s.find(text); p != std::string::npos; p = s.find(text, p + 1)) ++n;
-        if (n >= count) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-bool Exists(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+using testsupport::Child;
+using testsupport::Exists;
+using testsupport::ReadFile;
+using testsupport::WaitFor;
 
 // A left click at a point of the design resolution (720×1280) in the game's 540×960 window.
 void ClickDesign(const std::string& display, float x, float y) {
@@ -168,11 +141,9 @@ void ClickDesign(const std::string& display, float x, float y) {
 
 TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
     if (!Exists("Xvfb") || !Exists("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
-    const std::string display = ":" + std::to_string(70 + ::getpid() % 200);
-    Child x({"/usr/bin/Xvfb", display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"}, {});
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 50 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!std::filesystem::exists(socket)) GTEST_SKIP() << "Xvfb did not start";
+    testsupport::VirtualDisplay x(70 + ::getpid() % 200, "600x1000x24");
+    if (!x.ready) GTEST_SKIP() << "Xvfb did not start";
+    const std::string& display = x.name;
 
     const std::string data = TempDir();
     const std::string log = data + "/game.log";

@@ -23,6 +23,7 @@
 #include "ui/framework/BrUBBParser.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/localisation/GameText.h"
 #include "ui/localisation/LangueCode.h"
 #include "ui/localisation/LangueModel.h"
 #include "ui/localisation/LangueTool.h"
@@ -105,8 +106,9 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
 
     for (std::string_view code : ui::LangueCode::kLangues) {
         SCOPED_TRACE(code);
-        // From the command line; the preload window picks it up as it opens, like at start-up.
+        // From the command line; chosen before the first window opens, as at start-up.
         ui::LangueTool::SetLangueOverride(code);
+        ui::LangueModel::inst().Init();
         engine::text::MissingGlyphs::Reset();
         for (WindowId id : registered) {
             const std::string name = ui::ToString(id);
@@ -117,9 +119,11 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
             ASSERT_TRUE(window && window->contentPane()) << name;
             if (id == WindowId::PRELOAD) {
                 ASSERT_EQ(ui::LangueModel::inst().langueCode, code);
-                // Built before the language was chosen, the loading line still follows it.
                 const std::string loading = window->contentPane()->GetChild("txtLoading")->text();
                 EXPECT_EQ(loading == "Loading…", code == ui::LangueCode::en_US) << loading;
+                // The title's subtitle is the player's language too, not its Chinese source.
+                const std::string title = window->contentPane()->GetChild("lblTitle")->text();
+                EXPECT_EQ(title == std::string(ui::GameText::Source::UI_4), code == ui::LangueCode::zh_CN) << title;
             }
             if (id != WindowId::FULL_ROOT) ExpectTextsFit(*window->contentPane(), name);  // the banner's place only
             if (id == WindowId::GAME_MAIN) {

@@ -47,7 +47,7 @@ def debris(name, mesh, size, color, mass=1.0):
 
     PieceEffect scales the piece's root, so the shape's own size sits on its child.
     """
-    return kit.node(name, components=[kit.comp("Rigidbody", mass=mass, drag=0.2, angularDrag=0.5)],
+    return kit.node(name, components=[kit.comp("Rigidbody", cosmetic=True, mass=mass, drag=0.2, angularDrag=0.5)],
                     children=[kit.shape("Mesh", mesh, (0, 0, 0), size, color)])
 
 

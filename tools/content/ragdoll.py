@@ -49,7 +49,8 @@ def bone_components(bone):
     # level's physics.
     only_solids = -1 ^ (1 << rooms.SOLID_LAYER)
     # A limp body keeps trembling at its joint limits; below the threshold it counts as resting.
-    comps = [kit.comp("Rigidbody", mass=mass, drag=0.3, angularDrag=3.0, useGravity=True,
+    # Ragdolls decide nothing: a run that draws nothing leaves them out of the physics.
+    comps = [kit.comp("Rigidbody", cosmetic=True, mass=mass, drag=0.3, angularDrag=3.0, useGravity=True,
                       excludeLayers=only_solids, sleepThreshold=0.5),
              kit.comp(collider, **shape)]
     if limits:

@@ -120,7 +120,9 @@ def audio_manager():
     clips = {"_bombClip": "bomb", "_roomExplosionClip": "room_explosion", "_drillClip": "drill",
              "_chainsawClip": "chain_saw", "_bullet_1Clip": "bullet_1", "_bullet_2Clip": "bullet_2",
              "_slingshotClip": "slingshot", "_hammerClip": "hammer", "_fireClip": "fire"}
-    return kit.node("AudioManager", components=[kit.comp("AudioManager", **{k: "Sound/" + v for k, v in clips.items()})])
+    fields = {k: "Sound/" + v for k, v in clips.items()}
+    fields["_mixerGroup"] = "Audio/Effects"  # the gameplay sounds play on the effects bus
+    return kit.node("AudioManager", components=[kit.comp("AudioManager", **fields)])
 
 
 def main():

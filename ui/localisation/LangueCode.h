@@ -34,6 +34,8 @@ struct LangueCode {
                                                                ms,    th,    vi,    ar, it, fr, tr, uk, pl, nl};
 
     static bool IsLangue(std::string_view code);
+    // Written and read from the right: Arabic.
+    static bool IsRightToLeft(std::string_view code) { return code == ar; }
     static std::string Code2Iso(std::string_view code);
 };
 

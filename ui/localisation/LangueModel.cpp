@@ -33,6 +33,7 @@ long LineOf(const std::string& text, ptrdiff_t offset) {
 void LangueModel::Init() {
     langueCode = LangueTool::GetSystemDefaultLangue();
     isoCode = LangueCode::Code2Iso(langueCode);
+    engine::Log::Info("language: ", langueCode);
     CustomFontConfig::ValidateFontByLangCode();
     LoadLangue();
 }

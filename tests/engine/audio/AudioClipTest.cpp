@@ -123,6 +123,21 @@ TEST(GameMusic, IsAMinuteLongMonoPieceThatJoinsUp) {
     for (float s : d) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(20.0f * std::log10(peak), -3.0f, 0.5f);
     EXPECT_NEAR(d.front(), d.back(), 0.05f);
+    // No 8 s stretch is a copy of another: the sections share chords, not their sound.
+    const size_t bar8 = static_cast<size_t>(clip->frequency()) * 8;
+    const size_t parts = d.size() / bar8;
+    ASSERT_GE(parts, 7u);
+    for (size_t a = 0; a < parts; ++a)
+        for (size_t b = a + 1; b < parts; ++b) {
+            double ab = 0, aa = 0, bb = 0;
+            for (size_t i = 0; i < bar8; ++i) {
+                const double x = d[a * bar8 + i], y = d[b * bar8 + i];
+                ab += x * y;
+                aa += x * x;
+                bb += y * y;
+            }
+            EXPECT_LT(ab / std::sqrt(aa * bb), 0.9) << "seconds " << 8 * a << " and " << 8 * b;
+        }
 }
 }  // namespace
 }  // namespace engine

@@ -56,14 +56,18 @@ protected:
     std::unique_ptr<OsWindow> window_;
 };
 
-TEST_F(WindowTest, IsPortraitWithAGlContextOfItsDrawableSize) {
-    EXPECT_EQ(window_->width(), 540);
-    EXPECT_EQ(window_->height(), 960);
+TEST_F(WindowTest, IsPortraitWithinTheDisplayWithAGlContextOfItsDrawableSize) {
+    // 540×960 asked; a display too low for it gets the same shape, as high as it has room for.
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const WindowSize expected = FitWindowInside({540, 960}, {usable.w, usable.h});
+    EXPECT_EQ(window_->width(), expected.width);
+    EXPECT_EQ(window_->height(), expected.height);
     RenderTarget t = window_->context().target();
     EXPECT_EQ(t.framebuffer, 0u);
     EXPECT_EQ(t.width, window_->drawableWidth());
-    EXPECT_GE(t.width, 540);
-    EXPECT_GE(t.height, 960);
+    EXPECT_GE(t.width, window_->width());
+    EXPECT_GE(t.height, window_->height());
 }
 
 TEST_F(WindowTest, KeysGoDownAreHeldAndComeUpOverFrames) {
@@ -174,6 +178,59 @@ TEST_F(WindowTest, QuitAndResizeReachTheirCallbacks) {
     EXPECT_TRUE(window_->quitRequested());
     EXPECT_EQ(w, window_->drawableWidth());
     EXPECT_EQ(h, window_->drawableHeight());
+}
+
+TEST_F(WindowTest, MinimisingReportsTheBackground) {
+    std::vector<bool> reports;
+    window_->onFocusChanged = [&](bool focused) { reports.push_back(focused); };
+    WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    window_->PollEvents();
+    EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
+TEST_F(WindowTest, F11AndAltEnterSwitchFullscreenWithoutReachingTheGame) {
+    std::vector<bool> reports;
+    window_->onFullscreenChanged = [&](bool on) { reports.push_back(on); };
+    const WindowSize windowed = window_->windowedSize();
+    Key(SDLK_F11, true);
+    window_->PollEvents();
+    EXPECT_TRUE(window_->fullscreen());
+    EXPECT_FALSE(Input::GetKey(KeyCode::F11));
+    Key(SDLK_F11, false);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.mod = KMOD_LALT;
+    Push(e);
+    window_->PollEvents();
+    EXPECT_FALSE(window_->fullscreen());
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    // The size kept for the next start is the window's, not the screen's.
+    EXPECT_EQ(window_->windowedSize().width, windowed.width);
+    EXPECT_EQ(window_->windowedSize().height, windowed.height);
+    // Enter alone is the game's.
+    Key(SDLK_RETURN, true);
+    window_->PollEvents();
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+}
+
+TEST(FitWindowInside, ShrinksKeepingTheShapeAndLeavesWhatFits) {
+    struct Case {
+        WindowSize wanted, room, fitted;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1366, 768}, {432, 768}},    // the portrait window on a laptop screen
+        {{540, 960}, {1920, 1080}, {540, 960}},   // fits: unchanged
+        {{2000, 500}, {1000, 1000}, {1000, 250}}, // too wide
+        {{540, 960}, {0, 0}, {540, 960}},         // no usable area known: unchanged
+        {{64, 8192}, {100, 1}, {1, 1}},           // never below one pixel
+    };
+    for (const Case& c : cases) {
+        const WindowSize f = FitWindowInside(c.wanted, c.room);
+        EXPECT_EQ(f.width, c.fitted.width) << c.wanted.width << "x" << c.wanted.height;
+        EXPECT_EQ(f.height, c.fitted.height) << c.wanted.width << "x" << c.wanted.height;
+    }
 }
 
 }  // namespace

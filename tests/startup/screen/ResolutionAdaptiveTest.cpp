@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "startup/screen/ResolutionAdaptive.h"
 #include "engine/core/GameObject.h"
@@ -46,11 +47,11 @@ protected:
 };
 }  // namespace
 
-TEST_F(ResolutionAdaptiveTest, KeepsTheTargetWidthAcrossAspects) {
+TEST_F(ResolutionAdaptiveTest, KeepsTheTargetWidthOnNarrowerScreens) {
     struct Case {
         int w, h;
     };
-    for (Case c : {Case{1080, 1920}, Case{1080, 2340}, Case{1536, 2048}}) {
+    for (Case c : {Case{1080, 1920}, Case{1080, 2340}, Case{720, 2160}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         const Vector3 p = AdaptedPosition(c.w, c.h);
         const float fovH = static_cast<float>(c.w) / static_cast<float>(c.h) * kFov;
@@ -63,7 +64,7 @@ TEST_F(ResolutionAdaptiveTest, KeepsTheTargetWidthAcrossAspects) {
     }
 }
 
-TEST_F(ResolutionAdaptiveTest, DesignAspectLeavesTheCameraAndNarrowerMovesItBack) {
+TEST_F(ResolutionAdaptiveTest, DesignAndWiderAspectsLeaveTheCameraAndNarrowerMovesItBack) {
     const Vector3 design = AdaptedPosition(1080, 1920);
     EXPECT_NEAR(design.z, -66, 1e-3f);
     EXPECT_NEAR(design.y, 100, 1e-3f);
@@ -72,12 +73,19 @@ TEST_F(ResolutionAdaptiveTest, DesignAspectLeavesTheCameraAndNarrowerMovesItBack
     EXPECT_LT(tall.z, -66);  // 9:19.5 is narrower: further back
     EXPECT_GT(tall.y, 100);  // and higher, as the target sits below it
     engine::Runtime::inst().Shutdown();
-    const Vector3 wide = AdaptedPosition(1536, 2048);
-    EXPECT_GT(wide.z, -66);  // 3:4 is wider: closer
+    // Wider screens, up to landscapes whose linear estimate passes 180°, show the design's height of the
+    // scene and more of it at the sides.
+    for (auto [w, h] : {std::pair{1536, 2048}, std::pair{1920, 1080}, std::pair{2520, 1080}, std::pair{4000, 500}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        engine::Runtime::inst().Shutdown();
+        const Vector3 wide = AdaptedPosition(w, h);
+        EXPECT_NEAR(wide.z, -66, 1e-3f);
+        EXPECT_NEAR(wide.y, 100, 1e-3f);
+    }
 }
 
 TEST_F(ResolutionAdaptiveTest, AResizedWindowAdaptsAgainFromTheScenePlace) {
-    GameObject* cam = Camera(1536, 2048);
+    GameObject* cam = Camera(1080, 2340);
     engine::Screen::SetSize(1080, 1920);
     engine::Runtime::inst().Tick(1.0f / 60, 1.0f / 60);
     EXPECT_NEAR(cam->transform()->position().z, -66, 1e-3f);

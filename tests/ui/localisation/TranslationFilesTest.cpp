@@ -72,6 +72,10 @@ TEST(TranslationFiles, EveryLanguageTranslatesEveryCodeText) {
             if (!chinese && code != LangueCode::ja) {
                 EXPECT_FALSE(HasHan(t));
             }
+            if (chinese) {  // Chinese punctuation is full-width; the markup keeps its own
+                static const std::regex markup(R"(\[[^\]]*\])");
+                EXPECT_EQ(std::regex_replace(t, markup, "").find_first_of("?!,:;"), std::string::npos) << t;
+            }
         }
         EXPECT_EQ(texts[6].back(), ' ') << code;  // the level caption keeps its blank before the number
     }
