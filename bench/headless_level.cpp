@@ -1,5 +1,7 @@
 // How fast a headless level runs with the bot, and how many heap allocations a frame of steady play
-// makes. One iteration plays the scene "Game" from its start to its end (won or lost).
+// makes. One iteration plays the scene "Game" from its start to its end (won or lost). The argument says
+// whether what only shows is kept moving (1, as in a run that draws) or left still (0, as in a headless
+// run without a screenshot).
 #include <benchmark/benchmark.h>
 
 #include "bench/BotRun.h"
@@ -10,7 +12,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "main/RunReport.h"
@@ -65,6 +69,9 @@ namespace {
 void BM_HeadlessLevelWithBot(benchmark::State& state) {
     auto prefs = bench::StartBotRun(state, "wreckcrew_bench_prefs.sqlite");
     if (prefs.empty()) return;
+    const bool cosmetics = state.range(0) != 0;
+    engine::Application::setShowsCosmetics(cosmetics);
+    engine::Physics::setSimulateCosmetic(cosmetics);
     const float dt = 1.0f / 60.0f;
     double simulated = 0, wall = 0;
     long long frames = 0, quietFrames = 0, quietFramesAllocating = 0, quietAllocations = 0;
@@ -99,7 +106,7 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
     engine::PlayerPrefs::Close();
     std::filesystem::remove(prefs);
 }
-BENCHMARK(BM_HeadlessLevelWithBot)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessLevelWithBot)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -127,7 +127,9 @@ const std::array kOptions{
                }},
     OptionSpec{"--bot-strategy", "", "NAME", "game",
                "How the bot spends its coins: greedy (the default) buys the best worker it can afford, hammer "
-               "saves for the hammer, passive buys nothing, random taps a buy button now and then.",
+               "saves for the hammer, passive buys nothing, random taps a buy button now and then, casual looks "
+                "every 1-2 s, buys the cheapest worker it can afford and presses the ball button 3 s after it "
+                "shows.",
                [](Options& o, const std::string& v, std::string& e) {
                    if (!BotStrategy::Parse(v))
                        return Fail(e, std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " + v);

@@ -24,6 +24,7 @@
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/Screen.h"
 #include "game/config/ConfigManager.h"
+#include "game/flow/GameManager.h"
 #include "main/DevOverlay.h"
 #include "main/ExitCodes.h"
 #include "main/FocusPause.h"
@@ -187,7 +188,11 @@ int GameApp::Loop() {
 
     if (!o_.screenshot.empty() && !presenter_ && !SaveOffscreenScreenshot()) code = kExitScreenshot;
     if (engine::Application::quitOnDataError() && code == kExitOk) code = kExitDataError;
+    Game::GameManager& gm = Game::GameManager::inst();
+    RunReport::inst().UpdateRunning(gm.LevelSoFar());
     if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
+    // However the game quits, the crew keeps the strength of a level under way.
+    gm.SaveQuitLevel();
     return code;
 }
 

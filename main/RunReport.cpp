@@ -34,13 +34,27 @@ RunReport::Level* RunReport::currentLevel() {
     return &levels_.back();
 }
 
+namespace {
+void Take(RunReport::Level& l, const foundation::LevelResult& result) {
+    l.cause = result.cause;
+    l.roomsDestroyed = result.roomsDestroyed;
+    l.coins = result.coins;
+    l.coinsEarned = result.coinsEarned;
+    l.seconds = result.seconds;
+    l.platformHpLeft = result.platformHpLeft;
+    l.roomCount = result.roomCount;
+}
+}  // namespace
+
 void RunReport::EndLevel(const foundation::LevelResult& result) {
     Level* l = currentLevel();
     if (!l) return;
+    Take(*l, result);
     l->outcome = result.outcome;
-    l->roomsDestroyed = result.roomsDestroyed;
-    l->coins = result.coins;
-    l->seconds = result.seconds;
+}
+
+void RunReport::UpdateRunning(const foundation::LevelResult& soFar) {
+    if (Level* l = currentLevel()) Take(*l, soFar);
 }
 
 void RunReport::WindowOpened(const std::string& windowId) { windows_.push_back(windowId); }
@@ -60,9 +74,13 @@ nlohmann::json RunReport::ToJson(long long frames, double simSeconds, double wal
     for (const Level& l : levels_) {
         levels.push_back({{"level", l.level},
                           {"outcome", l.outcome},
+                          {"cause", l.cause.empty() ? nlohmann::json(nullptr) : nlohmann::json(l.cause)},
                           {"rooms_destroyed", l.roomsDestroyed},
+                          {"room_count", l.roomCount},
                           {"coins", l.coins},
-                          {"seconds", l.seconds}});
+                          {"coins_earned", l.coinsEarned},
+                          {"seconds", l.seconds},
+                          {"platform_hp_left", l.platformHpLeft}});
     }
     j["levels"] = std::move(levels);
     j["windows"] = windows_;

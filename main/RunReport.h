@@ -15,9 +15,13 @@ public:
     struct Level {
         int level = 0;
         std::string outcome = "running";  // "won", "lost" or "running"
+        std::string cause;                // of a loss: "shot_down" or "touched_building"
         int roomsDestroyed = 0;
         int coins = 0;
+        int coinsEarned = 0;
         float seconds = 0.0f;
+        int platformHpLeft = 0;
+        int roomCount = 0;
     };
 
     static RunReport& inst();
@@ -29,6 +33,8 @@ public:
     void BeginLevel(int level);
     Level* currentLevel();
     void EndLevel(const foundation::LevelResult& result);
+    // The figures so far of the level still running (at exit); it stays "running".
+    void UpdateRunning(const foundation::LevelResult& soFar);
     void WindowOpened(const std::string& windowId);
     const std::vector<Level>& levels() const { return levels_; }
     const std::vector<std::string>& windows() const { return windows_; }

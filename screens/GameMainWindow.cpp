@@ -16,6 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
 #include "ui/framework/UITool.h"
+#include "ui/localisation/GameText.h"
 #include "screens/BtnIronBall.h"
 #include "screens/CoinRewardEffect.h"
 #include "screens/GameMain/UIGameMainFrame.h"
@@ -85,6 +86,7 @@ void GameMainWindow::OnInit() {
 void GameMainWindow::OnShown() {
     ui::WindowExtend::OnShown();
     if (!_uiPanel) return;
+    if (_uiPanel->txtLevel) _uiPanel->txtLevel->SetText(ui::GameText::UI_0() + std::to_string(GameManager::inst().LevelCount));
     if (_comProgress && _comProgress->imgProgress) {
         _progressMaxHeight = _comProgress->imgProgress->height();
         _comProgress->imgProgress->SetHeight(0);

@@ -24,7 +24,13 @@ void AnalysticsUtil::Init() {
 }
 
 void AnalysticsUtil::OnLevelEnd(const foundation::LevelResult& result) {
-    CollectMixGameEnd(result.level, result.seconds, result.outcome == "won");
+    SetGameEndParams(result.level, result.seconds, result.outcome == "won");
+    // Where players drop: how the level ended and how far they got.
+    _dictParams.Set("outcome", result.outcome);
+    if (!result.cause.empty()) _dictParams.Set("cause", result.cause);
+    _dictParams.Set("rooms_destroyed", static_cast<int32_t>(result.roomsDestroyed));
+    _dictParams.Set("room_count", static_cast<int32_t>(result.roomCount));
+    SendEventWithLocalParams("game_end");
 }
 
 void AnalysticsUtil::Collect(const std::string& strEvent, const AnalyticsParams* dictParams, int typeSdk) {
@@ -68,12 +74,16 @@ void AnalysticsUtil::CollectMixGameStart(int lv) {
     SendEventWithLocalParams("game_start");
 }
 
-void AnalysticsUtil::CollectMixGameEnd(int lv, float duration, bool passed) {
+void AnalysticsUtil::SetGameEndParams(int lv, float duration, bool passed) {
     _dictParams.Clear();
     _dictParams.Set("game_stage", static_cast<int32_t>(lv));
     _dictParams.Set("game_time", duration);
     _dictParams.Set("fail", static_cast<int32_t>(passed ? 0 : 1));
     _dictParams.Set("net_state", NetState());
+}
+
+void AnalysticsUtil::CollectMixGameEnd(int lv, float duration, bool passed) {
+    SetGameEndParams(lv, duration, passed);
     SendEventWithLocalParams("game_end");
 }
 

@@ -40,7 +40,9 @@ public:
     static int64_t NetState();
 
 private:
+    // game_end with the level's outcome, cause and rooms beside the stage, time and fail.
     static void OnLevelEnd(const foundation::LevelResult& result);
+    static void SetGameEndParams(int lv, float duration, bool passed);
     static void Collect(const std::string& strEvent, const AnalyticsParams* dictParams, int typeSdk);
 
     static inline ThirdSDK* _sdk = nullptr;

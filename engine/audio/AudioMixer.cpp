@@ -374,7 +374,10 @@ void AudioMixer::RunRamp(float* out, int frames) {
         // At its end. The clip stays referenced: freeing it here could take the allocator's lock.
         v.playing = false;
         v.position = 0;
-        if (oneShot) v.kind = Kind::Free;
+        if (oneShot) {
+            v.kind = Kind::Free;
+            oneShotEnded_ = true;
+        }
     }
 }
 
@@ -385,6 +388,8 @@ int64_t AudioMixer::limitedSampleCount() const {
 
 void AudioMixer::ReleaseFinished() {
     std::lock_guard lock(mutex_);
+    if (!oneShotEnded_) return;
+    oneShotEnded_ = false;
     for (Slot& s : slots_)
         if (s.kind == Kind::Free && s.clip) s.clip.reset();
 }

@@ -148,6 +148,8 @@ private:
     bool Render(Slot& v, const VoiceSettings& s, bool loop, float gain, float* out, int frames) const;
 
     mutable std::mutex mutex_;
+    // A one-shot has ended with its clip still held since the last ReleaseFinished (which then looks).
+    bool oneShotEnded_ = false;
     int outputRate_;
     std::vector<Slot> slots_;
     std::array<Group, kMaxGroups> groups_;

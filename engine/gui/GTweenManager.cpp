@@ -39,8 +39,12 @@ std::shared_ptr<GTweener> GTweenManager::Find(const GObject* target, TweenPropTy
 }
 
 void GTweenManager::Update(float scaledDelta, float unscaledDelta) {
-    const auto snapshot = tweens_;
+    std::vector<std::shared_ptr<GTweener>> snapshot;
+    snapshot.swap(stepping_);
+    snapshot.assign(tweens_.begin(), tweens_.end());
     for (const auto& t : snapshot) t->Step(t->ignoreEngineTimeScale() ? unscaledDelta : scaledDelta);
+    snapshot.clear();
+    if (snapshot.capacity() > stepping_.capacity()) stepping_.swap(snapshot);
     std::erase_if(tweens_, [](const auto& t) { return t->killed() || t->completed(); });
 }
 

@@ -21,6 +21,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<GTweener>> tweens_;
+    // The copy one update steps through (callbacks may start or kill tweens), kept between frames.
+    std::vector<std::shared_ptr<GTweener>> stepping_;
 };
 
 }  // namespace engine::gui

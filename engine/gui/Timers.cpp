@@ -28,31 +28,58 @@ TimerId Timers::AddUpdate(std::function<void(float)> callback, bool realTime) {
     return lastId_;
 }
 
-bool Timers::Remove(TimerId id) { return timers_.erase(id) > 0; }
+bool Timers::Remove(TimerId id) {
+    if (id != 0 && id == running_) {
+        const bool wasRunning = !removeRunning_;
+        removeRunning_ = true;
+        return wasRunning;
+    }
+    return timers_.erase(id) > 0;
+}
+
+void Timers::Clear() {
+    if (running_ == 0) {
+        timers_.clear();
+        return;
+    }
+    std::erase_if(timers_, [this](const auto& entry) { return entry.first != running_; });
+    removeRunning_ = true;
+}
 
 void Timers::Update(float scaledDelta, float unscaledDelta) {
+    // A callback may update the timers again: the outer run's state comes back after it.
+    const TimerId outerRunning = running_;
+    const bool outerRemoved = removeRunning_;
     std::vector<TimerId> ids;
-    ids.reserve(timers_.size());
+    ids.swap(scratchIds_);
+    ids.clear();
     for (const auto& [id, t] : timers_) ids.push_back(id);
     for (TimerId id : ids) {
         auto it = timers_.find(id);
         if (it == timers_.end()) continue;  // removed by an earlier callback of this frame
         Timer& t = it->second;
         const float dt = t.realTime ? unscaledDelta : scaledDelta;
-        if (t.update) {
-            auto fn = t.update;
-            fn(dt);
-            continue;
+        bool last = false;
+        if (!t.update) {
+            t.elapsed += dt;
+            // The tolerance lets a 1 s timer fire on the 60th frame of 1/60 s despite rounding.
+            if (t.elapsed + 1e-5f < t.interval || (dt <= 0 && t.interval > 0)) continue;
+            t.elapsed = std::max(0.0f, t.elapsed - t.interval);
+            if (t.elapsed >= t.interval) t.elapsed = 0;  // a long frame fires once, not in a burst
+            last = t.remaining > 0 && --t.remaining == 0;
         }
-        t.elapsed += dt;
-        // The tolerance lets a 1 s timer fire on the 60th frame of 1/60 s despite rounding.
-        if (t.elapsed + 1e-5f < t.interval || (dt <= 0 && t.interval > 0)) continue;
-        t.elapsed = std::max(0.0f, t.elapsed - t.interval);
-        if (t.elapsed >= t.interval) t.elapsed = 0;  // a long frame fires once, not in a burst
-        auto fn = t.fire;
-        if (t.remaining > 0 && --t.remaining == 0) timers_.erase(it);
-        fn();
+        running_ = id;
+        removeRunning_ = false;
+        if (t.update)
+            t.update(dt);
+        else if (t.fire)
+            t.fire();
+        running_ = 0;
+        if (last || removeRunning_) timers_.erase(id);
     }
+    running_ = outerRunning;
+    removeRunning_ = outerRemoved;
+    if (ids.capacity() > scratchIds_.capacity()) scratchIds_.swap(ids);
 }
 
 }  // namespace engine::gui

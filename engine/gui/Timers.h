@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace engine::gui {
 
@@ -22,10 +23,10 @@ public:
     TimerId CallLater(std::function<void()> callback) { return Add(0, 1, std::move(callback)); }
     // False when no such timer is running (ids are never reused, so a stale id is harmless).
     bool Remove(TimerId id);
-    bool Exists(TimerId id) const { return timers_.count(id) > 0; }
+    bool Exists(TimerId id) const { return timers_.count(id) > 0 && !(id == running_ && removeRunning_); }
 
     void Update(float scaledDelta, float unscaledDelta);
-    void Clear() { timers_.clear(); }
+    void Clear();
 
 private:
     struct Timer {
@@ -37,6 +38,12 @@ private:
     };
     std::map<TimerId, Timer> timers_;  // by id: the order they were added
     TimerId lastId_ = 0;
+    // The timer whose callback runs: it stays in the map until the callback returns (so the callback is
+    // called in place, not copied); removing it meanwhile only marks it.
+    TimerId running_ = 0;
+    bool removeRunning_ = false;
+    // The ids of one update, kept so that a frame allocates nothing.
+    std::vector<TimerId> scratchIds_;
 };
 
 }  // namespace engine::gui

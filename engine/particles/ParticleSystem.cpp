@@ -28,6 +28,8 @@ const std::vector<ParticleSystem*>& ParticleSystem::active() {
 
 void ParticleSystem::OnEnable() {
     ActiveList().push_back(this);
+    // Room for every particle now, so that playing never allocates.
+    Reserve();
     if (main.playOnAwake) {
         Clear();
         playing_ = emitting_ = false;

@@ -65,6 +65,7 @@ PhysicsWorld::~PhysicsWorld() {
         Disconnect(j);
         j->registered_ = false;
     }
+    bodies_.insert(bodies_.end(), dormant_.begin(), dormant_.end());
     for (Rigidbody* rb : bodies_) {
         if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
         for (Collider* c : rb->colliders_) {
@@ -107,9 +108,11 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 void PhysicsWorld::setSimulateCosmetic(bool on) {
     if (simulateCosmetic_ == on) return;
     simulateCosmetic_ = on;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Rigidbody* rb = bodies_[i];
-        if (!rb->cosmetic_) continue;
+    // Waking ones join the world in the order they first came.
+    std::vector<Rigidbody*> cosmetic;
+    for (Rigidbody* rb : on ? dormant_ : bodies_)
+        if (rb->cosmetic_) cosmetic.push_back(rb);
+    for (Rigidbody* rb : cosmetic) {
         // Parts may have moved to other bodies while this one slept out of the world.
         std::vector<Collider*>& parts = scratchColliders_;
         parts = rb->colliders_;
@@ -121,6 +124,13 @@ void PhysicsWorld::setSimulateCosmetic(bool on) {
 
 bool PhysicsWorld::Dormant(const Rigidbody* rb) const {
     return rb->cosmetic_ && !simulateCosmetic_;
+}
+
+void PhysicsWorld::FileBody(Rigidbody* rb, bool dormant) {
+    if (rb->dormant_ == dormant) return;
+    std::erase(rb->dormant_ ? dormant_ : bodies_, rb);
+    (dormant ? dormant_ : bodies_).push_back(rb);
+    rb->dormant_ = dormant;
 }
 
 void PhysicsWorld::RefilterAll() {
@@ -179,7 +189,8 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
     rb->inWorld_ = false;
     rb->registered_ = false;
-    std::erase(bodies_, rb);
+    std::erase(rb->dormant_ ? dormant_ : bodies_, rb);
+    rb->dormant_ = false;
     if (rb->body_) {
         rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
         rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
@@ -217,9 +228,11 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
             rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
             rb->body_.reset();
         }
+        FileBody(rb, true);
         rb->RecordSync();
         return;
     }
+    FileBody(rb, false);
     rb->Build(gravity_, fixedDelta_);
     int group = 0, mask = 0;
     if (rb->hasSolidShape_) {

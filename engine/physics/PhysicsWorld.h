@@ -88,6 +88,8 @@ private:
 
     // A cosmetic body while cosmetic simulation is off: built, but kept out of the Bullet world.
     bool Dormant(const Rigidbody* rb) const;
+    // Moves a registered body to the list its dormancy says.
+    void FileBody(Rigidbody* rb, bool dormant);
     Rigidbody* FindBody(const Collider* c) const;
     // Moves a collider to where it belongs now (a body's shape, its own object, or nowhere); bodies
     // whose shape changed are appended to `rebuild` (or rebuilt at once when it is null).
@@ -120,7 +122,9 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     LayerCollisionMatrix layers_;
     TriggerTracker triggers_;
+    // Bodies in the world, and the dormant ones kept apart so that steps do not pass over them.
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> dormant_;
     // Per-step scratch, kept so that a step allocates nothing once warm.
     struct WriteBackEntry {
         int depth;

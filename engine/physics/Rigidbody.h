@@ -160,6 +160,7 @@ private:
     std::vector<Collider*> colliders_;  // every collider attached, triggers included
     bool registered_ = false;
     bool inWorld_ = false;
+    bool dormant_ = false;  // filed with the physics world's dormant bodies
     bool hasSolidShape_ = false;
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;

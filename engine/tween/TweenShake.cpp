@@ -22,6 +22,7 @@ void TweenShake::Generate(float duration, Vector3 strength, int vibrato, float r
     const int segments = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
     offsets_.clear();
+    offsets_.reserve(static_cast<size_t>(segments) + 1);
     offsets_.push_back(Vector3::zero());
     Vector3 dir = Random::onUnitSphere();
     for (int i = 1; i < segments; ++i) {

@@ -10,10 +10,17 @@ namespace foundation {
 
 struct LevelResult {
     int level = 0;
-    std::string outcome;  // "won" or "lost"
+    std::string outcome;  // "won" or "lost" ("running" for the figures of a level under way)
     int roomsDestroyed = 0;
     int coins = 0;
     float seconds = 0.0f;
+    // Why a level was lost: "shot_down" or "touched_building"; empty otherwise.
+    std::string cause;
+    // The coins of the level's start and every coin paid since.
+    int coinsEarned = 0;
+    int platformHpLeft = 0;
+    // The level's rooms at its start.
+    int roomCount = 0;
 };
 
 struct LevelEvents {

@@ -15,8 +15,13 @@ public:
     PieceFlight() = default;
     PieceFlight(engine::Vector3 velocity, engine::Vector3 spin) : _velocity(velocity), _spin(spin) {}
 
-    // `below` is the solid block of the storeys under the room; `groundY` the street's level.
-    void Step(engine::Vector3& position, float dt, const engine::Bounds& below, float groundY);
+    // `below` is the solid block of the storeys under the room; `groundY` the street's level;
+    // `halfHeight` how far the piece reaches below its position as it is turned now: its lowest point
+    // lands on the top and on the ground, never under them.
+    void Step(engine::Vector3& position, float dt, const engine::Bounds& below, float groundY,
+              float halfHeight = 0.0f);
+    // How far a box of `size` turned by `rotation` reaches below its centre.
+    static float HalfHeightOf(engine::Quaternion rotation, engine::Vector3 size);
     // Degrees turned this step about the piece's own axes.
     engine::Vector3 Turn(float dt) const { return _spin * dt; }
     engine::Vector3 velocity() const { return _velocity; }
@@ -28,6 +33,8 @@ private:
     engine::Vector3 _velocity;
     engine::Vector3 _spin;
     bool _landed = false;
+    // The half height of the last step: where the piece was above the top is judged with it.
+    float _lastHalfHeight = 0.0f;
 };
 
 }  // namespace Game

@@ -167,11 +167,17 @@ void Room::Explode() {
                                   Transform* p = _lstPiece[i].get();
                                   if (!p) continue;
                                   Vector3 position = p->position();
-                                  flights[i].Step(position, dt, below, groundY);
                                   Transform* parent = p->parent();
+                                  // Turned first, so that the lowest point of the new pose is kept
+                                  // out of the storeys below (a piece is a unit box scaled by its parents).
+                                  const engine::Quaternion turned =
+                                      p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
+                                  const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
+                                  const float halfHeight = PieceFlight::HalfHeightOf(
+                                      parent ? parent->rotation() * turned : turned, size);
+                                  flights[i].Step(position, dt, below, groundY, halfHeight);
                                   p->SetLocalPositionRotationAndScale(
-                                      parent ? parent->InverseTransformPoint(position) : position,
-                                      p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt)),
+                                      parent ? parent->InverseTransformPoint(position) : position, turned,
                                       Vector3(s, s, s));
                               }
                           })
@@ -221,7 +227,7 @@ void Room::OnTriggerEnter(engine::Collider* other) {
         destroyer->OnDestroyRoom(this);
         Die();
     } else if (WorkPlatform* platform = body->GetComponent<WorkPlatform>()) {
-        platform->Hit(kContactDamage, transform()->position());
+        platform->TouchBuilding(kContactDamage, transform()->position());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/config/DataError.h"
+#include "game/config/LevelPlan.h"
 
 namespace cfg {
 
@@ -21,8 +22,10 @@ void ConfigManager::Load() {
     _selected = false;
     _curLevelData = nullptr;
     _curLevelName.clear();
+    _designedLevels = 0;
     try {
         _tables = std::make_unique<Tables>(&ConfigManager::Loader);
+        _designedLevels = LevelPlan::DesignedCount(_tables->TbLevel());
     } catch (const DataError& e) {
         _loadError = std::string(CONFIG_DIR) + "tblevel: " + e.what();
     } catch (const nlohmann::json::exception& e) {
@@ -49,14 +52,27 @@ const LevelData& ConfigManager::CurLevelData() {
 
 void ConfigManager::LoadConfig() {
     const std::string& name = engine::SceneManager::GetActiveScene().name();
-    if (_selected && name == _selectedForScene) return;
+    const bool numbered = _designedLevels > 0 && name == LEVEL_SCENE;
+    if (_selected && name == _selectedForScene && (!numbered || _levelNumber == _selectedForNumber)) return;
     _selected = true;
     _selectedForScene = name;
+    _selectedForNumber = _levelNumber;
     _curLevelName = name;
     _curLevelData = nullptr;
     if (!_tables) {
         Unusable(_loadError);
         return;
+    }
+    if (numbered) {
+        _curLevelData = LevelPlan::Select(_tables->TbLevel(), _designedLevels, _levelNumber, _endless);
+        if (_curLevelData && !_tuning.IsDefault()) {
+            _tuned = _tuning.Apply(*_curLevelData, _levelNumber);
+            _curLevelData = &_tuned;
+        }
+        if (_curLevelData) {
+            _curLevelName = _curLevelData->LevelName;
+            return;
+        }
     }
     _curLevelData = _tables->TbLevel().GetOrDefault(name);
     if (_curLevelData) return;
@@ -64,6 +80,12 @@ void ConfigManager::LoadConfig() {
     _curLevelName = DEFAULT_LEVEL;
     _curLevelData = _tables->TbLevel().GetOrDefault(DEFAULT_LEVEL);
     if (!_curLevelData) Unusable(std::string(CONFIG_DIR) + "tblevel: no \"" + DEFAULT_LEVEL + "\" level record");
+}
+
+void ConfigManager::SetTuning(const LevelTuning& tuning) {
+    if (tuning == _tuning) return;
+    _tuning = tuning;
+    _selected = false;
 }
 
 void ConfigManager::Unusable(const std::string& why) {

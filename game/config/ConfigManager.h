@@ -1,6 +1,7 @@
 #pragma once
 // Access point of the level table: reads "Configs/tblevel" once, on first use, and answers the record
-// of the active scene (the "Default" record for scenes without one of their own).
+// of the active scene (the "Default" record for scenes without one of their own). A table that designs
+// levels ("Level1" ..., see LevelPlan) gives the level scene the record of the level number instead.
 //
 // A table that cannot serve (missing, malformed, or without "Default") is a fatal data error: the
 // executable asks Validate() before the first scene starts and stops with its one line. Readers that
@@ -11,6 +12,7 @@
 
 #include "foundation/core/SingletonBase.h"
 #include "game/config/LevelData.h"
+#include "game/config/LevelTuning.h"
 #include "game/config/Tables.h"
 
 namespace cfg {
@@ -19,9 +21,16 @@ class ConfigManager : public foundation::SingletonBase<ConfigManager> {
 public:
     static constexpr const char* CONFIG_DIR = "Configs/";
     static constexpr const char* DEFAULT_LEVEL = "Default";
+    // The scene that plays the numbered levels.
+    static constexpr const char* LEVEL_SCENE = "Game";
 
-    // The current level's record; chosen again whenever the active scene changed.
+    // The current level's record; chosen again whenever the active scene or the level number changed.
     const LevelData& CurLevelData();
+    // The level number the level scene plays (the game manager's count).
+    void SelectLevelNumber(int number) { _levelNumber = number; }
+    // Factors on the numbered levels' records (a live game's tuning); chosen again on the next read.
+    void SetTuning(const LevelTuning& tuning);
+    int levelNumber() const { return _levelNumber; }
     void LoadConfig();
     // The JSON document of the text resource "Configs/" + fileName; DataError when absent or malformed.
     static nlohmann::json Loader(const std::string& fileName);
@@ -46,7 +55,16 @@ private:
     std::string _curLevelName;
     // The scene whose record was last chosen: the selection runs once per scene, also after a fallback.
     std::string _selectedForScene;
+    int _selectedForNumber = 0;
     bool _selected = false;
+    int _levelNumber = 1;
+    // How many levels the table designs; 0 selects by the scene's name only.
+    int _designedLevels = 0;
+    // The record of a level number past the designed ones.
+    LevelData _endless;
+    LevelTuning _tuning;
+    // The numbered record with the tuning applied.
+    LevelData _tuned;
     std::string _loadError;
     bool _errorReported = false;
     LevelData _empty;

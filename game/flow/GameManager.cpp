@@ -1,5 +1,10 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <string>
+
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -13,6 +18,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/platform/WorkPlatform.h"
 #include "game/flow/IHideUIByMoveOut.h"
+#include "game/flow/RemoteLevelTuning.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
 
@@ -37,6 +43,7 @@ GameManager::GameManager() {
         engine::Log::Warning("GameManager: stored ", LEVEL_COUNT, " ", LevelCount, " is below 1; level 1 is played");
         LevelCount = 1;
     }
+    cfg::ConfigManager::inst().SelectLevelNumber(LevelCount);
     if (Level().UnlockHammerLayer < PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0)) IsShowHammer = true;
     Init();
 }
@@ -48,6 +55,8 @@ void GameManager::SetTotalDestroyRoomCount(int value) {
 }
 
 void GameManager::Init() {
+    cfg::ConfigManager::inst().SelectLevelNumber(LevelCount);
+    cfg::ConfigManager::inst().SetTuning(RemoteLevelTuning::Read());
     const cfg::LevelData& level = Level();
     Coin = level.InitialCoin;
     IronBallEnergy = 0;
@@ -64,7 +73,10 @@ void GameManager::IncreaseAtk() {
     HammerIncreaseAtk = SaturatingInt::Mul(3, t);
 }
 
-void GameManager::AddCoin(int value) { Coin = SaturatingInt::Add(Coin, value); }
+void GameManager::AddCoin(int value) {
+    Coin = SaturatingInt::Add(Coin, value);
+    _levelCoinsEarned = SaturatingInt::Add(_levelCoinsEarned, value);
+}
 
 void GameManager::AddIronBallEnergy(int value) { IronBallEnergy = SaturatingInt::Add(IronBallEnergy, value); }
 
@@ -115,6 +127,10 @@ void GameManager::BeginLevel() {
     _levelEnded = false;
     _levelStartDestroyCount = _curLevelDestoyRoomCount;
     _levelStartTime = engine::Time::time();
+    _levelRoomCount = static_cast<int>(std::min<size_t>(Level().LstRoomData.size(), INT32_MAX));
+    _levelRunning = true;
+    _levelCoinsStart = Coin;
+    _levelCoinsEarned = 0;
     foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
 
@@ -126,14 +142,34 @@ void GameManager::StoreLayerRecordAndHammer() {
     if (!IsShowHammer && _curLevelDestoyRoomCount >= Level().UnlockHammerLayer) IsShowHammer = true;
 }
 
-void GameManager::RaiseLevelEnd(const char* outcome) {
+foundation::LevelResult GameManager::LevelSoFar() const {
     foundation::LevelResult result;
     result.level = LevelCount;
-    result.outcome = outcome;
-    result.roomsDestroyed = _curLevelDestoyRoomCount - _levelStartDestroyCount;
+    result.outcome = _levelRunning ? "running" : "";
+    result.roomsDestroyed = SaturatingInt::Sub(_curLevelDestoyRoomCount, _levelStartDestroyCount);
     result.coins = Coin;
+    result.coinsEarned = SaturatingInt::Add(_levelCoinsStart, _levelCoinsEarned);
     result.seconds = engine::Time::time() - _levelStartTime;
+    result.roomCount = _levelRoomCount;
+    if (WorkPlatform* platform = WorkPlatform::inst()) {
+        result.platformHpLeft = std::max(platform->curHp(), 0);
+        result.cause = platform->deathCause();
+    }
+    return result;
+}
+
+void GameManager::RaiseLevelEnd(const char* outcome) {
+    foundation::LevelResult result = LevelSoFar();
+    _levelRunning = false;
+    result.outcome = outcome;
     foundation::LevelEvents::LEVEL_END(result);
+}
+
+void GameManager::SaveQuitLevel() {
+    if (!_levelRunning || _levelEnded) return;
+    PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
+    StoreLayerRecordAndHammer();
+    PlayerPrefs::Save();
 }
 
 void GameManager::GameSucceed() {
@@ -141,16 +177,18 @@ void GameManager::GameSucceed() {
     // ending stands.
     if (_levelEnded) return;
     _levelEnded = true;
+    bool saturated = false;
+    const int next = SaturatingInt::Add(LevelCount, 1, &saturated);
     PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
-    PlayerPrefs::SetInt(LEVEL_COUNT, LevelCount);
+    // The level to play next: a restart after the win goes on from there.
+    PlayerPrefs::SetInt(LEVEL_COUNT, next);
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
     if (WorkPlatform* platform = WorkPlatform::inst()) platform->StopMove();
     RaiseLevelEnd("won");
     HideMainUI();
     WindowManager::Open(WindowId::LEVEL_FINISH);
-    bool saturated = false;
-    LevelCount = SaturatingInt::Add(LevelCount, 1, &saturated);
+    LevelCount = next;
     if (saturated) engine::Log::Warning("GameManager: ", LEVEL_COUNT, " is at its largest value; it stays there");
 }
 
@@ -160,9 +198,11 @@ void GameManager::GameFail() {
     PlayerPrefs::SetInt(DESTROY_ROOM_COUNT, _totalDestroyRoomCount);
     StoreLayerRecordAndHammer();
     PlayerPrefs::Save();
+    const std::string cause = LevelSoFar().cause;
     RaiseLevelEnd("lost");
     HideMainUI();
-    WindowManager::Open(WindowId::LEVEL_FAIL);
+    // The fail window says why.
+    WindowManager::Open(WindowId::LEVEL_FAIL, {std::any(cause)});
 }
 
 void GameManager::ClearSave() {

@@ -3,7 +3,9 @@
 // damage bonuses, the destroyed-room counters and the hammer unlock; the level's win and fail.
 //
 // Created on first use and kept for the process. Progress is stored in the preferences at the end of
-// each level ("DestroyRoomCount", "LevelCount", "MaxLayerCount").
+// each level and when the game quits during one ("DestroyRoomCount", "MaxLayerCount"; "LevelCount" is
+// the level to play next).
+#include "foundation/core/LevelEvents.h"
 #include "foundation/core/SingletonBase.h"
 
 namespace Game {
@@ -57,6 +59,10 @@ public:
     bool levelEnded() const { return _levelEnded; }
     // Game seconds since the level began.
     float LevelSeconds() const;
+    // The game quits: the rooms of a level still running count as on a loss.
+    void SaveQuitLevel();
+    // The figures of the current level so far (outcome "running" while it runs).
+    foundation::LevelResult LevelSoFar() const;
     // Deletes every stored preference of the app (a development aid).
     void ClearSave();
 
@@ -70,7 +76,12 @@ private:
     int _curLevelDestoyRoomCount = 0;
     int _levelStartDestroyCount = 0;
     float _levelStartTime = 0;
+    int _levelRoomCount = 0;
+    int _levelCoinsStart = 0;
+    int _levelCoinsEarned = 0;
     bool _levelEnded = false;
+    // From the level's start to its end: a level that can still be quit.
+    bool _levelRunning = false;
 };
 
 }  // namespace Game

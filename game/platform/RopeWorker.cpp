@@ -112,6 +112,9 @@ void RopeWorker::StartReturn() {
     if (IsDie()) return;
     _target.reset();
     Switch2MoveState();
+    // It rides with the platform, which rises away after the release: its rope shortens as it climbs,
+    // instead of growing after the platform for as long as the level's end stays on the screen.
+    if (WorkPlatform* platform = WorkPlatform::inst()) transform()->SetParent(platform->transform(), true);
     _isReturning = true;
 }
 
@@ -121,7 +124,13 @@ void RopeWorker::Climb() {
     if (!platform) return;
     const float top = platform->transform()->position().y;
     Vector3 pos = transform()->position();
-    if (pos.y >= top) return;
+    if (pos.y >= top) {
+        // Riding inside the platform's volume, its trigger would be tested against it every step.
+        if (!_isAboard)
+            if (auto* own = GetComponent<engine::Collider>()) own->setEnabled(false);
+        _isAboard = true;
+        return;
+    }
     pos.y += _moveSpeed * engine::Time::deltaTime();
     transform()->setPosition(pos);
 }

@@ -54,6 +54,8 @@ private:
     void Climb();
 
     bool _isReturning = false;
+    // Climbed back onto the platform after the release: it touches nothing any more.
+    bool _isAboard = false;
 };
 
 }  // namespace Game

@@ -89,6 +89,7 @@ void WorkPlatform::OnDestroy() {
 }
 
 void WorkPlatform::OnRoomDestroyed(Room* /*room*/) {
+    if (!_isDie) _deathCause = kTouchedBuilding;
     Die();
 }
 
@@ -250,7 +251,17 @@ void WorkPlatform::Hit(int damage, Vector3 /*pos*/) {
     // Saturating: a room's contact deals the largest int, which must not wrap a low hit count.
     const int64_t hp = static_cast<int64_t>(_curHp) - damage;
     _curHp = static_cast<int32_t>(std::max<int64_t>(hp, std::numeric_limits<int32_t>::min()));
-    if (_curHp <= 0) Die();
+    if (_curHp > 0) return;
+    if (_deathCause.empty()) _deathCause = kShotDown;
+    Die();
+}
+
+void WorkPlatform::TouchBuilding(int damage, Vector3 pos) {
+    if (_isDie) return;
+    _deathCause = kTouchedBuilding;
+    Hit(damage, pos);
+    // A contact the platform outlived (a weak one from a data table) is no cause of death.
+    if (!_isDie) _deathCause.clear();
 }
 
 void WorkPlatform::Die() {

@@ -34,6 +34,9 @@ public:
     static constexpr const char* ROPE_WORKER_PARENT_NAME = "RopeWorkers";
     // How far below the platform a new rope worker appears.
     static constexpr float kRopeWorkerDrop = 6.0f;
+    // The causes of death.
+    static constexpr const char* kShotDown = "shot_down";
+    static constexpr const char* kTouchedBuilding = "touched_building";
 
     engine::Vector3 platfromSize{4.0f, 0.5f, 4.0f};
 
@@ -44,7 +47,12 @@ public:
 
     bool IsDie() const override { return _isDie; }
     void Hit(int damage, engine::Vector3 pos) override;
+    // The platform ran into a room: a hit no platform survives.
+    void TouchBuilding(int damage, engine::Vector3 pos);
     void Die() override;
+    // Why it died: "shot_down" (hits), "touched_building" (a room's contact or the room destroyer's
+    // own contact); empty while it lives.
+    const std::string& deathCause() const { return _deathCause; }
     void Explode();
 
     // The room every worker attacks: none once the ball is released.
@@ -105,6 +113,7 @@ private:
     std::vector<engine::Ref<Worker>> _lstPlatformWorker;
     int32_t _curHp = 0;
     bool _isDie = false;
+    std::string _deathCause;
     engine::Ref<engine::Transform> _pieceParent;
     engine::Vector2 _explosionForceRange{1.0f, 3.0f};
     std::vector<engine::Ref<engine::GameObject>> _lstObject2HideOnDie;

@@ -23,6 +23,7 @@ using Game::WorkPlatform;
 void AutoPlayBot::Install() {
     if (installed()) return;
     _nextDecision = 0;
+    _ballSeenAt = -1;
     _systemId = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 10, [this] { Step(); });
 }
 
@@ -36,7 +37,7 @@ void AutoPlayBot::Step() {
     _presser.Step();
     const float now = engine::Time::time();
     if (now < _nextDecision) return;
-    _nextDecision = now + kDecisionInterval;
+    _nextDecision = now + BotStrategy::DecisionInterval(BotStrategy::current());
     Decide();
 }
 
@@ -49,12 +50,17 @@ void AutoPlayBot::Decide() {
     WorkPlatform* platform = WorkPlatform::inst();
     Building* building = Building::inst();
     if (!platform || !building || platform->IsDie() || platform->isReturn() || building->isEmpty()) return;
-    auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
-    if (hud.empty() || !hud.front()->uiPanel()) return;
-    const UI::GameMain::UIGameMainFrame& frame = *hud.front()->uiPanel();
+    // The first one, without listing them all: a decision is made a few times a second.
+    auto hud = std::dynamic_pointer_cast<Game::GameMainWindow>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN));
+    if (!hud || !hud->uiPanel()) return;
+    const UI::GameMain::UIGameMainFrame& frame = *hud->uiPanel();
     GameManager& gm = GameManager::inst();
     IronBall* ball = IronBall::inst();
-    if (ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable() &&
+    const bool ballReady = ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable();
+    const float now = engine::Time::time();
+    if (!ballReady) _ballSeenAt = -1;
+    else if (_ballSeenAt < 0) _ballSeenAt = now;
+    if (ballReady && now - _ballSeenAt >= BotStrategy::BallDelay(BotStrategy::current()) &&
         _presser.Press(*frame.btnReleaseIronBall))
         return;
     const cfg::LevelData& level = cfg::ConfigManager::inst().CurLevelData();

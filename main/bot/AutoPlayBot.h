@@ -21,14 +21,12 @@ namespace wreckcrew {
 
 class AutoPlayBot {
 public:
-    // Seconds of game time between two decisions (a player's pace, not the frame rate).
-    static constexpr float kDecisionInterval = 0.25f;
 
     void Install();
     void Uninstall();
     bool installed() const { return _systemId != 0; }
 
-    // One frame: decides when the interval has passed.
+    // One frame: decides when the strategy's interval (a player's pace, not the frame rate) has passed.
     void Step();
     // One decision: at most one press, the ball first once its button can be pressed, else a purchase.
     void Decide();
@@ -42,6 +40,8 @@ public:
 private:
     int _systemId = 0;
     float _nextDecision = 0;
+    // When the ball button was first seen pressable in this showing; negative while it is not.
+    float _ballSeenAt = -1;
     ButtonPresser _presser;
 };
 

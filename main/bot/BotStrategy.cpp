@@ -27,6 +27,7 @@ std::optional<BotStrategy::Kind> BotStrategy::Parse(std::string_view name) {
     if (name == "hammer") return Kind::Hammer;
     if (name == "passive") return Kind::Passive;
     if (name == "random") return Kind::Random;
+    if (name == "casual") return Kind::Casual;
     return std::nullopt;
 }
 
@@ -55,6 +56,35 @@ std::optional<EnumWorkerType> BotStrategy::RandomTap(const cfg::LevelData& level
     }
 }
 
+std::optional<EnumWorkerType> BotStrategy::Cheapest(const cfg::LevelData& level, const GameManager& gm,
+                                                    const WorkPlatform& platform) {
+    struct Button {
+        size_t commodity;
+        EnumWorkerType type;
+        bool shown;
+    };
+    const Button buttons[] = {{kDrillCommodity, EnumWorkerType::DrillWorker, true},
+                              {kBombCommodity, EnumWorkerType::BombWorker, platform.freePlatformSpawnPointCount() > 0},
+                              {kHammerCommodity, EnumWorkerType::HammerWorker, gm.IsShowHammer}};
+    std::optional<EnumWorkerType> best;
+    int bestPrice = 0;
+    for (const Button& b : buttons) {
+        if (!b.shown || !Affords(level, gm, b.commodity)) continue;
+        const int price = level.LstCommodity[b.commodity].Price;
+        if (!best || price < bestPrice) {
+            best = b.type;
+            bestPrice = price;
+        }
+    }
+    return best;
+}
+
+float BotStrategy::DecisionInterval(Kind kind) {
+    return kind == Kind::Casual ? engine::Random::Range(1.0f, 2.0f) : 0.25f;
+}
+
+float BotStrategy::BallDelay(Kind kind) { return kind == Kind::Casual ? 3.0f : 0.0f; }
+
 std::optional<EnumWorkerType> BotStrategy::Choose(Kind kind, const cfg::LevelData& level, const GameManager& gm,
                                                   const WorkPlatform& platform) {
     switch (kind) {
@@ -70,6 +100,8 @@ std::optional<EnumWorkerType> BotStrategy::Choose(Kind kind, const cfg::LevelDat
             return std::nullopt;
         case Kind::Random:
             return RandomTap(level, gm, platform);
+        case Kind::Casual:
+            return Cheapest(level, gm, platform);
     }
     return std::nullopt;
 }

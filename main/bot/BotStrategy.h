@@ -1,7 +1,9 @@
 #pragma once
 // How the bot spends its coins: "greedy" buys the best worker it can afford, "hammer" saves for the
 // hammer once it is shown, "passive" buys nothing (the ball is still released when charged), "random"
-// taps a random buy button now and then. One process-wide choice, set from the command line.
+// taps a random buy button now and then, "casual" plays like a distracted person: it looks every 1-2 s,
+// buys the cheapest worker it can afford and presses the ball button a few seconds after it shows.
+// One process-wide choice, set from the command line.
 #include <optional>
 #include <string_view>
 
@@ -20,11 +22,11 @@ namespace wreckcrew {
 
 class BotStrategy {
 public:
-    enum class Kind { Greedy, Hammer, Passive, Random };
+    enum class Kind { Greedy, Hammer, Passive, Random, Casual };
 
-    // The strategy of a name ("greedy", "hammer", "passive", "random"); none for another name.
+    // The strategy of a name ("greedy", "hammer", "passive", "random", "casual"); none for another name.
     static std::optional<Kind> Parse(std::string_view name);
-    static const char* Names() { return "greedy, hammer, passive, random"; }
+    static const char* Names() { return "greedy, hammer, passive, random, casual"; }
     static void Set(Kind kind) { _current = kind; }
     static Kind current() { return _current; }
 
@@ -32,7 +34,15 @@ public:
     static std::optional<Game::EnumWorkerType> Choose(Kind kind, const cfg::LevelData& level, const Game::GameManager& gm,
                                                 const Game::WorkPlatform& platform);
 
+    // Seconds of game time until the next decision after one.
+    static float DecisionInterval(Kind kind);
+    // Seconds the ball button stays shown before the strategy presses it.
+    static float BallDelay(Kind kind);
+
 private:
+    // The cheapest worker of the shown buttons that the coins reach.
+    static std::optional<Game::EnumWorkerType> Cheapest(const cfg::LevelData& level, const Game::GameManager& gm,
+                                                  const Game::WorkPlatform& platform);
     static std::optional<Game::EnumWorkerType> Greedy(const cfg::LevelData& level, const Game::GameManager& gm,
                                                 const Game::WorkPlatform& platform);
     // A tap on one of the buy buttons, half of the decisions: it buys when the coins reach the price.

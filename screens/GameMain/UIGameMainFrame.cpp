@@ -14,6 +14,7 @@ void UIGameMainFrame::OnConstruct() {
     btnReleaseIronBall = GetChild<UIbtnIronBall>("btnReleaseIronBall");
     comProgressBar = GetChild<UIcomProgressBar>("comProgressBar");
     comCoinCount = GetChild<UIcomCoinCount>("comCoinCount");
+    txtLevel = GetChild<engine::gui::GTextField>("txtLevel");
     btnBuyWorker_1 = GetChild<UIbtnBuy>("btnBuyWorker_1");
     btnBuyWorker_2 = GetChild<UIbtnBuy>("btnBuyWorker_2");
     btnBuyWorker_3 = GetChild<UIbtnBuy>("btnBuyWorker_3");

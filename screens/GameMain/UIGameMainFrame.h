@@ -5,6 +5,7 @@
 #include "engine/gui/GComponent.h"
 #include "screens/GameMain/UIbtnBuy.h"
 #include "screens/GameMain/UIbtnIronBall.h"
+#include "engine/gui/GTextField.h"
 #include "screens/GameMain/UIcomCoinCount.h"
 #include "screens/GameMain/UIcomProgressBar.h"
 
@@ -23,6 +24,8 @@ public:
     std::shared_ptr<UIbtnIronBall> btnReleaseIronBall;
     std::shared_ptr<UIcomProgressBar> comProgressBar;
     std::shared_ptr<UIcomCoinCount> comCoinCount;
+    // The level played.
+    std::shared_ptr<engine::gui::GTextField> txtLevel;
     std::shared_ptr<UIbtnBuy> btnBuyWorker_1;
     std::shared_ptr<UIbtnBuy> btnBuyWorker_2;
     std::shared_ptr<UIbtnBuy> btnBuyWorker_3;

@@ -11,6 +11,7 @@ std::shared_ptr<UILevelFailFrame> UILevelFailFrame::CreateInstance() {
 void UILevelFailFrame::OnConstruct() {
     UILevelResultFrame::OnConstruct();
     btnReplayLevel = GetChild<engine::gui::GButton>("btnReplayLevel");
+    txtCause = GetChild<engine::gui::GTextField>("txtCause");
 }
 
 }  // namespace UI::GameMain

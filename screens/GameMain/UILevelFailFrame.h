@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<UILevelFailFrame> CreateInstance();
 
     std::shared_ptr<engine::gui::GButton> btnReplayLevel;
+    // Why the level was lost.
+    std::shared_ptr<engine::gui::GTextField> txtCause;
 
     void OnConstruct() override;
 };

@@ -165,6 +165,32 @@ TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
     EXPECT_NE(text.find("bought a DrillWorker for 20:"), std::string::npos);
 }
 
+TEST(Executable, AWonLevelIsNotPlayedAgainAfterARestartAndARunningLevelReportsItsFigures) {
+    const std::string data = TempDir() + "_next";
+    const std::string base = "--headless --autoplay --seed 1 --report - --log-level error --data-dir " + data;
+    Result won = RunGame(base + " --levels 1");
+    ASSERT_EQ(won.code, 0) << won.out;
+    const nlohmann::json first = nlohmann::json::parse(won.out)["levels"].at(0);
+    EXPECT_EQ(first["level"], 1);
+    ASSERT_EQ(first["outcome"], "won");
+    EXPECT_TRUE(first["cause"].is_null());
+    EXPECT_GT(first["platform_hp_left"].get<int>(), 0);
+    EXPECT_EQ(first["rooms_destroyed"], first["room_count"]);
+    // The next start plays level 2, and quitting in the middle of it reports how far it got.
+    Result next = RunGame(base + " --seconds 20");
+    ASSERT_EQ(next.code, 0) << next.out;
+    const nlohmann::json second = nlohmann::json::parse(next.out)["levels"].at(0);
+    EXPECT_EQ(second["level"], 2);
+    EXPECT_EQ(second["outcome"], "running");
+    EXPECT_GT(second["seconds"].get<double>(), 10.0);
+    EXPECT_GT(second["rooms_destroyed"].get<int>(), 0);
+    EXPECT_GT(second["room_count"].get<int>(), first["room_count"].get<int>());
+    // Its rooms count in the crew's strength as they would on a loss.
+    const int stored = std::stoi(RunGame("prefs get DestroyRoomCount --data-dir " + data).out);
+    EXPECT_EQ(stored, first["room_count"].get<int>() + second["rooms_destroyed"].get<int>());
+    std::filesystem::remove_all(data);
+}
+
 TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
     std::string data = TempDir() + "_sdk";
     ASSERT_EQ(RunGame("--headless --frames 300 --country DE --data-dir " + data).code, 0);

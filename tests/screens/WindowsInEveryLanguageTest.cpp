@@ -1,9 +1,11 @@
-// Every registered window, the question Escape asks over the heads-up display and the sign of its
-// sound keys, opened in each language and filled the way the game fills them: every text field has a text, no text spills out
+// Every registered window (the fail window with each cause of a loss), the question Escape asks over
+// the heads-up display and the sign of its sound keys, opened in each language and filled the way the
+// game fills them: every text field has a text, no text spills out
 // of its field or shrinks past reading, and no character lacks a glyph. One process for all
 // languages: the packages and the glyph atlas stay loaded from one language to the next.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/MissingGlyphs.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
 #include "ui/framework/BrUBBParser.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
@@ -110,10 +113,18 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
         ui::LangueTool::SetLangueOverride(code);
         ui::LangueModel::inst().Init();
         engine::text::MissingGlyphs::Reset();
+        // The fail window once for each cause of a loss.
+        std::vector<std::pair<WindowId, std::vector<std::any>>> openings;
         for (WindowId id : registered) {
+            if (id != WindowId::LEVEL_FAIL) openings.push_back({id, {}});
+            else
+                for (const char* cause : {Game::WorkPlatform::kShotDown, Game::WorkPlatform::kTouchedBuilding})
+                    openings.push_back({id, {std::any(std::string(cause))}});
+        }
+        for (const auto& [id, values] : openings) {
             const std::string name = ui::ToString(id);
             PlayedSomeLevels();
-            WindowManager::Open(id);
+            WindowManager::Open(id, values);
             Tick(90);  // the show transitions run to their end
             const auto window = WindowManager::GetWindow(id);
             ASSERT_TRUE(window && window->contentPane()) << name;

@@ -226,14 +226,26 @@ TEST_F(AnalyticsTest, LevelStartAndEndBecomeGameEventsOnceTheEntryPointIsSetUp) 
     AnalysticsUtil::Init();
     FirebaseReady();
     foundation::LevelEvents::LEVEL_BEGIN(3);
-    foundation::LevelEvents::LEVEL_END(foundation::LevelResult{3, "lost", 2, 10, 12.5f});
+    foundation::LevelResult lost;
+    lost.level = 3;
+    lost.outcome = "lost";
+    lost.roomsDestroyed = 2;
+    lost.coins = 10;
+    lost.seconds = 12.5f;
+    lost.cause = "shot_down";
+    lost.roomCount = 14;
+    foundation::LevelEvents::LEVEL_END(lost);
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["event"], "game_start");
     EXPECT_EQ(ParamsOf(sent[0]), R"([{"name":"game_stage","type":"int","value":3}])");
     EXPECT_EQ(sent[1]["event"], "game_end");
     EXPECT_EQ(ParamsOf(sent[1]), R"([{"name":"game_stage","type":"int","value":3},{"name":"game_time","type":"double","value":12.5},)"
-                                 R"({"name":"fail","type":"int","value":1},{"name":"net_state","type":"int","value":2}])");
+                                 R"({"name":"fail","type":"int","value":1},{"name":"net_state","type":"int","value":2},)"
+                                 R"({"name":"outcome","type":"string","value":"lost"},)"
+                                 R"({"name":"cause","type":"string","value":"shot_down"},)"
+                                 R"({"name":"rooms_destroyed","type":"int","value":2},)"
+                                 R"({"name":"room_count","type":"int","value":14}])");
 }
 
 }  // namespace

@@ -199,6 +199,10 @@ def game_main():
             label("txtUpgrade", (360, 604), (520, 40), "Upgrades", 30, colour="#5A6A88", pivot=(0.5, 0.5),
                   relations=CENTRED),
         ]
+        if not win:
+            # Why the level was lost, filled in by the window; above the star, on the dimmed game.
+            children.append(label("txtCause", (360, 160), (660, 60), "", 34, outline=3, pivot=(0.5, 0.5),
+                                  relations=CENTRED))
         for i in range(3):
             children.append(anchored("component", "comUpgradeMsg_%d" % (i + 1), (360, 682 + i * 114), (520, 104),
                                      src="ihp81h", relations=CENTRED))
@@ -247,6 +251,9 @@ def game_main():
     frame = component("j07r3", "GameMainFrame", (W, H), [
         anchored("component", "comCoinCount", (360, 80), (250, 76), src="j07r0",
                  relations=[{"types": ["center-center", "top-top"]}]),
+        # The level played, under the coins.
+        label("txtLevel", (360, 146), (300, 44), "LEVEL 1", 30, outline=3, pivot=(0.5, 0.5),
+              relations=[{"types": ["center-center", "top-top"]}]),
         anchored("component", "comProgressBar", (640, 236), (64, 600), pivot=(0, 0), src="kan61n",
                  relations=[{"types": ["right-right", "middle-middle"]}]),
         anchored("component", "btnReleaseIronBall", (116, 956), (192, 192), src="c4svy",
@@ -256,6 +263,7 @@ def game_main():
         transitions=[
             {"name": "transHideUI", "items": [
                 tween(0, "comCoinCount", "pivot", [0.5, 0.5], [0.5, 2.2], 0.45, "BackIn"),
+                tween(0, "txtLevel", "pivot", [0.5, 0.5], [0.5, 4.2], 0.45, "BackIn"),
                 tween(0, "comProgressBar", "pivot", [0, 0], [-1.6, 0], 0.45, "BackIn"),
                 tween(0, "btnReleaseIronBall", "pivot", [0.5, 0.5], [1.8, 0.5], 0.45, "BackIn"),
             ] + [tween(0.05 * i, "btnBuyWorker_%d" % (i + 1), "pivot", [0.5, 0.5], hidden_y, 0.45, "BackIn")

@@ -43,13 +43,16 @@ public:
         static constexpr std::string_view SOUND_1 = "音乐：关";
         static constexpr std::string_view SOUND_2 = "音效：开";
         static constexpr std::string_view SOUND_3 = "音效：关";
+        // Ours: why a level was lost, on the fail window.
+        static constexpr std::string_view FAIL_0 = "平台被击落了！";
+        static constexpr std::string_view FAIL_1 = "平台撞上了大楼！";
     };
     static constexpr std::string_view kSources[] = {
         Source::TIPS_0, Source::TIPS_1, Source::TIPS_2, Source::TIPS_3, Source::TIPS_22, Source::COMMON_2,
         Source::UI_0,   Source::UI_1,   Source::UI_2,   Source::UI_3,   Source::UI_4,    Source::UI_5,
         Source::UI_6,   Source::UI_7,   Source::UI_8,   Source::UI_9,   Source::UI_10,   Source::UI_11,
         Source::UI_12,  Source::QUIT_0, Source::QUIT_1, Source::QUIT_2, Source::SOUND_0, Source::SOUND_1,
-        Source::SOUND_2, Source::SOUND_3,
+        Source::SOUND_2, Source::SOUND_3, Source::FAIL_0, Source::FAIL_1,
     };
 
 #define WRECKCREW_GAME_TEXT(key) \
@@ -80,6 +83,8 @@ public:
     WRECKCREW_GAME_TEXT(SOUND_1)
     WRECKCREW_GAME_TEXT(SOUND_2)
     WRECKCREW_GAME_TEXT(SOUND_3)
+    WRECKCREW_GAME_TEXT(FAIL_0)
+    WRECKCREW_GAME_TEXT(FAIL_1)
 #undef WRECKCREW_GAME_TEXT
 
 #define WRECKCREW_NO_TEXT(key) \

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "engine/gui/GGraph.h"
 #include "engine/gui/GTween.h"
@@ -75,6 +78,29 @@ TEST_F(UiTimersTest, RemovingAnotherTimerInACallbackStopsItThisFrame) {
     b = timers().Add(0, 1, [&] { ++second; });
     Frames(2);
     EXPECT_EQ(second, 0);
+}
+
+// A callback runs in place: what it captures must outlive its own removal or a clear of all timers
+// (the sanitizer build catches a use after free).
+TEST_F(UiTimersTest, ACallbackThatRemovesOrClearsItsOwnTimerFinishesAndThenItIsGone) {
+    std::vector<std::string> heard;
+    TimerId self = 0;
+    const std::string word = "a capture longer than any small-object buffer holds";
+    self = timers().AddUpdate([&, word](float) {
+        EXPECT_TRUE(timers().Exists(self));
+        EXPECT_TRUE(timers().Remove(self));
+        EXPECT_FALSE(timers().Exists(self));
+        EXPECT_FALSE(timers().Remove(self));
+        heard.push_back(word);
+    });
+    const TimerId other = timers().Add(0, 0, [&, word] {
+        timers().Clear();
+        heard.push_back(word + "!");
+    });
+    Frames(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{word, word + "!"}));
+    EXPECT_FALSE(timers().Exists(self));
+    EXPECT_FALSE(timers().Exists(other));
 }
 
 class UiTweenTest : public UiTest {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/building/PieceFlight.h"
 
 using engine::Bounds;
@@ -57,4 +59,38 @@ TEST(PieceFlight, ALandedPieceSlidesToAStopAndFallsOffAnEdge) {
     p = Fly({11, 26, 0}, {20, 0, 0}, 3.0f, &f);
     EXPECT_NEAR(p.y, 0.0f, 1e-4f);
     EXPECT_GT(p.x, 12.0f);
+}
+
+// A spinning beam comes down on the storeys below: whatever its turn, its lowest point stays on or above
+// their top, and it comes to rest lying on it; a piece beside the building rests on the ground.
+TEST(PieceFlight, ATurningPiecesLowestPointNeverGoesUnderTheTopOrTheGround) {
+    struct Case {
+        const char* what;
+        Vector3 from;
+        float floorY;
+    } cases[] = {{"on the storeys below", {2, 40, 1}, 25.0f}, {"beside the building", {30, 40, 0}, 0.0f}};
+    const Vector3 beam(6.0f, 0.4f, 0.4f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PieceFlight f(Vector3(0, -5, 0), Vector3(90, 230, 140));
+        Vector3 p = c.from;
+        engine::Quaternion turn = engine::Quaternion::identity();
+        float lowest = 1e9f;
+        for (int frame = 0; frame < 600; ++frame) {
+            turn = turn * engine::Quaternion::Euler(f.Turn(1.0f / 60.0f));
+            const float half = PieceFlight::HalfHeightOf(turn, beam);
+            f.Step(p, 1.0f / 60.0f, Below(), 0.0f, half);
+            lowest = std::min(lowest, p.y - half);
+            ASSERT_GE(p.y - half, c.floorY - 1e-3f) << "frame " << frame;
+        }
+        EXPECT_TRUE(f.landed());
+        EXPECT_NEAR(lowest, c.floorY, 1e-3f);
+    }
+}
+
+TEST(PieceFlight, HalfHeightIsTheVerticalReachOfTheTurnedBox) {
+    const Vector3 size(6, 1, 2);
+    EXPECT_NEAR(PieceFlight::HalfHeightOf(engine::Quaternion::identity(), size), 0.5f, 1e-5f);
+    EXPECT_NEAR(PieceFlight::HalfHeightOf(engine::Quaternion::Euler(0, 0, 90), size), 3.0f, 1e-4f);
+    EXPECT_NEAR(PieceFlight::HalfHeightOf(engine::Quaternion::Euler(90, 0, 0), size), 1.0f, 1e-4f);
 }

@@ -214,26 +214,96 @@ TEST_F(ConfigFixture, ATableWithoutDefaultStillServesScenesWithTheirOwnRecord) {
     EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Game");
 }
 
-TEST_F(ConfigFixture, TheShippedTableServesTheGameScene) {
+TEST_F(ConfigFixture, TheLevelNumberChoosesADesignedRecordAndPastThemStrongerRounds) {
+    Use("designed", "Game");
+    std::string error;
+    ASSERT_TRUE(ConfigManager::Validate(error)) << error;
+    ConfigManager& m = ConfigManager::inst();
+    struct Case {
+        int number;
+        const char* name;
+        std::vector<int> roomHp;
+        int policeDamage;
+    };
+    // Three designed levels ("Level5" after a gap is none): past them the three repeat, each round a
+    // third stronger; a number below 1 plays level 1, the largest int saturates instead of wrapping.
+    const Case cases[] = {
+        {1, "Level1", {100, 10}, 6},
+        {3, "Level3", {300, 30, 31, 32}, 18},
+        {0, "Level1", {100, 10}, 6},
+        {-7, "Level1", {100, 10}, 6},
+        {4, "Level4", {133, 13}, 8},
+        {6, "Level6", {400, 40, 41, 42}, 24},
+        {7, "Level7", {166, 16}, 10},
+        {2147483647, "Level2147483647", {2147483647, 2147483647}, 1431655770},
+    };
+    for (const Case& c : cases) {
+        m.SelectLevelNumber(c.number);
+        const LevelData& level = m.CurLevelData();
+        EXPECT_EQ(level.LevelName, c.name) << c.number;
+        std::vector<int> hp;
+        for (const RoomData& r : level.LstRoomData) hp.push_back(r.MaxHp);
+        EXPECT_EQ(hp, c.roomHp) << c.number;
+        ASSERT_FALSE(level.LstEnemyData.empty());
+        EXPECT_EQ(level.LstEnemyData[0].Damage, c.policeDamage) << c.number;
+    }
+    // Other scenes keep choosing by their name.
+    Collected log;
+    engine::Runtime::inst().ResetActiveScene("Preload");
+    EXPECT_EQ(m.CurLevelData().LevelName, "Default");
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(ConfigFixture, ATableWithoutDesignedLevelsIgnoresTheLevelNumber) {
+    Use("valid", "Game");
+    for (int number : {1, 2, 40}) {
+        ConfigManager::inst().SelectLevelNumber(number);
+        EXPECT_EQ(ConfigManager::inst().CurLevelData().LevelName, "Game") << number;
+    }
+}
+
+TEST_F(ConfigFixture, TheShippedTableDesignsThirtyLevelsThatGrow) {
     engine::FileRoots::SetResourcePath(WRECKCREW_SOURCE_DIR "/assets");
     engine::Runtime::inst().ResetActiveScene("Game");
     ConfigManager::inst().Reload();
     std::string error;
     ASSERT_TRUE(ConfigManager::Validate(error)) << error;
-    const LevelData& game = ConfigManager::inst().CurLevelData();
-    EXPECT_EQ(game.LevelName, "Game");
-    ASSERT_GE(game.LstRoomData.size(), 20u);
-    EXPECT_LE(game.LstRoomData.size(), 30u);
-    EXPECT_EQ(game.LstRoomData.front().RoomType, Game::EnumRoomType::Base);
-    std::set<Game::EnumRoomType> types;
-    for (const auto& r : game.LstRoomData) types.insert(r.RoomType);
-    EXPECT_EQ(types.size(), 5u);
-    // The result windows read the worker records by type number.
-    ASSERT_EQ(game.LstWorkerData.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(static_cast<size_t>(game.LstWorkerData[i].WorkerType), i);
-    ASSERT_EQ(game.LstCommodity.size(), 3u);
-    EXPECT_EQ(game.LstCommodity[0].Type, EnumWorkerType::DrillWorker);
-    EXPECT_EQ(game.LstCommodity[1].Type, EnumWorkerType::BombWorker);
-    EXPECT_EQ(game.LstCommodity[2].Type, EnumWorkerType::HammerWorker);
-    ASSERT_NE(game.FindEnemy(EnumEnemyType::Police), nullptr);
+    ConfigManager& m = ConfigManager::inst();
+    std::set<size_t> roomCounts;
+    std::set<Game::EnumRoomType> seenByLevel5;
+    int roomsBefore = 0;
+    for (int n = 1; n <= 30; ++n) {
+        m.SelectLevelNumber(n);
+        const LevelData& level = m.CurLevelData();
+        ASSERT_EQ(level.LevelName, "Level" + std::to_string(n));
+        ASSERT_GE(level.LstRoomData.size(), 2u);
+        EXPECT_EQ(level.LstRoomData.front().RoomType, Game::EnumRoomType::Base) << n;
+        roomCounts.insert(level.LstRoomData.size());
+        if (n <= 5)
+            for (const auto& r : level.LstRoomData) seenByLevel5.insert(r.RoomType);
+        // The top room outgrows the drill's bonus: more hits of a player who won every level before.
+        const int drill = 6 + roomsBefore;
+        EXPECT_GE(level.LstRoomData.back().MaxHp, 5 * drill) << n;
+        roomsBefore += static_cast<int>(level.LstRoomData.size());
+        // The result windows read the worker records by type number, the buttons their commodities.
+        ASSERT_EQ(level.LstWorkerData.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(static_cast<size_t>(level.LstWorkerData[i].WorkerType), i);
+        ASSERT_EQ(level.LstCommodity.size(), 3u);
+        EXPECT_EQ(level.LstCommodity[0].Type, EnumWorkerType::DrillWorker);
+        EXPECT_EQ(level.LstCommodity[1].Type, EnumWorkerType::BombWorker);
+        EXPECT_EQ(level.LstCommodity[2].Type, EnumWorkerType::HammerWorker);
+        ASSERT_NE(level.FindEnemy(EnumEnemyType::Police), nullptr);
+    }
+    EXPECT_GE(roomCounts.size(), 10u);
+    EXPECT_EQ(seenByLevel5.size(), 5u);
+    // A boss building stands out from the levels around it.
+    for (int boss : {10, 20, 30}) {
+        m.SelectLevelNumber(boss - 1);
+        const size_t before = m.CurLevelData().LstRoomData.size();
+        m.SelectLevelNumber(boss);
+        EXPECT_GT(m.CurLevelData().LstRoomData.size(), before + 3) << boss;
+    }
+    // Level 1 is plain: no police yet.
+    m.SelectLevelNumber(1);
+    for (const auto& r : m.CurLevelData().LstRoomData) EXPECT_NE(r.RoomType, Game::EnumRoomType::Police);
 }

@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, CountersAndStoredKeysAcrossWinFailAndRestart) {
         EXPECT_EQ(gm.CurLevelDestoyRoomCount(), 2);
         gm.GameSucceed();
         EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 6);
-        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 3);  // the level just won
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 4);  // the level to play next: a restart goes on
         EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 2);
         EXPECT_EQ(gm.LevelCount, 4);
         EXPECT_EQ(gm.DrillIncreaseAtk, 4);  // bonuses move at the next level start
@@ -71,16 +71,17 @@ TEST_F(GameManagerTest, CountersAndStoredKeysAcrossWinFailAndRestart) {
         DestroyRooms(gm, 1);
         gm.GameFail();
         EXPECT_EQ(gm.LevelCount, 4);  // a fail keeps the number
-        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 3);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 4);
         EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 7);
         EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 3);  // the process counter keeps counting across levels
 
         gm.Init();  // a replay does not reset the process counter
         EXPECT_EQ(gm.CurLevelDestoyRoomCount(), 3);
     }
-    // A restart resumes from the stored values; the process counter starts again.
+    // A restart resumes from the stored values, at the level after the win; the process counter starts
+    // again.
     GameManager restarted;
-    EXPECT_EQ(restarted.LevelCount, 3);
+    EXPECT_EQ(restarted.LevelCount, 4);
     EXPECT_EQ(restarted.TotalDestroyRoomCount(), 7);
     EXPECT_EQ(restarted.CurLevelDestoyRoomCount(), 0);
     restarted.GameFail();
@@ -165,6 +166,40 @@ TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     foundation::LevelEvents::LEVEL_END = nullptr;
 }
 
+TEST_F(GameManagerTest, AQuitLevelKeepsItsRoomsAndItsFiguresSoFar) {
+    PlayerPrefs::SetInt("DestroyRoomCount", 4);
+    GameManager gm;
+    gm.SaveQuitLevel();  // no level under way: nothing to keep
+    EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 4);
+    gm.BeginLevel();
+    DestroyRooms(gm, 3);
+    gm.AddCoin(7);
+    gm.TrySpendCoin(20);
+    Run(1.5f);
+    const foundation::LevelResult soFar = gm.LevelSoFar();
+    EXPECT_EQ(soFar.outcome, "running");
+    EXPECT_EQ(soFar.roomsDestroyed, 3);
+    EXPECT_EQ(soFar.coins, 37);
+    EXPECT_EQ(soFar.coinsEarned, 57);  // the start's 50 and the 7 paid
+    EXPECT_EQ(soFar.roomCount, 3);
+    EXPECT_NEAR(soFar.seconds, 1.5f, 0.05f);
+    gm.SaveQuitLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 3);
+    // The crew's strength earned in the quit level is there on the next start.
+    GameManager restarted;
+    EXPECT_EQ(restarted.TotalDestroyRoomCount(), 7);
+    EXPECT_EQ(restarted.DrillIncreaseAtk, 7);
+    // After an ending nothing is left to keep: the ending stored it.
+    restarted.BeginLevel();
+    DestroyRooms(restarted, 1);
+    restarted.GameFail();
+    DestroyRooms(restarted, 1);
+    restarted.SaveQuitLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 8);
+    EXPECT_EQ(restarted.LevelSoFar().outcome, "");
+}
+
 TEST_F(GameManagerTest, ReleasingTheBallKeepsTheEnergyAndWarmsTheSky) {
     GameManager gm;
     gm.AddIronBallEnergy(40);
@@ -223,7 +258,7 @@ TEST_F(GameManagerTest, StoredCountersAtTheEndsOfIntSaturateAndStayStored) {
         EXPECT_EQ(gm.Coin, kMax);
         gm.GameSucceed();
         EXPECT_EQ(gm.LevelCount, c.levelAfterWin);
-        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), c.level);  // the stored value is kept as it was
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), c.levelAfterWin);  // stored as played next, saturated
         EXPECT_EQ(gm.TotalDestroyRoomCount(), c.destroyed == kMax ? kMax : c.destroyed + 1);
     }
 }

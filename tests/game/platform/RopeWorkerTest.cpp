@@ -129,7 +129,7 @@ TEST_F(RopeWorkerTest, ReturningItLetsGoAndClimbsToThePlatform) {
     worker->StartReturn();
     EXPECT_FALSE(worker->CanAttack);
     EXPECT_EQ(worker->target(), nullptr);
-    EXPECT_EQ(worker->transform()->parent(), Game::RopeWorker::ropeParent());
+    EXPECT_EQ(worker->transform()->parent(), platform->transform());
     const float start = worker->transform()->position().y;
     Tick(15);
     EXPECT_NEAR(worker->transform()->position().y - start, 5.0f, 1e-3f);
@@ -137,6 +137,8 @@ TEST_F(RopeWorkerTest, ReturningItLetsGoAndClimbsToThePlatform) {
     const float y = worker->transform()->position().y;
     EXPECT_GE(y, PlatformY());
     EXPECT_LT(y, PlatformY() + 20.0f / 60.0f + 1e-3f);
+    // Aboard, it no longer touches anything.
+    EXPECT_FALSE(worker->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(RopeWorkerTest, AKillerTouchKillsOnlyWhileWorking) {
@@ -163,6 +165,28 @@ TEST_F(RopeWorkerTest, AKillerTouchKillsOnlyWhileWorking) {
     Tick(5);
     EXPECT_TRUE(working->IsDie());
     EXPECT_FALSE(working->GetComponent<engine::BoxCollider>()->enabled());
+}
+
+TEST_F(RopeWorkerTest, AfterTheBallIsReleasedTheRopesShortenWhileThePlatformRisesAwayAndNothingPilesUp) {
+    StartLevel();
+    std::vector<Game::RopeWorker*> workers{Working(), Make(), Make()};
+    Tick(30);
+    platform->setEnabled(true);
+    std::vector<size_t> segments;
+    for (Game::RopeWorker* w : workers) segments.push_back(RopeOf(w)->segments().size());
+    platform->ReleaseIronBall();
+    const float released = PlatformY();
+    const size_t live = engine::Runtime::inst().liveObjectCount();
+    for (int second = 1; second <= 60; ++second) {
+        RunFor(1.0f);
+        SCOPED_TRACE(second);
+        for (size_t i = 0; i < workers.size(); ++i) EXPECT_LE(RopeOf(workers[i])->segments().size(), segments[i]);
+        const size_t now = engine::Runtime::inst().liveObjectCount();
+        EXPECT_LE(now, live + live / 20);
+        EXPECT_GE(now, live - live / 20);
+    }
+    EXPECT_GT(PlatformY(), released + 1000.0f);  // it did rise away
+    for (Game::RopeWorker* w : workers) EXPECT_GE(w->transform()->position().y, PlatformY() - 1e-3f);
 }
 
 TEST_F(RopeWorkerTest, SegmentsCoverTheRopeWithAShorterLastOne) {

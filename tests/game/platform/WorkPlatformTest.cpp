@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/building/Building.h"
 #include "game/building/Room.h"
@@ -338,4 +339,31 @@ TEST_F(WorkPlatformTest, ALevelStillRunningAfterTenMinutesIsADataError) {
     RunFor(590.0f);
     EXPECT_FALSE(engine::Application::quitOnDataError());
     ExpectTheLevelEndsAsADataError([this] { RunFor(11.0f); });
+}
+
+// Touching is the first frame after which the platform's collider overlaps the top room's volume; it
+// breaks in that frame or the next, wherever the fixed steps fall between the frames.
+TEST_F(WorkPlatformTest, ItBreaksWithinAFrameOfTouchingTheTopRoom) {
+    for (float gap : {0.01f, 0.07f, 0.13f, 0.2f, 0.5f, 1.3f}) {
+        SCOPED_TRACE(gap);
+        StartLevel();
+        auto* box = platform->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const Game::Room* room = TopRoom();
+        const float roof = room->GetBounds().max().y;
+        Vector3 p = platform->transform()->position();
+        p.y += roof + gap - box->bounds().min().y;
+        platform->transform()->setPosition(p);
+        int touched = -1, broke = -1;
+        for (int frame = 0; frame < 600 && broke < 0; ++frame) {
+            Tick();
+            if (platform->IsDie()) broke = frame;
+            if (touched < 0 && box->bounds().min().y < roof) touched = frame;
+        }
+        ASSERT_GE(touched, 0);
+        ASSERT_GE(broke, 0);
+        EXPECT_LE(broke - touched, 1);
+        TearDown();
+        SetUp();
+    }
 }

@@ -90,6 +90,8 @@ TEST_F(AutoPlayTest, StrategiesSpendDifferently) {
         {"saving buys the hammer", Kind::Hammer, 30, true, EnumWorkerType::HammerWorker},
         {"saving without a hammer buys greedily", Kind::Hammer, 29, false, EnumWorkerType::BombWorker},
         {"greedy", Kind::Greedy, 29, true, EnumWorkerType::BombWorker},
+        {"casual takes the cheapest", Kind::Casual, 100, true, EnumWorkerType::DrillWorker},
+        {"casual too poor", Kind::Casual, 9, true, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,7 +109,15 @@ TEST_F(AutoPlayTest, StrategiesSpendDifferently) {
         }
     EXPECT_GT(bought, 0);
     EXPECT_LT(bought, 40);
-    for (const char* name : {"greedy", "hammer", "passive", "random"}) EXPECT_TRUE(BotStrategy::Parse(name)) << name;
+    for (const char* name : {"greedy", "hammer", "passive", "random", "casual"})
+        EXPECT_TRUE(BotStrategy::Parse(name)) << name;
+    // A distracted player looks every one to two seconds, the others four times a second.
+    for (int i = 0; i < 20; ++i) {
+        const float wait = BotStrategy::DecisionInterval(Kind::Casual);
+        EXPECT_GE(wait, 1.0f);
+        EXPECT_LE(wait, 2.0f);
+    }
+    EXPECT_EQ(BotStrategy::DecisionInterval(Kind::Greedy), 0.25f);
     EXPECT_FALSE(BotStrategy::Parse("Greedy"));
 }
 
@@ -132,6 +142,22 @@ TEST_F(AutoPlayHudTest, ADecisionPressesTheBuyButtonAndTheIronBallOnceItShows) {
     RunFor(0.6f);
     EXPECT_EQ(gm.Coin, 100);
     bot.Uninstall();
+}
+
+TEST_F(AutoPlayHudTest, TheCasualPlayerPressesTheBallAFewSecondsAfterItShows) {
+    StartLevel("Game", true);
+    BotStrategy::Set(BotStrategy::Kind::Casual);
+    GameManager& gm = GameManager::inst();
+    gm.Coin = 0;
+    AutoPlayBot bot;
+    bot.Install();
+    gm.IronBallEnergy = gm.IronBallMaxEnergy;
+    RunFor(2.5f);
+    EXPECT_FALSE(ball->IsReleased);  // seen, but not yet pressed
+    RunFor(3.5f);
+    EXPECT_TRUE(ball->IsReleased);
+    bot.Uninstall();
+    BotStrategy::Set(BotStrategy::Kind::Greedy);
 }
 
 TEST_F(AutoPlayHudTest, TheBotDecidesAFewTimesASecond) {
