@@ -202,3 +202,21 @@ TEST_F(TemplateBounds, ACountThatChangesEveryFrameFoldsByItsPlace) {
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0].rfind("repeated 100 more times: Prefabs/Worker: ", 0), 0u) << info[0];
 }
+
+TEST_F(TemplateBounds, ATreeOfMoreObjectsThanTheBoundIsRefusedNamingThePlace) {
+    Errors log;
+    // Children repeated at every level: few lines of text, thousands of objects.
+    nlohmann::json node = {{"name", "Leaf"}};
+    for (int level = 0; level < 8; ++level) {
+        nlohmann::json parent = {{"name", "Level" + std::to_string(level)}, {"children", nlohmann::json::array()}};
+        for (int i = 0; i < 3; ++i) parent["children"].push_back(node);
+        node = parent;
+    }
+    EXPECT_FALSE(Prefab::Check(node, "Prefabs/Residents/Sleeper"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Prefabs/Residents/Sleeper: Level7/"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("more than 4096 objects"), std::string::npos) << log.lines[0];
+    node["children"].erase(0);
+    node["children"].erase(0);  // 1 + 3^7-ish objects: within the bound
+    EXPECT_TRUE(Prefab::Check(node, "Prefabs/Residents/Sleeper"));
+}
