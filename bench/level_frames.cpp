@@ -1,4 +1,5 @@
-// Frame times of level 1 played by the bot and drawn every frame offscreen at 540×960, as a player's
+// Frame times of level 1 played by the bot and drawn every frame offscreen at 540×960 (and at a tall
+// phone's 1080×2400: `--benchmark_filter=2400`), as a player's
 // window would draw it (the scene, then the HUD), with the GL work finished inside each frame. Run with
 // LP_NUM_THREADS=N to give llvmpipe N threads. Counters: fps (frames over the summed frame times) and
 // the 99th-percentile frame time.
@@ -19,18 +20,18 @@
 #include "main/FramePresenter.h"
 
 namespace {
-constexpr int kWidth = 540, kHeight = 960;
 
 void BM_LevelFramesOffscreen(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     auto prefs = bench::StartBotRun(state, "wreckcrew_bench_frames_prefs.sqlite");
     if (prefs.empty()) return;
     std::string error;
-    auto presenter = wreckcrew::FramePresenter::CreateOffscreen(kWidth, kHeight, &error);
+    auto presenter = wreckcrew::FramePresenter::CreateOffscreen(width, height, &error);
     if (!presenter) return state.SkipWithError(error.c_str());
     // Drawn as a window draws: every animator writes its bones; decodes are awaited so runs repeat.
     engine::Application::setHeadless(false);
     engine::Resources::SetWaitForDecodes(true);
-    engine::gui::Stage::inst().SetWindowSize(kWidth, kHeight);
+    engine::gui::Stage::inst().SetWindowSize(width, height);
     presenter->drawOverlay = [](engine::DrawList2D& list, float, float) {
         engine::gui::Stage::inst().Draw(list);
     };
@@ -63,7 +64,12 @@ void BM_LevelFramesOffscreen(benchmark::State& state) {
     engine::PlayerPrefs::Close();
     std::filesystem::remove(prefs);
 }
-BENCHMARK(BM_LevelFramesOffscreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelFramesOffscreen)
+    ->Args({540, 960})
+    ->Args({1080, 2400})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 #pragma once
-// Decodes the pictures of a video file or http(s) address on its own thread, scaled to fit inside a
-// box (aspect kept) and converted to RGBA, into a queue of at most kQueueFrames frames; the thread
-// waits while the queue is full. Sound is never decoded. A looping clip starts over at its end.
+// Decodes the pictures of a video file or http(s) address on its own thread (through the video module,
+// loaded on the first play), scaled to fit inside a box (aspect kept) and converted to RGBA, into a
+// queue of at most kQueueFrames frames; the thread waits while the queue is full. Sound is never decoded. A looping clip starts over at its end.
 //
 // Hostile input is bounded: pictures larger than kMaxSourceSide on a side are refused, the box is at
 // most kMaxOutputSide, only the file protocol (or http, https) may be opened, and a clip that yields
@@ -17,11 +17,12 @@
 #include <string>
 #include <thread>
 
+#include "engine/video/VideoClipSource.h"
 #include "engine/video/VideoFrame.h"
 
 namespace engine {
 
-class VideoDecoder {
+class VideoDecoder : private VideoFrameSink {
 public:
     static constexpr int kMaxSourceSide = 4096;
     static constexpr int kMaxOutputSide = 2048;
@@ -54,12 +55,12 @@ public:
     bool WaitBuffered(double seconds) const;
 
 private:
-    class Session;
     void Run(std::string url, bool loop);
-    // Called by the thread: false once stopped.
-    bool Push(VideoFrame frame);
+    // Called by the thread while it decodes.
+    bool stopped() const override { return stop_.load(); }
+    bool Push(VideoFrame frame) override;
+    void BoxSize(int& w, int& h) const override;
     void Finish(State state, std::string error = {});
-    void BoxSize(int& w, int& h) const;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a distribution package would carry: the
-# binary, its assets, the desktop entry, the icons, the AppStream metainfo and the manual page; that the
+# binary, its video module, its assets, the desktop entry, the icons, the AppStream metainfo and the manual page; that the
 # binary holds no path of this machine's build, runs from the prefix after a move, and prints the
 # manual page that was installed.
 #   install_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
@@ -27,6 +27,15 @@ if command -v appstreamcli >/dev/null; then
 fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$p/share/applications/$id.desktop" || fail "the desktop entry is not valid"
+fi
+
+# FFmpeg is not linked by the game: a build with video installs the module that the game loads when a
+# video first plays, at the place the game looks for it.
+if readelf -d "$p/bin/wreckcrew" | grep -q 'NEEDED.*libav'; then fail "the game links FFmpeg at start-up"; fi
+if [ -e "$build/libwreckcrew-video.so" ]; then
+  module=$(cd "$p" && find . -name libwreckcrew-video.so -path '*/wreckcrew/*' | head -n 1)
+  [ -n "$module" ] || fail "missing the video module"
+  readelf -d "$p/$module" | grep -q 'NEEDED.*libavformat' || fail "the video module does not link FFmpeg"
 fi
 
 # Neither the source tree nor the build folder is named inside the binary.
