@@ -23,6 +23,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StepClock.h"
+#include "engine/scene3d/RenderInterpolation.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
@@ -231,6 +232,7 @@ int GameApp::Loop() {
 void GameApp::Step(long long& steps) {
     const long long step = steps + 1;
     if (replayInput_) replayInput_->Feed(static_cast<uint32_t>(step));
+    engine::RenderInterpolation::BeforeStep();
     engine::Runtime::inst().Tick(engine::StepClock::STEP, engine::StepClock::SecondsAt(step));
     steps = step;
 }
@@ -292,6 +294,7 @@ void GameApp::InstallUi(FramePresenter* presenter) {
 
 bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
     bool shot = true;
+    engine::RenderInterpolation::Enable(true);
     using Clock = std::chrono::steady_clock;
     // A faster replay runs more steps per frame, with the same room to fall behind.
     const int maxSteps =
@@ -313,8 +316,11 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         if (o_.screenshotAt && frames < *o_.screenshotAt)
             steps = static_cast<int>(std::min<long long>(steps, *o_.screenshotAt - frames));
         for (int i = 0; i < steps && !ShouldStop(frames); ++i) Step(frames);
-        presenter.Draw();
         const bool keep = o_.screenshotAt ? steps > 0 && frames == *o_.screenshotAt : ShouldStop(frames);
+        // A kept frame shows its step exactly; the others are drawn between the last two steps.
+        engine::RenderInterpolation::SetFraction(keep && !o_.screenshot.empty() ? 1.0f
+                                                                                : static_cast<float>(clock.fraction()));
+        presenter.Draw();
         if (!o_.screenshot.empty() && keep) {
             std::string why;
             if (!presenter.SaveScreenshot(o_.screenshot, &why)) {
@@ -330,6 +336,7 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    engine::RenderInterpolation::Enable(false);
     if (open && engine::Application::quitOnDataError() && !SignalShutdown::Requested()) ShowFatalError(presenter);
     return shot;
 }
