@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRoots.h"
 #include "engine/core/JsonText.h"
+#include "main/ExitCodes.h"
 #include "sdk/ThirdSDK.h"
 
 namespace wreckcrew {
@@ -66,9 +68,18 @@ bool ReadLine(std::istream& in, std::string& line, bool& ended, bool& tooLong) {
 
 int RunEventsCommand(const Options& o) {
     namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dataFolder = engine::FileRoots::PersistentDataPath();
+    if (fs::exists(dataFolder, ec) && !fs::is_directory(dataFolder, ec)) {
+        std::fprintf(stderr, "wreckcrew: data folder %s is not a folder\n", dataFolder.string().c_str());
+        return kExitDataFolderUnusable;
+    }
     const fs::path folder = ThirdSdk::ThirdSDK::AnalyticsLogFolder();
     std::vector<fs::path> files;
-    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "wreckcrew: %s is not a folder\n", folder.string().c_str());
+        return kExitDataFolderUnusable;
+    }
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         if (e.path().extension() != ".jsonl") continue;
         if (e.is_regular_file(ec))

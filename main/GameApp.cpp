@@ -38,6 +38,7 @@
 #include "main/RunReport.h"
 #include "main/RunServices.h"
 #include "main/SignalShutdown.h"
+#include "main/StartupWatchdog.h"
 #include "main/WindowPlacement.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/BotStrategy.h"
@@ -188,6 +189,7 @@ int GameApp::Start(RunServices& services) {
         std::fprintf(stderr, "wreckcrew: cannot start: scene \"%s\" could not be loaded\n", o_.scene.c_str());
         return kExitDataError;
     }
+    if (o_.scene == Options().scene) StartupWatchdog::Install(o_.scene, o_.preloadSeconds);
     return kExitOk;
 }
 
@@ -215,10 +217,11 @@ int GameApp::Loop() {
         std::fprintf(stderr, "wreckcrew: screenshot not written: the run ended at step %lld\n", frames);
         code = kExitScreenshot;
     }
-    if (recorder_) recorder_->Write();
     if (engine::Application::quitOnDataError() && code == kExitOk) code = kExitDataError;
     Game::GameManager& gm = Game::GameManager::inst();
     RunReport::inst().UpdateRunning(gm.LevelSoFar());
+    // With the level under way as the report gives it.
+    if (recorder_) recorder_->Write();
     if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
     // However the game quits, the crew keeps the strength of a level under way.
     gm.SaveQuitLevel();
@@ -247,7 +250,10 @@ bool GameApp::SaveOffscreenScreenshot() const {
 
 int GameApp::Stop(RunServices& services, int code) {
     engine::Log::ReportRepeats();
-    services.Close();
+    if (!services.Close()) {
+        std::fprintf(stderr, "wreckcrew: this run's progress could not be saved (see the log above)\n");
+        if (code == kExitOk) code = kExitDataFolderUnusable;
+    }
     presenter_.reset();
     return code;
 }
@@ -267,9 +273,10 @@ void GameApp::InstallUi(FramePresenter* presenter) {
         // Its frame time is the real one of the frame that runs the step, not the fixed step.
         engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0, [dev, this] { dev->Update(frameSeconds_); });
     }
+    if (presenter) notice_ = std::make_shared<PlayerNotice>();
     // A replay's stage keeps the recorded window's size, whatever the window it is watched in.
     const bool followWindow = !replayInput_;
-    auto draw = [dev, followWindow](engine::DrawList2D& list, float w, float h) {
+    auto draw = [dev, followWindow, notice = notice_](engine::DrawList2D& list, float w, float h) {
         auto& st = engine::gui::Stage::inst();
         if (followWindow && (st.windowSize().x != w || st.windowSize().y != h)) {
             engine::InputLog::Record(engine::InputEventKind::Resize, 0, 0, w, h);
@@ -277,6 +284,7 @@ void GameApp::InstallUi(FramePresenter* presenter) {
         }
         st.Draw(list);
         if (dev) dev->Draw(list, w, h);
+        if (notice) notice->Draw(list, w, h);
     };
     if (presenter) presenter->drawOverlay = draw;
     overlay_ = draw;
@@ -290,6 +298,7 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         std::max(engine::StepClock::DEFAULT_MAX_STEPS, static_cast<int>(std::ceil(o_.replaySpeed)) * 2);
     engine::StepClock clock(maxSteps);
     auto last = Clock::now();
+    bool open = true;
     while (!ShouldStop(frames)) {
         auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
@@ -297,7 +306,10 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         last = now;
         if (steps > 0) frameSeconds_ = static_cast<float>(elapsed / steps);
         // Events wait for a frame that steps, so that none of them is lost between steps.
-        if (steps > 0 && !presenter.PollEvents()) break;
+        if (steps > 0 && !presenter.PollEvents()) {
+            open = false;
+            break;
+        }
         if (o_.screenshotAt && frames < *o_.screenshotAt)
             steps = static_cast<int>(std::min<long long>(steps, *o_.screenshotAt - frames));
         for (int i = 0; i < steps && !ShouldStop(frames); ++i) Step(frames);
@@ -318,7 +330,21 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    if (open && engine::Application::quitOnDataError() && !SignalShutdown::Requested()) ShowFatalError(presenter);
     return shot;
+}
+
+void GameApp::ShowFatalError(FramePresenter& presenter) {
+    if (!notice_) return;
+    notice_->ShowFatalError();
+    // The scene stands still under the panel; only the window is served.
+    constexpr auto kPanelFrame = std::chrono::milliseconds(33);
+    while (!SignalShutdown::Requested() && presenter.PollEvents()) {
+        presenter.Draw();
+        presenter.Present();
+        if (notice_->QuitChosen()) break;
+        std::this_thread::sleep_for(kPanelFrame);
+    }
 }
 
 }  // namespace wreckcrew

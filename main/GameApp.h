@@ -9,6 +9,7 @@
 #include "engine/core/StepClock.h"
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
+#include "main/PlayerNotice.h"
 #include "main/ThrowAwayDataFolder.h"
 #include "main/WindowPlacement.h"
 
@@ -42,6 +43,8 @@ private:
     WindowPlacement OpeningPlacement() const;
     // False when the screenshot asked for could not be written.
     bool RunWindowed(FramePresenter& presenter, long long& frames);
+    // A fatal data error in a window: the error and a Quit button until the player takes it.
+    void ShowFatalError(FramePresenter& presenter);
     bool SaveOffscreenScreenshot() const;
     // Advances the UI toolkit every frame and draws it over the scene.
     void InstallUi(FramePresenter* presenter);
@@ -55,6 +58,8 @@ private:
     float frameSeconds_ = engine::StepClock::STEP;
     std::unique_ptr<FramePresenter> presenter_;
     std::function<void(engine::DrawList2D&, float, float)> overlay_;
+    // Windowed runs only.
+    std::shared_ptr<PlayerNotice> notice_;
     // Outlives the run's services, which flush the saves into it.
     std::optional<ThrowAwayDataFolder> throwAwayData_;
 };

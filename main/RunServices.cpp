@@ -13,16 +13,17 @@ RunServices::RunServices() { SignalShutdown::Install(); }
 
 int RunServices::ClaimDataFolder() { return wreckcrew::ClaimDataFolder(); }
 
-void RunServices::Close() {
-    if (closed_) return;
+bool RunServices::Close() {
+    if (closed_) return saved_;
     closed_ = true;
     // The scene's hooks (a window saving on close, a component ending a transfer) still see every
     // service, and what they save is flushed below.
     engine::Runtime::inst().Shutdown();
     engine::Log::Info("stopped the scene");
     engine::ServiceStack::inst().StopAll();
-    engine::PlayerPrefs::Close();
+    saved_ = engine::PlayerPrefs::Close();
     engine::Log::Info("stopped the preferences store");
+    return saved_;
 }
 
 }  // namespace wreckcrew

@@ -22,10 +22,12 @@ public:
     // kExitOk, or the exit code after one line on standard error.
     int ClaimDataFolder();
     // The scene torn down, the services stopped last-started first, the preferences flushed. Once.
-    void Close();
+    // False when the preferences store could not take this run's changes.
+    bool Close();
 
 private:
     bool closed_ = false;
+    bool saved_ = true;
 };
 
 }  // namespace wreckcrew

@@ -24,6 +24,15 @@ void SignalShutdown::Install() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
 }
 
+void SignalShutdown::Restore() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    // A signal that came while the handlers were in place still ends the process.
+    if (gSignal != 0) _exit(128 + gSignal);
+}
+
 bool SignalShutdown::Requested() { return gSignal != 0; }
 int SignalShutdown::Signal() { return gSignal; }
 void SignalShutdown::Reset() { gSignal = 0; }

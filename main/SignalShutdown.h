@@ -6,6 +6,8 @@ namespace wreckcrew {
 class SignalShutdown {
 public:
     static void Install();
+    // The default dispositions again, for commands with no frame loop to look at the flag.
+    static void Restore();
     static bool Requested();
     // The signal that asked, 0 when none (tests).
     static int Signal();

@@ -9,9 +9,12 @@
 #include "main/ExitCodes.h"
 #include "main/GameApp.h"
 #include "main/HelpText.h"
+#include "main/SignalShutdown.h"
 #include "engine/core/FileRoots.h"
 
 int main(int argc, char** argv) {
+    // First of all: a signal before this would kill the process in the middle of creating its store.
+    wreckcrew::SignalShutdown::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     wreckcrew::Options options;
     std::string error;
@@ -41,7 +44,10 @@ int main(int argc, char** argv) {
                              "or pass --data-dir DIR)\n");
         return wreckcrew::kExitDataFolderUnusable;
     }
-    if (auto run = wreckcrew::FindCommand(options.command).run) return run(options);
+    if (auto run = wreckcrew::FindCommand(options.command).run) {
+        wreckcrew::SignalShutdown::Restore();
+        return run(options);
+    }
     wreckcrew::GameApp app(options);
     return app.Run();
 }

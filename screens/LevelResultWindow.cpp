@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GButton.h"
 #include "engine/gui/GTextField.h"
@@ -78,12 +79,14 @@ void LevelResultWindow::OnShown() {
         const size_t commodity = kBuySlots[i].commodity;
         if (rows[i]->imgIcon && commodity < level.LstCommodity.size())
             rows[i]->imgIcon->SetUrl(level.LstCommodity[commodity].IconUrl);
-        if (rows[i]->txtOriginalAttack) rows[i]->txtOriginalAttack->SetText(std::to_string(before[i] + damage(i)));
+        if (rows[i]->txtOriginalAttack) rows[i]->txtOriginalAttack->SetText(
+                std::to_string(engine::SaturatingInt::Add(before[i], damage(i))));
     }
     gm.IncreaseAtk();
     const auto after = bonuses();
     for (size_t i = 0; i < kBuySlots.size(); ++i)
-        if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(std::to_string(after[i] + damage(i)));
+        if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(
+                std::to_string(engine::SaturatingInt::Add(after[i], damage(i))));
     if (_trnsShowUpgradeMsg) _trnsShowUpgradeMsg->Play();
     engine::Log::Info(ui::ToString(windowId()), " shows level ", gm.LevelCount);
 }

@@ -1,6 +1,7 @@
 #include "app/data/DailyData.h"
 
 #include "app/data/PrefsDef.h"
+#include "engine/core/SaturatingInt.h"
 #include "foundation/json/PrefsJsonUtil.h"
 #include "foundation/time/TimeUtils.h"
 
@@ -13,7 +14,8 @@ std::optional<DailyData> DailyData::FetchCache(std::string* error) {
 void DailyData::Save(const DailyData& data) { foundation::PrefsJsonUtil::SetObject(PrefsDef::DAILY_RESET, data); }
 
 void DailyData::Reset(int deltaDays) {
-    LoginDay += deltaDays;
+    // A stored day near the limit stays there rather than wrapping to a negative day.
+    LoginDay = engine::SaturatingInt::Add(LoginDay, deltaDays);
     JoinGameCnt = 0;
     HasSign = 0;
     LastLoginUtc = foundation::TimeUtils::UtcSecond();

@@ -16,11 +16,12 @@ std::string Shown(double v) {
 
 int CountLimit::Bound(double wanted, int cap, std::string_view what) {
     if (std::isnan(wanted) || wanted < 0) {
-        Log::ErrorOnce(what, ": a count of ", Shown(wanted), " is not a count; 0 is used");
+        Log::ErrorOnceAt(what, what, ": a count of ", Shown(wanted), " is not a count; 0 is used");
         return 0;
     }
     if (wanted > cap) {
-        Log::ErrorOnce(what, ": a count of ", Shown(wanted), " is above the bound of ", cap, "; ", cap, " is used");
+        Log::ErrorOnceAt(what, what, ": a count of ", Shown(wanted), " is above the bound of ", cap, "; ", cap,
+                         " is used");
         return cap;
     }
     return static_cast<int>(wanted);

@@ -8,7 +8,7 @@ namespace engine {
 class CountLimit {
 public:
     // `wanted` within [0, cap]: a negative or non-finite count is 0, one above the cap is the cap
-    // (both logged, naming `what`).
+    // (both logged, naming `what`; repeats fold by `what`, whatever the count).
     static int Bound(double wanted, int cap, std::string_view what);
     // The same, naming `what` only when a count is out of range: for counts checked every frame, whose
     // names would otherwise be built (and allocated) each time.

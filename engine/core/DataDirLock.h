@@ -1,7 +1,7 @@
 #pragma once
 // An exclusive lock on the data folder for the life of the process, so that two instances never
-// overwrite each other's progress. The lock is an advisory flock on "<folder>/.lock"; the system
-// drops it when the process ends, however it ends.
+// overwrite each other's progress. The locks are advisory flocks on the folder itself and on
+// "<folder>/.lock"; the system drops them when the process ends, however it ends.
 #include <filesystem>
 #include <string>
 

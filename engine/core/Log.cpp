@@ -14,8 +14,13 @@ struct LogState {
     int nextId = 1;
     int errors = 0;
     int warnings = 0;
-    // Lines written once, with how often they came again; bounded, after which lines print as usual.
-    std::map<std::string, long long, std::less<>> once;
+    // Per place, the line written once and how often it came again; bounded, after which lines print
+    // as usual.
+    struct Folded {
+        std::string line;
+        long long repeats = 0;
+    };
+    std::map<std::string, Folded, std::less<>> once;
 };
 constexpr size_t kMaxOnceLines = 4096;
 LogState& State() {
@@ -41,17 +46,19 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, l] : listeners) l(level, text);
 }
 
-void Log::WriteOnce(LogLevel level, std::string_view text) {
+void Log::WriteOnce(LogLevel level, std::string_view text) { WriteOnceAt(level, text, text); }
+
+void Log::WriteOnceAt(LogLevel level, std::string_view place, std::string_view text) {
     LogState& s = State();
     {
         std::lock_guard lock(s.mutex);
-        if (auto it = s.once.find(text); it != s.once.end()) {
-            ++it->second;
+        if (auto it = s.once.find(place); it != s.once.end()) {
+            ++it->second.repeats;
             if (level == LogLevel::Error) ++s.errors;
             if (level == LogLevel::Warning) ++s.warnings;
             return;
         }
-        if (s.once.size() < kMaxOnceLines) s.once.emplace(std::string(text), 0);
+        if (s.once.size() < kMaxOnceLines) s.once.emplace(std::string(place), LogState::Folded{std::string(text), 0});
     }
     Write(level, text);
 }
@@ -60,8 +67,8 @@ void Log::ReportRepeats() {
     std::vector<std::pair<std::string, long long>> repeated;
     {
         std::lock_guard lock(State().mutex);
-        for (auto& [line, count] : State().once)
-            if (count > 0) repeated.emplace_back(line, count);
+        for (auto& [place, folded] : State().once)
+            if (folded.repeats > 0) repeated.emplace_back(folded.line, folded.repeats);
         State().once.clear();
     }
     for (auto& [line, count] : repeated) Write(LogLevel::Info, Concat("repeated ", count, " more times: ", line));

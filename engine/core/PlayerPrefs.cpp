@@ -1,9 +1,11 @@
 #include "engine/core/PlayerPrefs.h"
 
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <variant>
 
 #include "engine/core/Check.h"
@@ -21,6 +23,8 @@ struct Store {
     std::map<std::string, Value> values;
     std::set<std::string> dirty;  // keys written or deleted since the last flush
     bool clearAll = false;        // DeleteAll since the last flush
+    std::map<std::string, PlayerPrefs::MergeRule> rules;
+    std::map<std::string, int> floors;  // stored values of Larger keys read late
 
     // The flush at exit may log, so the log must outlive this store: constructing it first ensures that.
     Store() { Log::WarningCount(); }
@@ -65,16 +69,39 @@ PlayerPrefs::Entry ToEntry(const std::string& key, const Value& v) {
     return {key, PlayerPrefs::Type::String, std::get<std::string>(v)};
 }
 
-// Rows for keys this run has not changed; a store read late (it was busy) keeps this run's changes.
-void Merge(Store& s, const std::vector<PlayerPrefs::Entry>& rows) {
+bool IsLarger(const Store& s, const std::string& key) {
+    auto rule = s.rules.find(key);
+    return rule != s.rules.end() && rule->second == PlayerPrefs::MergeRule::Larger;
+}
+
+// Rows read at start-up fill the store. Rows read late (the store was busy at start-up) fill only
+// the keys this run has not changed, and the stored values of keys kept by the larger become floors
+// that this run's lower values never go under: the run began from the defaults.
+void Merge(Store& s, const std::vector<PlayerPrefs::Entry>& rows, bool late) {
+    if (s.clearAll) return;
     for (const PlayerPrefs::Entry& row : rows) {
-        if (s.dirty.contains(row.key) || s.clearAll) continue;
-        if (std::optional<Value> v = Parse(row)) {
-            s.values.emplace(row.key, std::move(*v));
-        } else {
-            Log::Warning("preferences file ", s.db.file().string(), ": key \"", row.key,
-                         "\" holds an unreadable value \"", row.value, "\"; ignored (left in the file)");
+        std::optional<Value> v = Parse(row);
+        if (!v) {
+            if (!s.dirty.contains(row.key))
+                Log::Warning("preferences file ", s.db.file().string(), ": key \"", row.key,
+                             "\" holds an unreadable value \"", row.value, "\"; ignored (left in the file)");
+            continue;
         }
+        if (const int* stored = std::get_if<int>(&*v); late && stored && IsLarger(s, row.key))
+            s.floors.insert_or_assign(row.key, *stored);
+        if (!s.dirty.contains(row.key)) s.values.emplace(row.key, std::move(*v));
+    }
+}
+
+void RaiseToFloors(Store& s) {
+    for (const auto& [key, floor] : s.floors) {
+        auto it = s.values.find(key);
+        if (it == s.values.end()) continue;
+        int* mine = std::get_if<int>(&it->second);
+        if (!mine || *mine >= floor) continue;
+        Log::Warning("preferences file ", s.db.file().string(), ": key \"", key, "\" keeps the stored ", floor,
+                     " over this run's ", *mine, " (the store was read late)");
+        *mine = floor;
     }
 }
 
@@ -82,7 +109,7 @@ void Load(Store& s, const std::filesystem::path& file) {
     std::vector<PlayerPrefs::Entry> rows;
     s.db.Open(file, rows);
     s.opened = true;
-    Merge(s, rows);
+    Merge(s, rows, false);
 }
 
 Store& Opened() {
@@ -91,8 +118,22 @@ Store& Opened() {
     return s;
 }
 
+bool HasPending(const Store& s) {
+    return s.clearAll || !s.dirty.empty();
+}
+
 bool Flush(Store& s) {
-    if (!s.clearAll && s.dirty.empty()) return true;
+    if (!HasPending(s)) return true;
+    std::string error;
+    if (!s.db.IsOpen() && s.db.busy()) {
+        std::vector<PlayerPrefs::Entry> rows;
+        if (!s.db.Reopen(rows, error)) {
+            Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
+            return false;
+        }
+        Merge(s, rows, true);
+    }
+    RaiseToFloors(s);
     std::vector<std::string> removed;
     std::vector<PlayerPrefs::Entry> written;
     for (const std::string& key : s.dirty) {
@@ -102,15 +143,7 @@ bool Flush(Store& s) {
         else
             written.push_back(ToEntry(key, it->second));
     }
-    std::string error;
-    if (!s.db.IsOpen() && s.db.busy()) {
-        std::vector<PlayerPrefs::Entry> rows;
-        if (!s.db.Reopen(rows, error)) {
-            Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
-            return false;
-        }
-        Merge(s, rows);
-    }
+    // A failed write changes nothing on disk; the changes stay pending for the next Save.
     if (!s.db.Write(s.clearAll, removed, written, error)) {
         Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
         return false;
@@ -120,14 +153,26 @@ bool Flush(Store& s) {
     return true;
 }
 
-void Shut(Store& s) {
-    if (!s.opened) return;
-    Flush(s);
+// A write that failed (a full device, a store held a moment longer) may pass a little later.
+constexpr auto kFinalRetryPause = std::chrono::milliseconds(250);
+
+bool Shut(Store& s) {
+    if (!s.opened) return true;
+    bool saved = Flush(s);
+    if (!saved) {
+        std::this_thread::sleep_for(kFinalRetryPause);
+        saved = Flush(s);
+    }
+    if (!saved)
+        Log::Error("preferences: this run's changes could not be saved to ", s.db.file().string(),
+                   "; the store keeps its last saved state");
     s.db.Close();
     s.values.clear();
     s.dirty.clear();
+    s.floors.clear();
     s.clearAll = false;
     s.opened = false;
+    return saved;
 }
 
 Store::~Store() {
@@ -178,6 +223,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (!ENGINE_CHECK_MAIN_THREAD()) return;
     Store& s = Opened();
     s.values.erase(key);
+    s.floors.erase(key);
     s.dirty.insert(key);  // also removes a row that could not be read, which is not in memory
 }
 
@@ -186,12 +232,21 @@ void PlayerPrefs::DeleteAll() {
     Store& s = Opened();
     s.values.clear();
     s.dirty.clear();
+    s.floors.clear();
     s.clearAll = true;
 }
 
 bool PlayerPrefs::Save() {
     if (!ENGINE_CHECK_MAIN_THREAD()) return false;
     return Flush(Opened());
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+    return S().opened && HasPending(S());
+}
+
+void PlayerPrefs::SetMergeRule(const std::string& key, MergeRule rule) {
+    S().rules.insert_or_assign(key, rule);
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() {
@@ -210,8 +265,8 @@ bool PlayerPrefs::StoreUsable() {
     return s.db.IsOpen() || s.db.busy();
 }
 
-void PlayerPrefs::Close() {
-    Shut(S());
+bool PlayerPrefs::Close() {
+    return Shut(S());
 }
 
 }  // namespace engine

@@ -21,6 +21,16 @@ public:
     // Writes every change since the last flush in one transaction; durable when it returns.
     // A failed write is logged and kept pending for the next Save. True when everything is on disk.
     static bool Save();
+    // Whether changes this run made are still not on disk (a save failed and nothing has written them
+    // since).
+    static bool HasUnsavedChanges();
+
+    // How a key this run wrote meets the stored value when the store could only be read late (it was
+    // held by another process at start-up, so the run began from the defaults). Newer: this run's
+    // value stands. Larger (ints: progress counters and levels): the larger of the two stands, so a
+    // late read never lowers stored progress.
+    enum class MergeRule { Newer, Larger };
+    static void SetMergeRule(const std::string& key, MergeRule rule);
 
     enum class Type { Int, Float, String };
     struct Entry {
@@ -36,8 +46,9 @@ public:
     // Whether saving can work: the store is open, or was only busy (held by another process) and is
     // tried again on the next Save.
     static bool StoreUsable();
-    // Flushes and closes; the next use opens the default file again.
-    static void Close();
+    // Flushes (one more try after a short pause when the first fails) and closes; the next use opens
+    // the default file again. False when changes could not be written and are lost.
+    static bool Close();
 };
 
 }  // namespace engine

@@ -54,11 +54,13 @@ std::string NameOr(const nlohmann::json& node, std::string fallback) {
 }
 
 bool Validate(const nlohmann::json& node, const std::string& source, const std::string& where, int depth,
-              std::string& error) {
+              size_t& objects, std::string& error) {
     auto fail = [&](const std::string& what) {
         error = source + ": " + where + ": " + what;
         return false;
     };
+    if (++objects > Prefab::kMaxObjects)
+        return fail("more than " + std::to_string(Prefab::kMaxObjects) + " objects in one tree");
     if (depth > JsonText::kMaxTreeDepth)
         return fail("objects nest deeper than " + std::to_string(JsonText::kMaxTreeDepth) + " levels");
     if (!node.is_object()) return fail("an object is expected");
@@ -85,7 +87,8 @@ bool Validate(const nlohmann::json& node, const std::string& source, const std::
         const auto& ch = node["children"];
         if (!ch.is_array()) return fail("\"children\" must be a list");
         for (size_t i = 0; i < ch.size(); ++i) {
-            if (!Validate(ch[i], source, where + "/" + NameOr(ch[i], "#" + std::to_string(i)), depth + 1, error))
+            if (!Validate(ch[i], source, where + "/" + NameOr(ch[i], "#" + std::to_string(i)), depth + 1, objects,
+                          error))
                 return false;
         }
     }
@@ -181,7 +184,8 @@ std::shared_ptr<Prefab> Prefab::Parse(const std::string& text, const std::string
 
 bool Prefab::Check(const nlohmann::json& root, const std::string& source) {
     std::string error;
-    if (Validate(root, source, NameOr(root, "root"), 1, error)) return true;
+    size_t objects = 0;
+    if (Validate(root, source, NameOr(root, "root"), 1, objects, error)) return true;
     Log::Error(error);
     return false;
 }

@@ -25,6 +25,9 @@ public:
     Prefab(nlohmann::json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
     // Parses template text; none with an error naming `source` when it is not a valid template.
     static std::shared_ptr<Prefab> Parse(const std::string& text, const std::string& source);
+    // Objects one tree may describe: far above any of the game's (the largest has 128), low enough that a
+    // tree whose lists were repeated at every level cannot bring the frame rate to a standstill.
+    static constexpr size_t kMaxObjects = 4096;
     // Whether a tree description is a valid template, with an error naming `source` and the place if not.
     static bool Check(const nlohmann::json& root, const std::string& source);
 

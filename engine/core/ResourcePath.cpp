@@ -1,8 +1,6 @@
 #include "engine/core/ResourcePath.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 
@@ -40,11 +38,7 @@ std::optional<std::filesystem::path> ResourcePath::Find(std::string_view path,
 }
 
 std::optional<std::string> ResourcePath::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return BoundedFileReader::ReadOrLog(file, BoundedFileReader::kMaxResourceBytes);
 }
 
 }  // namespace engine

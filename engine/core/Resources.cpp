@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include <deque>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResourceDecodeThread.h"
@@ -28,6 +29,9 @@ struct Decoding {
 struct State {
     std::map<std::type_index, Kind> kinds;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    // Files whose loader refused them: a damaged template asked for by every room would otherwise be
+    // read and refused again each time (a large one for seconds), with the same error.
+    std::set<std::pair<std::type_index, std::string>> refused;
     std::deque<Pending> pending;
     std::deque<Decoding> decoding;
     bool waitForDecodes = true;
@@ -122,10 +126,13 @@ std::shared_ptr<Asset> Resources::Load(std::type_index kind, std::string_view pa
     }
     auto key = std::make_pair(kind, std::string(path));
     if (auto c = s.cache.find(key); c != s.cache.end() && c->second && c->second->IsAlive()) return c->second;
+    if (s.refused.contains(key)) return nullptr;
     auto file = FileOf(k->second, path);
     if (!file) return nullptr;
     // A loader that answers null has said why.
-    return Adopt(kind, path, k->second.loader(std::string(path), *file));
+    std::shared_ptr<Asset> loaded = Adopt(kind, path, k->second.loader(std::string(path), *file));
+    if (!loaded) s.refused.insert(std::move(key));
+    return loaded;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
@@ -177,6 +184,9 @@ void Resources::SetWaitForDecodes(bool wait) { S().waitForDecodes = wait; }
 
 size_t Resources::pendingAsyncCount() { return S().pending.size() + S().decoding.size(); }
 
-void Resources::UnloadAll() { S().cache.clear(); }
+void Resources::UnloadAll() {
+    S().cache.clear();
+    S().refused.clear();
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -63,24 +64,32 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
             return false;
         }
     }
-    rt.ResetActiveScene(name);
     if (b != s.builders.end()) {
+        rt.ResetActiveScene(name);
         b->second();
         return true;
     }
     auto text = ResourcePath::ReadFile(*file);
     if (!text) {
+        rt.ResetActiveScene(name);
         Log::Error(file->string(), ": cannot be read");
         return false;
     }
+    return LoadSceneText(name, *text, file->string());
+}
+
+bool SceneManager::LoadSceneText(const std::string& name, const std::string& text,
+                                 const std::string& origin) {
+    EnsureSystem();
+    Runtime::inst().ResetActiveScene(name);
     std::string error;
-    std::optional<nlohmann::json> j = JsonText::Parse(StripBom(*text), error);
+    std::optional<nlohmann::json> j = JsonText::Parse(StripBom(text), error);
     if (!j) {
-        Log::Error(file->string(), ": ", error);
+        Log::Error(origin, ": ", error);
         return false;
     }
     if (!j->is_object() || !j->contains("roots") || !(*j)["roots"].is_array()) {
-        Log::Error(file->string(), ": a scene is an object with a \"roots\" list");
+        Log::Error(origin, ": a scene is an object with a \"roots\" list");
         return false;
     }
     std::string source = "Scenes/" + name;
@@ -99,7 +108,12 @@ void SceneManager::ProcessPending() {
     std::string name = s.pendingName;
     std::vector<std::function<void()>> done;
     done.swap(s.pendingDone);
-    LoadSceneNow(name);
+    if (!LoadSceneNow(name)) {
+        // Nothing else would ever replace the emptied scene: the run cannot go on.
+        Log::Error("scene \"", name, "\" could not be loaded; the game cannot go on");
+        Application::QuitOnDataError();
+        return;
+    }
     for (auto& d : done) d();
 }
 

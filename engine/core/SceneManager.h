@@ -22,6 +22,8 @@ public:
     static void LoadSceneAsync(const std::string& name, std::function<void()> done = {});
     // Replaces the active scene now (tests, start-up).
     static bool LoadSceneNow(const std::string& name);
+    // As LoadSceneNow with the text a scene file holds; `origin` names it in errors.
+    static bool LoadSceneText(const std::string& name, const std::string& text, const std::string& origin);
     static Scene& GetActiveScene();
     static bool loadPending();
     // Called by the runtime at the end of each frame.

@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
+#include "engine/core/BoundedFileReader.h"
 #include "engine/render/ImageDecoder.h"
 
 namespace engine {
@@ -30,12 +30,12 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, st
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
+    BoundedFileReader::Result read = BoundedFileReader::Read(path, BoundedFileReader::kMaxResourceBytes);
+    if (!read.ok()) {
+        if (error) *error = "cannot read " + read.error;
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes(read.text.begin(), read.text.end());
     return FromEncoded(bytes, error);
 }
 

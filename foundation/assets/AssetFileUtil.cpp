@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -76,14 +77,13 @@ void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, De
 
 Bytes AssetFileUtil::ReadRawBytesFromLocal(const std::string& path, bool fullPath, bool needJojo) {
     std::string file = LocalPath(path, fullPath);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        engine::Log::Error("AssetFileUtil: cannot read ", file);
+    engine::BoundedFileReader::Result read = engine::BoundedFileReader::Read(file, engine::BoundedFileReader::kMaxResourceBytes);
+    if (read.status == engine::BoundedFileReader::Status::Missing) return nullptr;
+    if (!read.ok()) {
+        engine::Log::Error("AssetFileUtil: cannot read ", read.error);
         return nullptr;
     }
-    return Transform(MakeBytes(std::move(data)), needJojo);
+    return Transform(MakeBytes(std::vector<uint8_t>(read.text.begin(), read.text.end())), needJojo);
 }
 
 std::string AssetFileUtil::ReadStrFromLocal(const std::string& path, bool fullPath, bool needJojo) {

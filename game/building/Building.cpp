@@ -94,14 +94,15 @@ Room* Building::GenerateRoom(EnumRoomType type, int hp, int coin, int energy, en
     const RoomConfig* config = _config ? _config->GetConfig(type) : nullptr;
     if (!config || !config->prefab) {
         // A level naming a room type without a template would leave a hole in the stack; skip it loudly.
-        engine::Log::ErrorOnce("Building: no room template for the room type ", cfg::ToString(type));
+        const std::string table = _config ? _config->resourcePath() + ".roomconfig" : "Building._config (missing)";
+        engine::Log::ErrorOnce(table, ": no room template for the room type ", cfg::ToString(type));
         return nullptr;
     }
     engine::GameObject* g = engine::Instantiate(*config->prefab, transform());
     g->transform()->setPosition(pos);
     Room* room = g->GetComponent<Room>();
     if (!room) {
-        engine::Log::ErrorOnce("Building: the template for ", cfg::ToString(type), " has no Room");
+        engine::Log::ErrorOnce(config->prefab->source(), ": the template for ", cfg::ToString(type), " has no Room");
         engine::DestroyImmediate(g);
         return nullptr;
     }

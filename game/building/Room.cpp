@@ -1,5 +1,7 @@
 #include "game/building/Room.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 #include "engine/core/SaturatingInt.h"
@@ -45,7 +47,14 @@ void ShakeCamera() {
 void Room::Serialize(engine::Archive& a) {
     a("floorIndex", floorIndex);
     a("hp", hp);
+    const float heightBefore = height;
     a("height", height);
+    // A stack of rooms far beyond the platform's reach (or below it) is a level that cannot be played.
+    if (a.reading() && !(height >= 0.0f && height <= kMaxHeight)) {
+        engine::Log::ErrorOnce(a.context().source(), ": ", a.where(), ".height: ", height, " is outside 0..",
+                               kMaxHeight, "; left at ", heightBefore);
+        height = heightBefore;
+    }
     a("coin", coin);
     a("energy", energy);
     a("pieceFadeoutDuraion", pieceFadeoutDuraion);

@@ -35,6 +35,7 @@ public:
 
     int32_t floorIndex = 0;
     int32_t hp = 0;
+    static constexpr float kMaxHeight = 1000.0f;
     float height = 12.5f;
     int32_t coin = 0;
     int32_t energy = 0;

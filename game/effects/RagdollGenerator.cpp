@@ -36,6 +36,12 @@ void CopyColliderBase(const engine::Collider& origin, engine::Collider& target) 
 
 void RagdollGenerator::Serialize(engine::Archive& a) {
     a("_ragdollTemplate", _ragdollTemplate);
+    if (a.reading()) _source = a.context().source();
+}
+
+std::string RagdollGenerator::Place() const {
+    const std::string ragdoll = _ragdollTemplate ? _ragdollTemplate->source() : "no ragdoll template";
+    return ragdoll + " (the ragdoll of " + (_source.empty() ? gameObject()->name() : _source) + ")";
 }
 
 bool RagdollGenerator::IsBoneName(const std::string& name) {
@@ -64,7 +70,8 @@ engine::GameObject* RagdollGenerator::TemplateInstance(const std::shared_ptr<eng
 void RagdollGenerator::GenerateRagdoll() {
     engine::GameObject* instance = TemplateInstance(_ragdollTemplate);
     if (!instance) {
-        engine::Log::ErrorOnce("RagdollGenerator: ", gameObject()->name(), " has no ragdoll template");
+        engine::Log::ErrorOnce(_source.empty() ? gameObject()->name() : _source, ": ", gameObject()->name(),
+                               " has no ragdoll template");
         return;
     }
     // The bodies start from the pose the character shows.
@@ -78,7 +85,7 @@ void RagdollGenerator::GenerateRagdoll() {
         if (!IsBoneName(name)) continue;
         engine::Transform* templateTrans = FindByName(_lstRagdollTemplate, name);
         if (!templateTrans) {
-            engine::Log::ErrorOnce("RagdollGenerator: ", name, " not found");
+            engine::Log::ErrorOnce(Place(), ": ", name, " not found");
             continue;
         }
         if (!AddRigidbody(trans, templateTrans)) continue;
@@ -127,7 +134,7 @@ void RagdollGenerator::Update() {
 bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {
     auto* origin = templateTrans->GetComponent<engine::Rigidbody>();
     if (!origin) {
-        engine::Log::ErrorOnce("RagdollGenerator: ", trans->name(), " is without rigidbody");
+        engine::Log::ErrorOnce(Place(), ": ", trans->name(), " is without rigidbody");
         return false;
     }
     CopyRigidbody(*origin, *trans->gameObject()->AddComponent<engine::Rigidbody>());
@@ -137,7 +144,7 @@ bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform*
 bool RagdollGenerator::AddCollider(engine::Transform* trans, engine::Transform* templateTrans) {
     auto* origin = templateTrans->GetComponent<engine::Collider>();
     if (!origin) {
-        engine::Log::ErrorOnce("RagdollGenerator: ", trans->name(), " is without collider");
+        engine::Log::ErrorOnce(Place(), ": ", trans->name(), " is without collider");
         return false;
     }
     engine::GameObject* g = trans->gameObject();
@@ -148,7 +155,7 @@ bool RagdollGenerator::AddCollider(engine::Transform* trans, engine::Transform* 
     } else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(origin)) {
         CopyCapsuleCollider(*capsule, *g->AddComponent<engine::CapsuleCollider>());
     } else {
-        engine::Log::ErrorOnce("RagdollGenerator: ", origin->typeName(), " collider is not supported");
+        engine::Log::ErrorOnce(Place(), ": ", origin->typeName(), " collider is not supported");
     }
     return true;
 }
@@ -159,14 +166,14 @@ void RagdollGenerator::AddCharacterJoint(engine::Transform* trans, engine::Trans
     // A joint without its partner would pin the bone to the world, so it is left out.
     engine::Rigidbody* partnerTemplate = origin->connectedBody();
     if (!partnerTemplate) {
-        engine::Log::ErrorOnce("RagdollGenerator: ", trans->name(), " joint has no connected body");
+        engine::Log::ErrorOnce(Place(), ": ", trans->name(), " joint has no connected body");
         return;
     }
     const std::string& partnerName = partnerTemplate->name();
     engine::Transform* partner = FindByName(_lstRagdoll, partnerName);
     engine::Rigidbody* partnerBody = partner ? partner->GetComponent<engine::Rigidbody>() : nullptr;
     if (!partnerBody) {
-        engine::Log::ErrorOnce("RagdollGenerator: ", partnerName, " not found");
+        engine::Log::ErrorOnce(Place(), ": ", partnerName, " not found");
         return;
     }
     auto* joint = trans->gameObject()->AddComponent<engine::CharacterJoint>();

@@ -75,7 +75,10 @@ private:
     static bool IsBoneName(const std::string& name);
     static engine::Transform* FindByName(const std::vector<engine::Transform*>& list, const std::string& name);
 
+    // Where errors point: the ragdoll template and the template this generator came from.
+    std::string Place() const;
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
+    std::string _source;
     std::vector<engine::Ref<engine::Rigidbody>> _bodies;
     std::vector<engine::Vector3> _lastPositions;
     float _nextRestCheck = 0;

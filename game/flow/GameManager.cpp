@@ -34,9 +34,15 @@ const cfg::LevelData& Level() { return cfg::ConfigManager::inst().CurLevelData()
 }  // namespace
 
 GameManager::GameManager() {
-    LevelCount = 1;
+    // Progress only grows: a store read late (held by another program at start-up) must not lose it.
+    for (const char* key : {DESTROY_ROOM_COUNT, LEVEL_COUNT, MAX_LAYER_COUNT})
+        PlayerPrefs::SetMergeRule(key, PlayerPrefs::MergeRule::Larger);
     _totalDestroyRoomCount = PlayerPrefs::GetInt(DESTROY_ROOM_COUNT, 0);
     LevelCount = PlayerPrefs::GetInt(LEVEL_COUNT, 1);
+    if (LevelCount < 1) {
+        engine::Log::Warning("GameManager: stored ", LEVEL_COUNT, " ", LevelCount, " is below 1; level 1 is played");
+        LevelCount = 1;
+    }
     cfg::ConfigManager::inst().SelectLevelNumber(LevelCount);
     if (Level().UnlockHammerLayer < PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0)) IsShowHammer = true;
     Init();
@@ -127,6 +133,8 @@ void GameManager::BeginLevel() {
     _levelCoinsEarned = 0;
     foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
+
+float GameManager::LevelSeconds() const { return engine::Time::time() - _levelStartTime; }
 
 void GameManager::StoreLayerRecordAndHammer() {
     if (PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0) < _curLevelDestoyRoomCount)

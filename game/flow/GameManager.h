@@ -56,6 +56,9 @@ public:
     // Called through the one-second timers of the building (win) and the work platform (fail).
     void GameSucceed();
     void GameFail();
+    bool levelEnded() const { return _levelEnded; }
+    // Game seconds since the level began.
+    float LevelSeconds() const;
     // The game quits: the rooms of a level still running count as on a loss.
     void SaveQuitLevel();
     // The figures of the current level so far (outcome "running" while it runs).

@@ -5,6 +5,7 @@
 
 #include "app/motion/PositionFollower.h"
 #include "app/motion/PositionShaker.h"
+#include "engine/core/Application.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene3d/Camera.h"
@@ -92,8 +94,47 @@ void WorkPlatform::OnRoomDestroyed(Room* /*room*/) {
     Die();
 }
 
+float WorkPlatform::BallStuckSince(const IronBall& ball) {
+    const bool atRest = ball.IsReleased && ball.transform()->position() == ball.targetPos();
+    if (!atRest) {
+        _ballAtRestSince.reset();
+        return 0.0f;
+    }
+    if (!_ballAtRestSince) _ballAtRestSince = engine::Time::time();
+    return engine::Time::time() - *_ballAtRestSince;
+}
+
+void WorkPlatform::CheckLevelCanEnd() {
+    // Far longer than any level lasts (the platform sinks all the time, so every level ends).
+    constexpr float kMaxLevelSeconds = 600.0f;
+    // Deeper than this below the ground floor the platform can no longer meet a room.
+    constexpr float kBelowBuildingMargin = 20.0f;
+    // The last rooms the ball meets break within a moment of its arrival.
+    constexpr float kBallAtRestSeconds = 3.0f;
+    GameManager& game = GameManager::inst();
+    if (_reportedEndless || game.levelEnded()) return;
+    Building* building = Building::inst();
+    const char* why = nullptr;
+    // Rooms left standing while what should meet them has passed below the ground floor.
+    const bool roomsLeft = building && building->GetTopRoom();
+    const float floor = building ? building->transform()->position().y - kBelowBuildingMargin : 0.0f;
+    const IronBall* ball = IronBall::inst();
+    if (roomsLeft && transform()->position().y < floor)
+        why = "the work platform sank below the building without meeting a room";
+    else if (roomsLeft && _isReturn && ball && BallStuckSince(*ball) > kBallAtRestSeconds)
+        why = "the iron ball came to rest with rooms left standing";
+    else if (game.LevelSeconds() > kMaxLevelSeconds)
+        why = "the level did not end within 600 s of play";
+    if (!why) return;
+    _reportedEndless = true;
+    engine::Log::Error("Scenes/", engine::SceneManager::GetActiveScene().name(), ".scene: ", why,
+                       ", so it can never end (the room, platform or worker templates are damaged)");
+    engine::Application::QuitOnDataError();
+}
+
 void WorkPlatform::Update() {
     if (_isDie) return;
+    CheckLevelCanEnd();
     float speed;
     if (_isReturn) {
         speed = _platformReturnSpeed;

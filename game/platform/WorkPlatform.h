@@ -6,6 +6,7 @@
 // The footprint is the rectangle of half-extents (platfromSize.x, platfromSize.z) around the platform's
 // position, turned by 45 degrees about the vertical axis in world space.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Transform;
 
 namespace Game {
 
+class IronBall;
 class Room;
 class RoomDestroyer;
 class Worker;
@@ -92,6 +94,10 @@ private:
     Worker* CreateWorker(const std::vector<std::string>& paths, int index, engine::Transform* parent);
     void OnRoomDestroyed(Room* room);
     void PushBodiesBelow(engine::GameObject* root, engine::Vector3 center);
+    // Ends the run as a data error once the level can no longer end (damaged templates).
+    void CheckLevelCanEnd();
+    // Game seconds the released ball has rested at its target, 0 while it moves.
+    float BallStuckSince(const IronBall& ball);
 
     float _startDistance2Building = 50.0f;
     float _moveSpeed = 10.0f;
@@ -114,6 +120,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _lstObject2ShowOnDie;
     bool _isReturn = false;
     engine::Ref<RoomDestroyer> _roomDestroyer;
+    bool _reportedEndless = false;
+    std::optional<float> _ballAtRestSince;
 };
 
 }  // namespace Game

@@ -21,6 +21,7 @@ void WorkerRope::Serialize(engine::Archive& a) {
     a("_ropeLength", _ropeLength);
     a("_ropeScale", _ropeScale);
     a("_ropePrefab", _ropePrefab);
+    if (a.reading()) _source = a.context().source() + ": " + a.where();
 }
 
 void WorkerRope::Awake() {
@@ -71,8 +72,9 @@ void WorkerRope::SetRope() {
     const float length = Vector3::Distance(pivot, _ropeConnectPos);
     _ropeTotalLength = length;
     // A platform far away (bad data, a body flung off) must not turn into millions of segments.
-    const int n = engine::CountLimit::BoundLazily(std::floor(length / _ropeLength), kMaxSegments - 1,
-                                                  [this] { return gameObject()->name() + ": rope segments"; });
+    const int n = engine::CountLimit::BoundLazily(std::floor(length / _ropeLength), kMaxSegments - 1, [this] {
+        return (_source.empty() ? gameObject()->name() : _source) + ": rope segments";
+    });
     const size_t needed = static_cast<size_t>(n) + 1;
     const Vector3 fullScale(_ropeScale, _ropeScale, _ropeScale);
     while (_lstRope.size() < needed) {

@@ -3,6 +3,7 @@
 // edge, after all movement of every frame. Segments are reused: surplus ones wait inactive in a cache.
 // Without a worker (it died) the rope stays as it is.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,7 @@ private:
 
     engine::Ref<RopeWorker> _worker;
     float _ropeLength = 8.577407f;
+    std::string _source;  // the template and object this rope came from, for error lines
     float _ropeScale = 0.26f;
     std::shared_ptr<engine::Prefab> _ropePrefab;
     engine::Ref<engine::Transform> _ropePivot;

@@ -1,11 +1,12 @@
 #include "sdk/backend/AnalyticsLog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/core/BoundedFileReader.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -20,25 +21,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::streamoff kTailBytes = 64 * 1024;  // longer than any record line
+constexpr std::size_t kTailBytes = engine::BoundedFileReader::kMaxLogLineBytes + 1;  // a whole record line
+// The sequence file holds one number and its newline.
+constexpr std::size_t kMaxSeqFileBytes = 32;
 constexpr size_t kMaxScannedFiles = 1000;
 
 fs::path SeqFile() { return AnalyticsLog::Folder() / "sequence"; }
 
 // The bytes at the end of `file`, at most kTailBytes; `start` is where they begin.
 std::string Tail(const fs::path& file, uint64_t& start) {
-    std::error_code ec;
-    start = 0;
-    if (!fs::is_regular_file(file, ec)) return {};
-    const uint64_t size = fs::file_size(file, ec);
-    if (ec) return {};
-    start = size > static_cast<uint64_t>(kTailBytes) ? size - static_cast<uint64_t>(kTailBytes) : 0;
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(start));
-    std::string tail(static_cast<size_t>(size - start), '\0');
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    tail.resize(static_cast<size_t>(in.gcount()));
-    return tail;
+    engine::BoundedFileReader::Result tail = engine::BoundedFileReader::ReadTail(file, kTailBytes, start);
+    return tail.ok() ? std::move(tail.text) : std::string();
 }
 
 // The "seq" of the last whole record of `file`, if it has one.
@@ -87,10 +80,12 @@ uint64_t AnalyticsLog::NextSeq() {
         // between the two writes, a counter that could not be saved).
         uint64_t next = 0;
         std::error_code ec;
-        if (fs::is_regular_file(SeqFile(), ec) && fs::file_size(SeqFile(), ec) < 32) {
-            std::ifstream in(SeqFile());
-            unsigned long long saved = 0;
-            if (in >> saved) next = saved;
+        const engine::BoundedFileReader::Result saved =
+            engine::BoundedFileReader::Read(SeqFile(), kMaxSeqFileBytes);
+        if (saved.ok()) {
+            std::istringstream in(saved.text);
+            unsigned long long number = 0;
+            if (in >> number) next = number;
         }
         size_t scanned = 0;
         for (const auto& e : fs::directory_iterator(Folder(), ec)) {
@@ -104,14 +99,9 @@ uint64_t AnalyticsLog::NextSeq() {
 }
 
 void AnalyticsLog::SaveSeq(uint64_t next) {
-    const fs::path tmp = SeqFile().string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << next << "\n";
-        if (!out.flush()) return;  // the log's own last record still tells the next run
-    }
-    std::error_code ec;
-    fs::rename(tmp, SeqFile(), ec);
+    // When it cannot be saved, the log's own last record still tells the next run.
+    std::string ignored;
+    (void)engine::FileOutput::Replace(SeqFile().string(), std::to_string(next) + "\n", ignored);
 }
 
 void AnalyticsLog::Append(const nlohmann::json& record) {
@@ -162,11 +152,10 @@ void AnalyticsLog::Flush() {
         TruncateTornLine(file);
         std::string text;
         for (const auto& l : lines) text += l.second + "\n";
-        std::ofstream out(file, std::ios::app | std::ios::binary);
-        out << text;
-        out.flush();
-        if (out) continue;
-        engine::Log::Error("AnalyticsLog: cannot write ", file.string(), "; the events wait for the next write");
+        std::string why;
+        if (engine::FileOutput::Append(file.string(), text, why)) continue;
+        engine::Log::Error("AnalyticsLog: cannot write ", file.string(), " (", why,
+                           "); the events wait for the next write");
         unwritten.insert(unwritten.end(), lines.begin(), lines.end());
     }
     if (unwritten.size() < batch.size()) SaveSeq(nextSeq);

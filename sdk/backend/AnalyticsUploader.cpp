@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/BoundedFileReader.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "foundation/net/BlockingHttp.h"
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kMaxStateBytes = 1 << 20;
+constexpr std::size_t kMaxStateBytes = engine::BoundedFileReader::kMaxSettingsBytes;
 
 fs::path StateFile() { return AnalyticsLog::Folder() / "upload_state.json"; }
 
@@ -44,16 +44,14 @@ std::vector<LogFile> LogFiles() {
 // "file" was sent whole.
 std::map<std::string, uint64_t> LoadSent() {
     std::map<std::string, uint64_t> sent;
-    std::error_code ec;
-    if (!fs::exists(StateFile(), ec)) return sent;
-    std::string text;
-    if (fs::is_regular_file(StateFile(), ec) && fs::file_size(StateFile(), ec) <= kMaxStateBytes) {
-        std::ifstream in(StateFile(), std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
+    const engine::BoundedFileReader::Result text =
+        engine::BoundedFileReader::Read(StateFile(), kMaxStateBytes);
+    if (text.status == engine::BoundedFileReader::Status::Missing) return sent;
+    if (!text.ok()) {
+        engine::Log::Warning("cannot read ", text.error, "; the log is sent again from its start");
+        return sent;
     }
-    auto j = engine::JsonText::ParseOrDiscarded(text);
+    auto j = engine::JsonText::ParseOrDiscarded(text.text);
     if (j.is_object() && j.contains("sent") && j["sent"].is_object()) {
         for (const auto& [name, bytes] : j["sent"].items())
             if (bytes.is_number_unsigned()) sent[name] = bytes.get<uint64_t>();
@@ -71,20 +69,40 @@ std::map<std::string, uint64_t> LoadSent() {
     return sent;
 }
 
-// Complete lines from `offset`, at most `maxLines`; `length` is how many bytes they take.
+// Complete lines from `offset`, at most `maxLines`; `length` is how many bytes they take. A line longer
+// than any record is passed over in pieces, never held whole, and not sent.
 std::string ReadBatch(const fs::path& file, uint64_t offset, size_t maxLines, uint64_t& length) {
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(offset));
-    std::string batch, line;
+    using engine::BoundedFileReader;
+    constexpr size_t kPiece = BoundedFileReader::kMaxLogLineBytes + 1;  // a whole record line and its end
+    std::string batch;
     size_t lines = 0;
     length = 0;
-    while (lines < maxLines && std::getline(in, line)) {
-        if (in.eof()) break;  // a line still being written has no end yet
-        length += line.size() + 1;
-        if (!line.empty()) {
-            batch += line + "\n";
-            ++lines;
+    uint64_t overlong = 0;  // bytes of a too long line read so far; they count once its end is found
+    while (lines < maxLines) {
+        const BoundedFileReader::Result piece =
+            BoundedFileReader::ReadRange(file, offset + length + overlong, kPiece);
+        if (!piece.ok() || piece.text.empty()) break;
+        std::string_view rest = piece.text;
+        uint64_t used = 0;
+        for (size_t end; lines < maxLines && (end = rest.find('\n')) != std::string_view::npos;) {
+            const std::string_view line = rest.substr(0, end);
+            if (overlong > 0) {
+                engine::Log::Warning(file.string(), ": a line of ", overlong + end,
+                                     " bytes is not a record; not sent");
+                used += overlong;
+                overlong = 0;
+            } else if (!line.empty()) {
+                batch.append(line).push_back('\n');
+                ++lines;
+            }
+            used += end + 1;
+            rest.remove_prefix(end + 1);
         }
+        length += used;
+        if (used > 0) continue;
+        // No line ends here: the last line is still being written, or it is longer than any record.
+        if (piece.text.size() < kPiece) break;
+        overlong += piece.text.size();
     }
     return batch;
 }
@@ -108,20 +126,12 @@ std::map<std::string, uint64_t>& AnalyticsUploader::Sent() {
 bool AnalyticsUploader::SaveSent() {
     nlohmann::json files = nlohmann::json::object();
     for (const auto& [name, bytes] : *_sent) files[name] = bytes;
-    const fs::path tmp = StateFile().string() + ".tmp";
-    bool saved = false;
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << nlohmann::json{{"sent", files}}.dump() << "\n";
-        out.flush();
-        saved = static_cast<bool>(out);
-    }
-    std::error_code ec;
-    if (saved) fs::rename(tmp, StateFile(), ec);
-    saved = saved && !ec;
+    const std::string text = nlohmann::json{{"sent", files}}.dump() + "\n";
+    std::string why;
+    const bool saved = engine::FileOutput::Replace(StateFile().string(), text, why);
     if (!saved && !_saveWarned) {
-        engine::Log::Warning(StateFile().string(),
-                             ": cannot be saved; this run remembers what was sent, a later one may send it again");
+        engine::Log::Warning(StateFile().string(), ": cannot be saved (", why,
+                             "); this run remembers what was sent, a later one may send it again");
     }
     _saveWarned = !saved;
     return saved;

@@ -1,15 +1,19 @@
 #include "sdk/backend/InstanceId.h"
 
 #include <cctype>
-#include <fstream>
 #include <mutex>
 #include <random>
 
+#include "engine/core/BoundedFileReader.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 
 namespace ThirdInnerSdk {
 namespace {
+
+// An id and its newline; anything much longer is not one.
+constexpr std::size_t kMaxIdFileBytes = 4096;
 
 std::mutex g_lock;
 std::string g_id;
@@ -38,19 +42,21 @@ std::string InstanceId::Get() {
     std::lock_guard<std::mutex> g(g_lock);
     if (!g_id.empty()) return g_id;
     const auto file = engine::FileRoots::PersistentDataPath() / "instance_id";
-    std::ifstream in(file);
-    std::string stored;
-    if (in) std::getline(in, stored);
-    if (IsId(stored)) {
-        g_id = stored;
+    const engine::BoundedFileReader::Result stored = engine::BoundedFileReader::Read(file, kMaxIdFileBytes);
+    const std::string firstLine = stored.text.substr(0, stored.text.find('\n'));
+    if (stored.ok() && IsId(firstLine)) {
+        g_id = firstLine;
         return g_id;
     }
-    if (in) engine::Log::Warning(file.string(), ": not an instance id; a new one is made");
+    if (stored.ok())
+        engine::Log::Warning(file.string(), ": not an instance id; a new one is made");
+    else if (stored.status != engine::BoundedFileReader::Status::Missing)
+        engine::Log::Warning("cannot read ", stored.error, "; a new instance id is made");
     g_id = MakeId();
     g_made = true;
-    std::ofstream out(file, std::ios::trunc);
-    out << g_id << "\n";
-    if (!out) engine::Log::Error("cannot write ", file.string());
+    std::string why;
+    if (!engine::FileOutput::Replace(file.string(), g_id + "\n", why))
+        engine::Log::Error("cannot write ", file.string(), ": ", why);
     return g_id;
 }
 

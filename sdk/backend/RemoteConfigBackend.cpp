@@ -1,13 +1,12 @@
 #include "sdk/backend/RemoteConfigBackend.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonText.h"
+#include "engine/core/BoundedFileReader.h"
+#include "engine/core/FileOutput.h"
 #include "engine/core/FileRoots.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "foundation/net/BlockingHttp.h"
 #include "foundation/net/UrlForLog.h"
@@ -22,28 +21,29 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kTimeoutSec = 10.0;
 
-bool ReadText(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream os;
-    os << in.rdbuf();
-    out = os.str();
-    return true;
-}
+// The values file stands in for a server's answer, which is refused past 4 MiB; the cache holds such an
+// answer with its times.
+constexpr std::size_t kMaxValuesBytes = std::size_t{4} << 20;
+constexpr std::size_t kMaxCacheBytes = 2 * kMaxValuesBytes;
 
 fs::path CacheFile() { return engine::FileRoots::PersistentDataPath() / "remote_config_cache.json"; }
 
 nlohmann::json LoadCache() {
-    std::string text;
-    if (!ReadText(CacheFile(), text)) return nlohmann::json::object();
-    auto j = engine::JsonText::ParseOrDiscarded(text);
+    const engine::BoundedFileReader::Result text =
+        engine::BoundedFileReader::Read(CacheFile(), kMaxCacheBytes);
+    if (!text.ok()) {
+        if (text.status != engine::BoundedFileReader::Status::Missing)
+            engine::Log::Warning("cannot read ", text.error, "; the remote configuration is fetched again");
+        return nlohmann::json::object();
+    }
+    auto j = engine::JsonText::ParseOrDiscarded(text.text);
     return j.is_object() ? j : nlohmann::json::object();
 }
 
 void SaveCache(const nlohmann::json& cache) {
-    std::ofstream out(CacheFile(), std::ios::trunc);
-    out << cache.dump() << "\n";
-    if (!out) engine::Log::Error("cannot write ", CacheFile().string());
+    std::string why;
+    if (!engine::FileOutput::Replace(CacheFile().string(), cache.dump() + "\n", why))
+        engine::Log::Error("cannot write ", CacheFile().string(), ": ", why);
 }
 
 uint32_t UIntOf(const nlohmann::json& j, const char* key) {
@@ -67,9 +67,13 @@ RemoteFetchResult FetchFile() {
     RemoteFetchResult r;
     const fs::path file = engine::FileRoots::PersistentDataPath() / "remote_config.json";
     r.Source = file.string();
-    std::string text;
-    if (!ReadText(file, text)) return Success(r, "{}");
-    auto j = engine::JsonText::ParseOrDiscarded(text);
+    const engine::BoundedFileReader::Result text = engine::BoundedFileReader::Read(file, kMaxValuesBytes);
+    if (text.status == engine::BoundedFileReader::Status::Missing) return Success(r, "{}");
+    if (!text.ok()) {
+        engine::Log::Warning("cannot read ", text.error, "; the cached or default values stay");
+        return Failure(r, FetchFailureReason::Error);
+    }
+    auto j = engine::JsonText::ParseOrDiscarded(text.text);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Warning(r.Source, ": not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);

@@ -1,14 +1,12 @@
 #include "sdk/backend/SdkSettings.h"
 
-#include <fstream>
 #include <mutex>
-#include <optional>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
-#include "engine/core/JsonText.h"
+#include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileRoots.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace ThirdInnerSdk {
@@ -37,12 +35,15 @@ std::filesystem::path SdkSettings::File() { return engine::FileRoots::Persistent
 
 SdkSettings SdkSettings::Load(const std::filesystem::path& file) {
     SdkSettings s;
-    std::ifstream in(file);
-    if (!in) return s;
-    std::ostringstream text;
-    text << in.rdbuf();
+    const engine::BoundedFileReader::Result text =
+        engine::BoundedFileReader::Read(file, engine::BoundedFileReader::kMaxSettingsBytes);
+    if (text.status == engine::BoundedFileReader::Status::Missing) return s;
+    if (!text.ok()) {
+        engine::Log::Error("cannot read ", text.error, "; the SDK settings keep their defaults");
+        return s;
+    }
     const std::string name = file.string();
-    nlohmann::json j = engine::JsonText::ParseOrDiscarded(text.str());
+    nlohmann::json j = engine::JsonText::ParseOrDiscarded(text.text);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Error(name, ": not a JSON object; the SDK settings keep their defaults");
         return s;

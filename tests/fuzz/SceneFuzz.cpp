@@ -1,5 +1,7 @@
-// Scene files, loaded the way the game loads them.
+// Scene text, parsed, checked and built the way the game loads a scene file (from memory, so that no
+// file is written per input).
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -12,8 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::WriteScratch("Scenes/Fuzz.scene", data, size);
-    engine::SceneManager::LoadSceneNow("Fuzz");
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    engine::SceneManager::LoadSceneText("Fuzz", text, "Scenes/Fuzz.scene");
     engine::Runtime::inst().Shutdown();
     return 0;
 }

@@ -1,6 +1,9 @@
-// UI package files through the package reader.
+// UI package text through the package reader, from memory; the images it names are missing, as they
+// are in an empty package folder.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gui/PackageReader.h"
 #include "engine/gui/UIPackage.h"
@@ -13,8 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::WriteScratch("UI/Fuzz.json", data, size);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto noFile = [](const std::string&) -> std::optional<std::vector<uint8_t>> {
+        return std::nullopt;
+    };
     std::string error;
-    (void)engine::gui::PackageReader::Read(file, "UI/Fuzz", error);
+    (void)engine::gui::PackageReader::Read("UI/Fuzz.json", text, noFile, error);
     return 0;
 }

@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -379,6 +380,7 @@ TEST(Executable, OutputAndDataFolderFailuresExitNonZero) {
                           Case{base + " --report - >/dev/full", 5},
                           Case{"--headless --frames 2 --data-dir " + data + "/plainfile", 6},
                           Case{"prefs clear --data-dir " + data + "/plainfile", 6},
+                          Case{"events --data-dir " + data + "/plainfile", 6},
                           Case{base + " --assets " + data + "/no_such_assets", 2}})
         EXPECT_EQ(RunGame(c.args).code, c.code) << c.args;
     std::filesystem::remove_all(data);
@@ -511,4 +513,79 @@ TEST(Executable, VersionAndHelpPrintAndExitZero) {
     EXPECT_NE(help.out.find("usage: wreckcrew"), std::string::npos);
     EXPECT_EQ(RunGame("-h").out, help.out);
     EXPECT_EQ(RunGame("--help >/dev/full").code, 5);
+}
+
+TEST(Executable, DeletingTheLockFileUnderARunningGameStillKeepsASecondOneOut) {
+    std::string data = TempDir();
+    std::string error;
+    ASSERT_EQ(engine::DataDirLock::Acquire(data, error), engine::DataDirLock::Result::Locked) << error;
+    std::filesystem::remove(data + "/.lock");
+    EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + data).code, 7);
+    EXPECT_EQ(RunGame("prefs list --data-dir " + data).code, 7);
+    engine::DataDirLock::Release();
+    EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + data).code, 0);
+    std::filesystem::remove_all(data);
+}
+
+namespace {
+// A copy of the built-in resources with one file replaced.
+std::filesystem::path AlteredAssets(const std::string& data, const std::string& file, const std::string& text) {
+    const std::filesystem::path assets = std::filesystem::path(data) / "assets";
+    std::filesystem::remove_all(assets);
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(std::string(WRECKCREW_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / file, std::ios::trunc) << text;
+    return assets;
+}
+}  // namespace
+
+TEST(Executable, DamagedStartUpDataEndsTheNormalStartAsADataError) {
+    const std::string data = TempDir() + "_startup";
+    std::string room;
+    {
+        std::ifstream in(std::string(WRECKCREW_SOURCE_DIR) + "/assets/Prefabs/Rooms/NormalRoom.prefab");
+        nlohmann::json j = nlohmann::json::parse(in);
+        for (auto& c : j["components"])
+            if (c["type"] == "BoxCollider") c["size"] = {0, 0, 0};  // no hit can reach the room
+        room = j.dump();
+    }
+    struct Case {
+        const char* file;
+        std::string text;
+    };
+    for (const Case& c : {Case{"Scenes/Game.scene", ""}, Case{"Scenes/Game.scene", "null"},
+                          Case{"Scenes/Game.scene", R"({"roots": [{"name": 7}]})"},
+                          Case{"Scenes/Game.scene", R"({"roots": [{"name": "Building", "comp)"},
+                          Case{"Scenes/Preload.scene", R"({"roots": []})"},
+                          Case{"Scenes/Preload.scene", R"({"roots": [{"name": "PreloadInit"}]})"},
+                          Case{"Prefabs/Rooms/NormalRoom.prefab", room}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text.substr(0, 40));
+        const auto assets = AlteredAssets(data, c.file, c.text);
+        std::filesystem::remove_all(data + "/saves");
+        // The normal start, as a player's: through the loading screen to the game.
+        EXPECT_EQ(RunGame("--headless --autoplay --levels 1 --data-dir " + data + "/saves --assets " + assets.string()).code,
+                  3);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(Executable, ARunWhoseSavesAreRefusedExitsSixAndTheStoreKeepsItsProgress) {
+    const std::string data = TempDir() + "_refused";
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(RunGame("prefs set LevelCount 3 --force --data-dir " + data).code, 0);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse_new BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                               "CREATE TRIGGER refuse_change BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(RunGame("--headless --levels 1 --data-dir " + data).code, 6);
+    Result stored = RunGame("prefs get LevelCount --data-dir " + data);
+    EXPECT_EQ(stored.code, 0);
+    EXPECT_EQ(stored.out, "3\n");
+    std::filesystem::remove_all(data);
 }

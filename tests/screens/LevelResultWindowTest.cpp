@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ScreensWorld.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GButton.h"
@@ -103,4 +105,14 @@ TEST_F(LevelResultWindowTest, AFingerOnTheReplayButtonOnceItShowsStartsTheNextAt
     EXPECT_FALSE(WindowManager::IsOpened(WindowId::LEVEL_FAIL));
     // The level scene loaded again and the main window opened after it.
     EXPECT_TRUE(WindowManager::IsOpened(WindowId::GAME_MAIN));
+}
+
+TEST_F(LevelResultWindowTest, ASaturatedBonusShowsTheLargestAttackInsteadOfWrapping) {
+    GameManager& gm = GameManager::inst();
+    gm.IsShowHammer = true;
+    gm.SetTotalDestroyRoomCount(std::numeric_limits<int>::max());  // a stored count at the limit
+    WindowManager::Open(WindowId::LEVEL_FINISH);
+    LevelResultWindow& w = Result(WindowId::LEVEL_FINISH);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.row(i)->txtNewAttack->text(), std::to_string(std::numeric_limits<int>::max())) << i;
 }

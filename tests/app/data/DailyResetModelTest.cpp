@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,4 +126,14 @@ TEST_F(DailyResetTest, LoginOnALaterDateAppliesTheDailyReset) {
     DailyResetModel::inst().Login();
     EXPECT_EQ(DailyResetModel::inst().LoginDay(), 2);
     EXPECT_FALSE(DailyResetModel::inst().HasSignIn());
+}
+
+TEST_F(DailyResetTest, AStoredLoginDayAtTheLimitStaysThereAfterLaterDates) {
+    const auto last = static_cast<uint32_t>(
+        DateTime::Create(2024, 5, 6, 9, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime().wallMilliseconds() / 1000);
+    PlayerPrefs::SetString("daily_reset", "{\"LoginDay\":2147483646,\"LastLoginUtc\":" + std::to_string(last) +
+                                              ",\"JoinGameCnt\":4,\"HasSign\":1}");
+    LaunchAt(2024, 5, 9, 9, 0);  // three days later
+    EXPECT_EQ(DailyResetModel::inst().LoginDay(), std::numeric_limits<int>::max());
+    EXPECT_EQ(DailyResetModel::inst().JoinGameCnt(), 0);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -407,4 +408,166 @@ TEST_F(PrefsFixture, AStoreHeldElsewhereAtStartIsTriedAgainAtTheNextSave) {
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 10);
     EXPECT_EQ(PlayerPrefs::GetString("Name"), "kept");
+}
+
+namespace {
+// Another program holding the store for writing, as long as this object lives.
+class StoreHolder {
+public:
+    explicit StoreHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.string().c_str(), &db_);
+        held = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~StoreHolder() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    bool held = false;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+void Exec(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+}  // namespace
+
+TEST_F(PrefsFixture, AStoreReadLateNeverLowersProgressAndKeepsTheNewerSwitches) {
+    PlayerPrefs::SetInt("LevelCount", 6);
+    PlayerPrefs::SetInt("DestroyRoomCount", 150);
+    PlayerPrefs::SetInt("music_mute", 0);
+    PlayerPrefs::SetString("langue_code", "de");
+    PlayerPrefs::Close();
+    for (const char* key : {"LevelCount", "DestroyRoomCount", "MaxLayerCount"})
+        PlayerPrefs::SetMergeRule(key, PlayerPrefs::MergeRule::Larger);
+
+    StoreHolder other(file);
+    ASSERT_TRUE(other.held);
+    PlayerPrefs::OpenAt(file);
+    // The run plays from the defaults while the store is held.
+    PlayerPrefs::SetInt("LevelCount", 4);
+    PlayerPrefs::SetInt("DestroyRoomCount", 100);
+    PlayerPrefs::SetInt("MaxLayerCount", 30);
+    PlayerPrefs::SetInt("music_mute", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());  // still held: nothing written, nothing lost
+    other.Release();
+
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 150);
+    EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 30);  // not stored before: this run's value
+    EXPECT_EQ(PlayerPrefs::GetInt("music_mute"), 1);      // a switch: the newer value
+    EXPECT_EQ(PlayerPrefs::GetString("langue_code"), "de");
+    // The game goes on writing from what it read at start-up: still never below the stored progress,
+    // and progress beyond it is kept.
+    PlayerPrefs::SetInt("LevelCount", 5);
+    PlayerPrefs::SetInt("DestroyRoomCount", 180);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 180);
+    EXPECT_EQ(PlayerPrefs::GetInt("music_mute"), 1);
+    // A store read in time follows this run's values (a wiped save, a lowered setting).
+    PlayerPrefs::SetInt("LevelCount", 2);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 2);
+}
+
+TEST_F(PrefsFixture, FailedSavesKeepTheLastGoodStoreAndAreRetried) {
+    PlayerPrefs::SetInt("LevelCount", 3);
+    PlayerPrefs::SetString("langue_code", "fr");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    struct Refusal {
+        const char* what;
+        const char* refuse;
+        const char* allow;
+    };
+    for (const Refusal& r : {
+             Refusal{"a trigger refuses new rows",
+                     "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                     "DROP TRIGGER refuse;"},
+             Refusal{"a trigger refuses deletions", "CREATE TRIGGER refuse BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                     "DROP TRIGGER refuse;"},
+         }) {
+        SCOPED_TRACE(r.what);
+        errors.clear();
+        Exec(file, r.refuse);
+        PlayerPrefs::SetInt("LevelCount", 4);  // a replaced row is a deletion and an insertion
+        PlayerPrefs::DeleteKey("langue_code");
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &st, nullptr);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+            EXPECT_EQ(sqlite3_column_int(st, 0), 2);  // the last good store, whole
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+        }
+        Exec(file, r.allow);
+        EXPECT_TRUE(PlayerPrefs::Save());  // the pending changes are written at the next save
+        EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 4);
+        EXPECT_FALSE(PlayerPrefs::HasKey("langue_code"));
+        PlayerPrefs::SetString("langue_code", "fr");
+        PlayerPrefs::SetInt("LevelCount", 3);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+}
+
+TEST_F(PrefsFixture, ARunThatCannotSaveWhatItPlayedSaysSoAtClose) {
+    PlayerPrefs::SetInt("LevelCount", 3);
+    PlayerPrefs::SetInt("DestroyRoomCount", 40);
+    PlayerPrefs::Close();
+    struct Case {
+        const char* what;
+        std::function<void()> body;  // in a child: opens the store, plays, and exits with Close's verdict
+    };
+    const std::vector<Case> cases = {
+        {"the device is full",
+         [&] {
+             // Writes beyond the file's present size fail as on a full device.
+             std::error_code ec;
+             const auto size = static_cast<rlim_t>(std::filesystem::file_size(file, ec));
+             ::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{size, size};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             PlayerPrefs::OpenAt(file);
+             for (int k = 0; k < 200; ++k) PlayerPrefs::SetString("filler" + std::to_string(k), std::string(4000, 'x'));
+             PlayerPrefs::SetInt("LevelCount", 9);
+         }},
+        {"the store stays held by another program",
+         [&] {
+             StoreHolder other(file);
+             PlayerPrefs::OpenAt(file);
+             PlayerPrefs::SetInt("LevelCount", 9);
+             ::_exit(PlayerPrefs::Close() ? 0 : 6);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = InChild([&] {
+            c.body();
+            ::_exit(PlayerPrefs::Close() ? 0 : 6);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 6);
+        PlayerPrefs::OpenAt(file);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 3);
+        EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 40);
+        EXPECT_FALSE(PlayerPrefs::HasKey("filler0"));
+        PlayerPrefs::Close();
+    }
 }

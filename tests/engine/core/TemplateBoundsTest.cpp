@@ -179,3 +179,44 @@ TEST_F(TemplateBounds, AnErrorThatDataRepeatsIsLoggedOnceAndCountedAtExit) {
     ASSERT_EQ(info.size(), 5u);
     EXPECT_EQ(info[0].rfind("repeated 2 more times: Prefabs/Crate: ", 0), 0u) << info[0];
 }
+
+TEST_F(TemplateBounds, ACountThatChangesEveryFrameFoldsByItsPlace) {
+    Log::ReportRepeats();
+    Log::ResetCounts();
+    Errors log;
+    // A rope that grows each frame: a new count every time, one place.
+    for (int wanted = 512; wanted < 612; ++wanted) CountLimit::Bound(wanted, 511, "Prefabs/Worker: Worker/Rope.WorkerRope");
+    CountLimit::Bound(-3, 511, "Prefabs/Worker: Worker/Rope.WorkerRope");
+    CountLimit::Bound(700, 511, "Prefabs/Other: Other/Rope.WorkerRope");  // another place has its own line
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("Prefabs/Worker: Worker/Rope.WorkerRope: a count of 512 is above"), std::string::npos)
+        << log.lines[0];
+    EXPECT_NE(log.lines[1].find("Prefabs/Other"), std::string::npos) << log.lines[1];
+    EXPECT_EQ(Log::ErrorCount(), 102);
+    std::vector<std::string> info;
+    int id = Log::AddListener([&](LogLevel l, std::string_view t) {
+        if (l == LogLevel::Info) info.emplace_back(t);
+    });
+    Log::ReportRepeats();
+    Log::RemoveListener(id);
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_EQ(info[0].rfind("repeated 100 more times: Prefabs/Worker: ", 0), 0u) << info[0];
+}
+
+TEST_F(TemplateBounds, ATreeOfMoreObjectsThanTheBoundIsRefusedNamingThePlace) {
+    Errors log;
+    // Children repeated at every level: few lines of text, thousands of objects.
+    nlohmann::json node = {{"name", "Leaf"}};
+    for (int level = 0; level < 8; ++level) {
+        nlohmann::json parent = {{"name", "Level" + std::to_string(level)}, {"children", nlohmann::json::array()}};
+        for (int i = 0; i < 3; ++i) parent["children"].push_back(node);
+        node = parent;
+    }
+    EXPECT_FALSE(Prefab::Check(node, "Prefabs/Residents/Sleeper"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Prefabs/Residents/Sleeper: Level7/"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("more than 4096 objects"), std::string::npos) << log.lines[0];
+    node["children"].erase(0);
+    node["children"].erase(0);  // 1 + 3^7-ish objects: within the bound
+    EXPECT_TRUE(Prefab::Check(node, "Prefabs/Residents/Sleeper"));
+}

@@ -119,16 +119,18 @@ TEST_F(RagdollGeneratorTest, TemplateFaultsAreLoggedAndTheAffectedBoneSkipped) {
         const char* line;
         bool body, collider, joint;
     } cases[] = {
-        {"Bip001 Head", "RagdollGenerator: Bip001 Head not found", false, false, false},
-        {"Bip001 L Calf", "RagdollGenerator: Bip001 L Calf is without rigidbody", false, false, false},
-        {"Bip001 R Calf", "RagdollGenerator: Bip001 R Calf is without collider", true, false, false},
+        {"Bip001 Head", "Bip001 Head not found", false, false, false},
+        {"Bip001 L Calf", "Bip001 L Calf is without rigidbody", false, false, false},
+        {"Bip001 R Calf", "Bip001 R Calf is without collider", true, false, false},
         // An unsupported collider adds none; the joint still follows.
-        {"Bip001 L Forearm", "RagdollGenerator: MeshCollider collider is not supported", true, false, true},
+        {"Bip001 L Forearm", "MeshCollider collider is not supported", true, false, true},
         // The joint's partner is missing from the character: the joint is left out.
-        {"Bip001 R Forearm", "RagdollGenerator: Bip001 R Clavicle not found", true, true, false},
+        {"Bip001 R Forearm", "Bip001 R Clavicle not found", true, true, false},
     };
+    // Each line names the ragdoll template and the character template it serves.
+    const std::string place = "Prefabs/Ragdoll/FaultyRagdoll (the ragdoll of Prefabs/Characters/Faulty): ";
     for (const auto& c : cases) {
-        EXPECT_TRUE(errors.Has(c.line)) << c.line;
+        EXPECT_TRUE(errors.Has(place + c.line)) << c.line;
         engine::GameObject* bone = Bone(g, c.bone);
         EXPECT_EQ(bone->GetComponent<engine::Rigidbody>() != nullptr, c.body) << c.bone;
         EXPECT_EQ(bone->GetComponent<engine::Collider>() != nullptr, c.collider) << c.bone;

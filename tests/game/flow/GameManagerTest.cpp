@@ -262,3 +262,14 @@ TEST_F(GameManagerTest, StoredCountersAtTheEndsOfIntSaturateAndStayStored) {
         EXPECT_EQ(gm.TotalDestroyRoomCount(), c.destroyed == kMax ? kMax : c.destroyed + 1);
     }
 }
+
+TEST_F(GameManagerTest, AStoredLevelBelowOneIsPlayedAsLevelOne) {
+    for (int stored : {0, -5, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt("LevelCount", stored);
+        GameManager gm;
+        EXPECT_EQ(gm.LevelCount, 1);
+        gm.GameSucceed();
+        EXPECT_GE(PlayerPrefs::GetInt("LevelCount"), 1);  // never stored below the first level again
+    }
+}

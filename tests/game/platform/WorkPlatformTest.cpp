@@ -2,9 +2,12 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "PlatformWorld.h"
+#include "game/support/GameWorld.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -307,6 +310,38 @@ TEST_F(WorkPlatformTest, DevelopmentSwitchesActOnceEachTimeTheyAreTurnedOn) {
     EXPECT_EQ(gametest::MainWindowIronBallPresses(), 1);
     EXPECT_TRUE(ball->IsReleased);
     EXPECT_TRUE(platform->isReturn());
+}
+
+namespace {
+// Runs the level with `damage` done to it: the run is ended as a data error, with its line.
+void ExpectTheLevelEndsAsADataError(const std::function<void()>& damage) {
+    gametest::LogLines errors;
+    damage();
+    EXPECT_TRUE(engine::Application::quitOnDataError());
+    ASSERT_FALSE(errors.lines.empty());
+    EXPECT_NE(errors.lines.back().find("Scenes/Game.scene: "), std::string::npos) << errors.lines.back();
+    EXPECT_NE(errors.lines.back().find("so it can never end"), std::string::npos) << errors.lines.back();
+}
+}  // namespace
+
+TEST_F(WorkPlatformTest, APlatformBelowTheBuildingWithRoomsLeftIsADataError) {
+    StartLevel();
+    Tick(30);
+    EXPECT_FALSE(engine::Application::quitOnDataError());  // a level under way is no error
+    ExpectTheLevelEndsAsADataError([this] {
+        // No collider met it on the way down (damaged room templates).
+        Vector3 p = platform->transform()->position();
+        platform->transform()->setPosition(Vector3(p.x, -30.0f, p.z));
+        Tick();
+    });
+}
+
+TEST_F(WorkPlatformTest, ALevelStillRunningAfterTenMinutesIsADataError) {
+    StartLevel();
+    platform->StopMove();  // nothing will ever reach the rooms
+    RunFor(590.0f);
+    EXPECT_FALSE(engine::Application::quitOnDataError());
+    ExpectTheLevelEndsAsADataError([this] { RunFor(11.0f); });
 }
 
 // Touching is the first frame after which the platform's collider overlaps the top room's volume; it
