@@ -31,7 +31,7 @@ void BM_LevelFramesOffscreen(benchmark::State& state) {
     // Drawn as a window draws: every animator writes its bones; decodes are awaited so runs repeat.
     engine::Application::setHeadless(false);
     engine::Resources::SetWaitForDecodes(true);
-    engine::gui::Stage::inst().SetWindowSize(width, height);
+    engine::gui::Stage::inst().SetWindowSize(static_cast<float>(width), static_cast<float>(height));
     presenter->drawOverlay = [](engine::DrawList2D& list, float, float) {
         engine::gui::Stage::inst().Draw(list);
     };

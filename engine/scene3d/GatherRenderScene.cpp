@@ -8,6 +8,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/RenderInterpolation.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/scene3d/Screen.h"
 
@@ -20,6 +21,7 @@ void GatherCamera(RenderScene& scene) {
     if (!cam) return;
     scene.cameraPosition = cam->transform()->position();
     scene.cameraRotation = cam->transform()->rotation();
+    if (cam == Camera::main()) RenderInterpolation::CameraPose(scene.cameraPosition, scene.cameraRotation);
     scene.fieldOfView = cam->fieldOfView();
     scene.nearClip = cam->nearClipPlane();
     scene.farClip = cam->farClipPlane();
@@ -61,7 +63,7 @@ void GatherRenderScene(RenderScene& scene) {
         Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 0;
     const ViewFrustum view(CameraMatrices::From(scene, aspect));
     for (const MeshRenderer* r : MeshRenderer::active()) {
-        const Matrix4x4& localToWorld = r->transform()->localToWorldMatrix();
+        const Matrix4x4 localToWorld = RenderInterpolation::WorldOf(*r, r->transform()->localToWorldMatrix());
         if (aspect > 0 && !view.MayShow(localToWorld, r->mesh())) continue;
         scene.instances.push_back(RenderInstance{localToWorld, r->color(), r->mesh(), r->unlit()});
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a unit primitive (box, sphere, capsule, cylinder, quad; see RenderScene.h) through its object's
 // transform. The colour is the renderer's own when set, else its material's, else white.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void Serialize(Archive& a) override;
 
 private:
+    friend class RenderInterpolation;
+
     PrimitiveMesh mesh_ = PrimitiveMesh::Box;
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
@@ -44,6 +47,9 @@ private:
     // Where this renderer is in the list of enabled ones; kNotListed while disabled.
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
     size_t slot_ = kNotListed;
+    // Where it stood before the step numbered stepStamp_ (drawing between steps).
+    Matrix4x4 stepStartWorld_;
+    uint64_t stepStamp_ = 0;
 };
 
 }  // namespace engine

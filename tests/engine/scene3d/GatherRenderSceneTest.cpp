@@ -9,6 +9,7 @@
 #include "engine/scene3d/GatherRenderScene.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/RenderInterpolation.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/scene3d/Screen.h"
 
@@ -223,6 +224,34 @@ TEST_F(GatherWorld, ASceneSetsItsOwnSkyAndFogWhenItWakes) {
     // No sky material named: the default sky replaces what an earlier level left.
     EXPECT_TRUE(RenderSettings::skybox()->GetColor(Material::kTopColor) ==
                 RenderSettings::DefaultSkybox()->GetColor(Material::kTopColor));
+}
+
+// A window draws between steps: a quarter of a step after the last one, what moved in it is drawn a
+// quarter of the way from where it stood before; what appeared in it, and every kept frame, as it is.
+TEST_F(GatherWorld, AWindowDrawsBetweenTheLastTwoSteps) {
+    Camera* cam = MakeCamera();
+    MeshRenderer* moving = MakeRenderer("Moving", {0, 0, 0});
+    RenderInterpolation::Enable(true);
+    RenderInterpolation::BeforeStep();
+    moving->transform()->setPosition({8, 0, 0});
+    cam->transform()->setPosition({4, 10, -20});
+    MakeRenderer("Born", {0, 0, 5});
+    const struct {
+        float fraction;
+        float movingX, cameraX;
+    } cases[] = {{0.25f, 2.0f, 1.0f}, {0.5f, 4.0f, 2.0f}, {1.0f, 8.0f, 4.0f}};
+    for (const auto& c : cases) {
+        RenderInterpolation::SetFraction(c.fraction);
+        GatherRenderScene(scene);
+        ASSERT_EQ(scene.instances.size(), 2u);
+        EXPECT_FLOAT_EQ(scene.instances[0].localToWorld.at(0, 3), c.movingX) << c.fraction;
+        EXPECT_FLOAT_EQ(scene.instances[1].localToWorld.at(2, 3), 5.0f) << "appeared in the step";
+        EXPECT_FLOAT_EQ(scene.cameraPosition.x, c.cameraX) << c.fraction;
+    }
+    RenderInterpolation::Enable(false);  // headless: the last step as it is
+    RenderInterpolation::SetFraction(0.25f);
+    GatherRenderScene(scene);
+    EXPECT_FLOAT_EQ(scene.instances[0].localToWorld.at(0, 3), 8.0f);
 }
 
 }  // namespace
