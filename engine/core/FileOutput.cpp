@@ -13,6 +13,17 @@ namespace {
 std::string Reason(int err) {
     return err ? std::strerror(err) : "write failed";
 }
+
+// Writes, flushes and closes; a failed close (the data not on the device) is a failed write.
+bool WriteAndClose(std::FILE* stream, std::string_view data, std::string& error) {
+    bool ok = FileOutput::Write(stream, data, error);
+    errno = 0;
+    if (std::fclose(stream) != 0 && ok) {
+        error = Reason(errno);
+        ok = false;
+    }
+    return ok;
+}
 }  // namespace
 
 bool FileOutput::Write(std::FILE* stream, std::string_view data, std::string& error) {
@@ -31,12 +42,7 @@ bool FileOutput::Write(const std::string& path, std::string_view data, std::stri
         error = Reason(errno);
         return false;
     }
-    bool ok = Write(f, data, error);
-    errno = 0;
-    if (std::fclose(f) != 0 && ok) {
-        error = Reason(errno);
-        ok = false;
-    }
+    bool ok = WriteAndClose(f, data, error);
     return ok;
 }
 
@@ -61,12 +67,7 @@ bool FileOutput::Append(const std::string& path, std::string_view data, std::str
         ::close(fd);
         return false;
     }
-    bool ok = Write(f, data, error);
-    errno = 0;
-    if (std::fclose(f) != 0 && ok) {
-        error = Reason(errno);
-        ok = false;
-    }
+    bool ok = WriteAndClose(f, data, error);
     return ok;
 }
 
@@ -85,12 +86,7 @@ bool FileOutput::Replace(const std::string& path, std::string_view data, std::st
         ::unlink(tmp.c_str());
         return false;
     }
-    bool ok = Write(f, data, error);
-    errno = 0;
-    if (std::fclose(f) != 0 && ok) {
-        error = Reason(errno);
-        ok = false;
-    }
+    bool ok = WriteAndClose(f, data, error);
     errno = 0;
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
         error = Reason(errno);
