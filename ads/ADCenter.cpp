@@ -26,7 +26,8 @@ bool ADCenter::UnSubscribe(const std::string& groupName, const std::string& unit
 
 bool ADCenter::HasSubscribe(const std::string& groupName, const std::string& unitName) {
     auto it = _dictUnitSubscribe.find(unitName);
-    return it != _dictUnitSubscribe.end() && std::find(it->second.begin(), it->second.end(), groupName) != it->second.end();
+    return it != _dictUnitSubscribe.end() &&
+           std::find(it->second.begin(), it->second.end(), groupName) != it->second.end();
 }
 
 int ADCenter::SortReq(const std::string& key1, const std::string& key2) {

@@ -34,8 +34,8 @@ struct ADExternalHandleDef {
     using calleeUnitBack = foundation::Multicast<void(ADUnitBase*)>;
     // strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue, scene, group, adType, paidType
     using calleeCollectAD =
-        foundation::Multicast<void(std::string, std::string, std::string, std::string, int64_t, int64_t, int64_t,
-                                   double, double, std::string, std::string, int, int)>;
+        foundation::Multicast<void(std::string, std::string, std::string, std::string, int64_t, int64_t,
+                                   int64_t, double, double, std::string, std::string, int, int)>;
 };
 
 }  // namespace Ad

@@ -43,7 +43,9 @@ ADGroup* ADGroup::FetchGroup(const std::string& code) {
     return it == _dictGroup.end() ? nullptr : it->second.get();
 }
 
-void ADGroup::ClearGroups() { _dictGroup.clear(); }
+void ADGroup::ClearGroups() {
+    _dictGroup.clear();
+}
 
 bool ADGroup::isAvaiable() const {
     for (const auto& unit : _lstUnits)
@@ -51,7 +53,9 @@ bool ADGroup::isAvaiable() const {
     return false;
 }
 
-bool ADGroup::IsSubscribed(const ADUnitBase& unit) const { return ADCenter::HasSubscribe(code(), unit.code()); }
+bool ADGroup::IsSubscribed(const ADUnitBase& unit) const {
+    return ADCenter::HasSubscribe(code(), unit.code());
+}
 
 std::string ADGroup::LoadSingleUnit() {
     std::string result = AdCheckResult::EXIST;

@@ -16,7 +16,9 @@ ADSceneBase* ADSceneBase::FetchScene(const std::string& code) {
     return it == _dictScene.end() ? nullptr : it->second.get();
 }
 
-void ADSceneBase::ClearAllScenes() { _dictScene.clear(); }
+void ADSceneBase::ClearAllScenes() {
+    _dictScene.clear();
+}
 
 std::string ADSceneBase::LoadGroup() {
     std::string result = AdCheckResult::NO_GROUP;
@@ -35,7 +37,8 @@ std::string ADSceneBase::LoadGroup() {
 ADGroup* ADSceneBase::FetchSuitGroup() const {
     for (const AdGroupBrief& brief : _info.groups) {
         ADGroup* group = ADGroup::FetchGroup(brief.group);
-        if (group && group->isAvaiable() && !AdMonitor::InGlobalGroupShowCD(group->info().cooldown)) return group;
+        if (group && group->isAvaiable() && !AdMonitor::InGlobalGroupShowCD(group->info().cooldown))
+            return group;
     }
     return nullptr;
 }

@@ -78,7 +78,8 @@ void ADTrader::Show(const std::string& sceneName, ADExternalHandleDef::calleeBoo
     }
 }
 
-void ADTrader::ShowNative(const std::string& sceneName, ADExternalHandleDef::calleeFetchNative2Show calleeShowNative) {
+void ADTrader::ShowNative(const std::string& sceneName,
+                          ADExternalHandleDef::calleeFetchNative2Show calleeShowNative) {
     std::shared_ptr<INativeWrapper> wrapper;
     if (ADSceneBase* scene = FetchOpenScene(sceneName)) {
         if (ADGroup* group = scene->FetchSuitGroup()) {
@@ -109,8 +110,10 @@ void ADTrader::HideCollapsibleBanner() {
 }
 
 void ADTrader::BannerShowStep() {
-    if (IsAvaiable(AdSceneName::SCN_BANNER)) ShowBanner(AdSceneName::SCN_BANNER);
-    else Load(AdSceneName::SCN_BANNER);
+    if (IsAvaiable(AdSceneName::SCN_BANNER))
+        ShowBanner(AdSceneName::SCN_BANNER);
+    else
+        Load(AdSceneName::SCN_BANNER);
 }
 
 }  // namespace Ad

@@ -26,7 +26,8 @@ public:
     static void Show(const std::string& sceneName);
     static void Show(const std::string& sceneName, ADExternalHandleDef::calleeVoid2Void calleeClose);
     static void Show(const std::string& sceneName, ADExternalHandleDef::calleeBool2Void calleeVideoClose);
-    static void ShowNative(const std::string& sceneName, ADExternalHandleDef::calleeFetchNative2Show calleeShowNative);
+    static void ShowNative(const std::string& sceneName,
+                           ADExternalHandleDef::calleeFetchNative2Show calleeShowNative);
     static void ShowBanner(const std::string& sceneName);
     static void HideBanner();
     static void ShowCollapsibleBanner();

@@ -7,7 +7,9 @@
 namespace Ad {
 
 namespace {
-float Now() { return ADUtil::realtimeSinceStartup; }
+float Now() {
+    return ADUtil::realtimeSinceStartup;
+}
 }  // namespace
 
 void ADUnitBase::Dispose() {
@@ -113,13 +115,17 @@ void ADUnitBase::OnImpression() {
     Collect(AD_UNIT_EVT::SHOWED, "", ADUtil::LastGameName(), sinceLoad, 0, true, 0);
 }
 
-void ADUnitBase::OnClick() { Collect(AD_UNIT_EVT::CLICK, "", ADUtil::LastGameName(), -1, 0, false, 0); }
+void ADUnitBase::OnClick() {
+    Collect(AD_UNIT_EVT::CLICK, "", ADUtil::LastGameName(), -1, 0, false, 0);
+}
 
-void ADUnitBase::OnVideoReward() { _canBeRewared = true; }
+void ADUnitBase::OnVideoReward() {
+    _canBeRewared = true;
+}
 
 void ADUnitBase::OnPaid(int paidType, int64_t paidValue) {
-    Collect(AD_UNIT_EVT::PAID, "", ADUtil::LastGameName(), -1, static_cast<double>(paidValue) / 1000000.0, true,
-            paidType);
+    Collect(AD_UNIT_EVT::PAID, "", ADUtil::LastGameName(), -1, static_cast<double>(paidValue) / 1000000.0,
+            true, paidType);
 }
 
 void ADUnitBase::OnClose(bool sendEvent) {
@@ -144,7 +150,9 @@ void ADUnitBase::EndShow(bool sendEvent) {
     });
 }
 
-void ADUnitBase::OnLoadFeedback() { PostBack(calleeLoadFeedback); }
+void ADUnitBase::OnLoadFeedback() {
+    PostBack(calleeLoadFeedback);
+}
 
 void ADUnitBase::DetectAbandoned() {
     _abandoned = true;
@@ -157,18 +165,24 @@ bool ADUnitBase::DetectRequestConflict() {
     return true;
 }
 
-void ADUnitBase::RestoreState() { _curState = _preState; }
+void ADUnitBase::RestoreState() {
+    _curState = _preState;
+}
 
-bool ADUnitBase::onReqCD() const { return _lastErrorTime != -1 && Now() - _lastErrorTime < _reqItvSec; }
+bool ADUnitBase::onReqCD() const {
+    return _lastErrorTime != -1 && Now() - _lastErrorTime < _reqItvSec;
+}
 
 bool ADUnitBase::isLoadOvertime() const {
-    return _curState == AD_UNIT_STATE::LOADING && _reqStartTime > 0 && ADUtil::IsUnitLoadOvertime(_reqStartTime);
+    return _curState == AD_UNIT_STATE::LOADING && _reqStartTime > 0 &&
+           ADUtil::IsUnitLoadOvertime(_reqStartTime);
 }
 
 void ADUnitBase::Collect(const char* evt, const std::string& reason, int64_t game, double loadSec,
                          double paidValue, bool withShow, int paidType) const {
-    ADUtil::CollectAD(evt, _strCh, _key, reason, game, 0, 0, loadSec, paidValue, withShow ? _lastSceneShown : "",
-                      withShow ? _lastGroupShown : "", withShow ? static_cast<int>(_type) : -1, paidType);
+    ADUtil::CollectAD(evt, _strCh, _key, reason, game, 0, 0, loadSec, paidValue,
+                      withShow ? _lastSceneShown : "", withShow ? _lastGroupShown : "",
+                      withShow ? static_cast<int>(_type) : -1, paidType);
 }
 
 void ADUnitBase::PostBack(const ADExternalHandleDef::calleeUnitBack& callee) {

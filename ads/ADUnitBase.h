@@ -51,8 +51,12 @@ public:
     bool isLoading() const { return _curState == AD_UNIT_STATE::LOADING; }
     bool isAvaiable() const { return IsUnitAvaiable(); }
     bool failed() const { return _curState == AD_UNIT_STATE::ERROR; }
-    bool invalidate() const { return _curState == AD_UNIT_STATE::CLOSED || _curState == AD_UNIT_STATE::ERROR; }
-    bool showing() const { return _curState == AD_UNIT_STATE::SHOWUP || _curState == AD_UNIT_STATE::IMPRESSION; }
+    bool invalidate() const {
+        return _curState == AD_UNIT_STATE::CLOSED || _curState == AD_UNIT_STATE::ERROR;
+    }
+    bool showing() const {
+        return _curState == AD_UNIT_STATE::SHOWUP || _curState == AD_UNIT_STATE::IMPRESSION;
+    }
     bool onReqCD() const;
     bool isLoadOvertime() const;
     bool canVideoReward() const { return _canBeRewared; }

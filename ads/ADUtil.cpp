@@ -14,13 +14,18 @@ namespace Ad {
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-std::string DailyKey(const std::string& scene, const std::string& group) { return scene + "_" + group; }
+std::string DailyKey(const std::string& scene, const std::string& group) {
+    return scene + "_" + group;
+}
 
-bool IsBannerType(AD_TYPE t) { return t == AD_TYPE::BANNER || t == AD_TYPE::NATIVE_BANNER; }
+bool IsBannerType(AD_TYPE t) {
+    return t == AD_TYPE::BANNER || t == AD_TYPE::NATIVE_BANNER;
+}
 
 template <class Pred>
 bool AnyUnitOf(const AdGroupRawData& group, Pred pred) {
@@ -47,7 +52,9 @@ void ADUtil::OnUpdate(float realtime) {
     if (calleeMainTicker) calleeMainTicker();
 }
 
-bool ADUtil::IsUnitLoadOvertime(float since) { return realtimeSinceStartup - since > _unitLoadOvertimeSec; }
+bool ADUtil::IsUnitLoadOvertime(float since) {
+    return realtimeSinceStartup - since > _unitLoadOvertimeSec;
+}
 
 std::shared_ptr<ADUnitBase> ADUtil::GenUnit(const AdUnitRawData& raw) {
     return _unitFactory ? _unitFactory(raw) : nullptr;
@@ -62,9 +69,12 @@ AD_CHANNEL ADUtil::Name2AD_CHANNEL(const std::string& name) {
 
 AD_TYPE ADUtil::Name2AD_TYPE(const std::string& name) {
     static const std::pair<const char*, AD_TYPE> kTypes[] = {
-        {"banner", AD_TYPE::BANNER},          {"interstitial", AD_TYPE::INTERSTITIAL},
-        {"reward.video", AD_TYPE::VIDEO},     {"native", AD_TYPE::NATIVE},
-        {"native.interstitial", AD_TYPE::NATIVE_INTERSTITIAL}, {"native.banner", AD_TYPE::NATIVE_BANNER}};
+        {"banner", AD_TYPE::BANNER},
+        {"interstitial", AD_TYPE::INTERSTITIAL},
+        {"reward.video", AD_TYPE::VIDEO},
+        {"native", AD_TYPE::NATIVE},
+        {"native.interstitial", AD_TYPE::NATIVE_INTERSTITIAL},
+        {"native.banner", AD_TYPE::NATIVE_BANNER}};
     const std::string lower = Lower(name);
     for (const auto& [text, type] : kTypes)
         if (lower == text) return type;
@@ -93,7 +103,9 @@ void ADUtil::CountryDiffCvt(AdCfg& cfg, const std::string& countryCode) {
     }
 }
 
-bool ADUtil::LimitByPurchase(const AdSceneInfo& scene) { return isBuyNoAd && scene.ignorePurchase != 1; }
+bool ADUtil::LimitByPurchase(const AdSceneInfo& scene) {
+    return isBuyNoAd && scene.ignorePurchase != 1;
+}
 
 void ADUtil::Clear4Purchase() {
     isBuyNoAd = true;
@@ -110,7 +122,9 @@ void ADUtil::CloseAllBanner() {
     AdReqCenter::inst().RemovePendingBanner();
 }
 
-bool ADUtil::ContainBanner(const AdGroupRawData& group) { return AnyUnitOf(group, IsBannerType); }
+bool ADUtil::ContainBanner(const AdGroupRawData& group) {
+    return AnyUnitOf(group, IsBannerType);
+}
 
 bool ADUtil::ContainNative(const AdGroupRawData& group) {
     return AnyUnitOf(group, [](AD_TYPE t) { return t == AD_TYPE::NATIVE; });
@@ -131,8 +145,10 @@ std::string ADUtil::GetSceneCheckResult(const std::string& cur, const std::strin
 }
 
 void ADUtil::RunOnMain(foundation::Action action) {
-    if (calleeMainThread) calleeMainThread(std::move(action));
-    else action();
+    if (calleeMainThread)
+        calleeMainThread(std::move(action));
+    else
+        action();
 }
 
 void ADUtil::CollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
@@ -140,22 +156,24 @@ void ADUtil::CollectAD(const std::string& strEvent, const std::string& source, c
                        double paidValue, const std::string& scene, const std::string& group, int adType,
                        int paidType) {
     if (calleeADDataCollect) {
-        calleeADDataCollect(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue, scene, group,
-                            adType, paidType);
+        calleeADDataCollect(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue, scene,
+                            group, adType, paidType);
         return;
     }
-    DefaultCollectAD(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue, scene, group, adType,
-                     paidType);
+    DefaultCollectAD(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue, scene, group,
+                     adType, paidType);
 }
 
 void ADUtil::DefaultCollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
-                              const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
-                              double paidValue, const std::string& scene, const std::string& group, int adType,
-                              int paidType) {
-    ThirdSdk::ThirdSDK::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue,
-                                             scene, group, adType, paidType);
+                              const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal,
+                              double loadSec, double paidValue, const std::string& scene,
+                              const std::string& group, int adType, int paidType) {
+    ThirdSdk::ThirdSDK::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec,
+                                             paidValue, scene, group, adType, paidType);
 }
 
-int ADUtil::LastGameName() { return calleeLastGameName ? calleeLastGameName() : -1; }
+int ADUtil::LastGameName() {
+    return calleeLastGameName ? calleeLastGameName() : -1;
+}
 
 }  // namespace Ad

@@ -68,13 +68,14 @@ public:
     static void RunOnMain(foundation::Action action);
     // To calleeADDataCollect when set, else to DefaultCollectAD.
     static void CollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
-                          const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
-                          double paidValue, const std::string& scene, const std::string& group, int adType,
-                          int paidType);
-    static void DefaultCollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
-                                 const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal,
-                                 double loadSec, double paidValue, const std::string& scene,
-                                 const std::string& group, int adType, int paidType);
+                          const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal,
+                          double loadSec, double paidValue, const std::string& scene,
+                          const std::string& group, int adType, int paidType);
+    static void DefaultCollectAD(const std::string& strEvent, const std::string& source,
+                                 const std::string& unit, const std::string& reason, int64_t game,
+                                 int64_t fcnt, int64_t ftotal, double loadSec, double paidValue,
+                                 const std::string& scene, const std::string& group, int adType,
+                                 int paidType);
     static int LastGameName();
 
 private:

@@ -29,7 +29,8 @@ void AdAgent::Awake() {
     if (inst() != this) return;
     // Raised by the SDK layer's game-side start-up on TET_THIRD_SDK_INIT_COMPLETE, before it releases the
     // analytics events cached until then.
-    foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE += foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
+    foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE +=
+        foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
 }
 
 void AdAgent::Update() {
@@ -38,10 +39,12 @@ void AdAgent::Update() {
 
 void AdAgent::OnDestroy() {
     if (inst() == this) {
-        foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE -= foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
-        ThirdSdk::ThirdEvent::inst().RemoveListener(ThirdSdk::TET_AD_INIT_COMPLETE,
-                                                    ThirdSdk::ThirdEventListener(this, &AdAgent::OnAdInitComplete));
-        foundation::MsgType::NO_AD_UPDATE -= foundation::DelegateDef::calleeVoid(this, &AdAgent::OnNoAdUpdate);
+        foundation::MsgType::LOBBY_THIRD_INIT_COMPLETE -=
+            foundation::DelegateDef::calleeVoid(this, &AdAgent::OnThirdInitComplete);
+        ThirdSdk::ThirdEvent::inst().RemoveListener(
+            ThirdSdk::TET_AD_INIT_COMPLETE, ThirdSdk::ThirdEventListener(this, &AdAgent::OnAdInitComplete));
+        foundation::MsgType::NO_AD_UPDATE -=
+            foundation::DelegateDef::calleeVoid(this, &AdAgent::OnNoAdUpdate);
         if (_ticker) engine::gui::Timers::inst().Remove(_ticker);
     }
     SingletonMonoBase::OnDestroy();
@@ -59,7 +62,8 @@ void AdAgent::InitAd() {
     ADUtil::calleeShowOnce4DailySave = ADExternalHandleDef::calleeStr2Void(&AdAgent::ShowOnce4DailySave);
     ADUtil::calleeDailyShowCnt = ADExternalHandleDef::calleeString2Int(&AdAgent::DailyShowCnt);
     ADUtil::calleeVideoStateChange = ADExternalHandleDef::calleeBool2Void(&AdLabor::OnVideoStateChange);
-    ADUtil::calleeNativeInterstitialTrap = ADExternalHandleDef::calleeVoid2Bool(&AdAgent::NeedTrapNativeInterstitial);
+    ADUtil::calleeNativeInterstitialTrap =
+        ADExternalHandleDef::calleeVoid2Bool(&AdAgent::NeedTrapNativeInterstitial);
     ADUtil::calleeNativeInterstitialCatchOnce = ADExternalHandleDef::calleeVoid2Void([] {});
     ADUtil::calleeLastGameName = ADExternalHandleDef::calleeVoid2Int(this, &AdAgent::FetchLastGameName);
     ADTrader::inst().hasInit = true;
@@ -87,7 +91,8 @@ void AdAgent::AppStart() {
     if (Store::StoreModel::inst().subscribed() || Store::IAPCenter::inst().isNoAd()) {
         DropPurchaseLimitedAds();
     } else {
-        foundation::MsgType::NO_AD_UPDATE += foundation::DelegateDef::calleeVoid(this, &AdAgent::OnNoAdUpdate);
+        foundation::MsgType::NO_AD_UPDATE +=
+            foundation::DelegateDef::calleeVoid(this, &AdAgent::OnNoAdUpdate);
     }
     _ticker = engine::gui::Timers::inst().Add(TICKER_SEC, 0, [] {
         if (AdLabor::hasInit && !ADTrader::IsAvaiable(AdSceneName::SCN_INSERT_GAME_START))
@@ -115,8 +120,12 @@ void AdAgent::CloseAllBanner() {
     _fbNativeBannerHolder = nullptr;
 }
 
-void AdAgent::OnAdInitComplete(std::any) { AdLabor::OnAdSDKReady(); }
+void AdAgent::OnAdInitComplete(std::any) {
+    AdLabor::OnAdSDKReady();
+}
 
-bool AdAgent::NeedTrapNativeInterstitial() { return engine::Random::value() < NATIVE_TRAP_RATE; }
+bool AdAgent::NeedTrapNativeInterstitial() {
+    return engine::Random::value() < NATIVE_TRAP_RATE;
+}
 
 }  // namespace Ad

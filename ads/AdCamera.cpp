@@ -17,7 +17,9 @@ void AdCamera::OnDestroy() {
     if (_current == this) _current = nullptr;
 }
 
-engine::Camera* AdCamera::FetchMainCamera() { return _current ? _current->_camera : nullptr; }
+engine::Camera* AdCamera::FetchMainCamera() {
+    return _current ? _current->_camera : nullptr;
+}
 
 engine::Vector3 AdCamera::CvtPos2Screen(engine::Vector3 pos) {
     engine::Camera* camera = FetchMainCamera();

@@ -95,8 +95,8 @@ struct AdSceneInfo {
 };
 
 struct AdCfg {
-    std::string admobApp, huaweiApp, maxApplovinApp, vivoRpkApp, oppoRpkApp, huaweiRpkApp, tiktokApp, toponApp,
-        miniApp, oppoApkApp, vivoApkApp, gdRpkApp, crazyLabsApp;
+    std::string admobApp, huaweiApp, maxApplovinApp, vivoRpkApp, oppoRpkApp, huaweiRpkApp, tiktokApp,
+        toponApp, miniApp, oppoApkApp, vivoApkApp, gdRpkApp, crazyLabsApp;
     float unitStandLoadSec = 60;
     float fbBannerAutoRefreshSec = 0;
     std::vector<AdSceneInfo> scenes;

@@ -23,16 +23,41 @@ enum class AD_CHANNEL {
 
 // Indexed by AD_CHANNEL value.
 inline constexpr std::array<const char*, 13> AD_CHANNEL_NAME = {
-    "admob", "huawei", "maxapplovin", "vivorpk", "opporpk", "huaweirpk", "tiktok",
-    "topon", "minigame", "oppoapk", "vivoapk", "gdrpk", "crazylabs"};
+    "admob", "huawei",   "maxapplovin", "vivorpk", "opporpk", "huaweirpk", "tiktok",
+    "topon", "minigame", "oppoapk",     "vivoapk", "gdrpk",   "crazylabs"};
 
-enum class AD_TYPE { BANNER = 0, INTERSTITIAL = 1, VIDEO = 2, NATIVE = 3, NATIVE_INTERSTITIAL = 4, NATIVE_BANNER = 5, NONE = 6 };
+enum class AD_TYPE {
+    BANNER = 0,
+    INTERSTITIAL = 1,
+    VIDEO = 2,
+    NATIVE = 3,
+    NATIVE_INTERSTITIAL = 4,
+    NATIVE_BANNER = 5,
+    NONE = 6
+};
 
-enum class AD_UNIT_STATE { INIT = 0, LOADING = 1, LOADED = 2, ERROR = 3, SHOWUP = 4, IMPRESSION = 5, CLOSED = 6 };
+enum class AD_UNIT_STATE {
+    INIT = 0,
+    LOADING = 1,
+    LOADED = 2,
+    ERROR = 3,
+    SHOWUP = 4,
+    IMPRESSION = 5,
+    CLOSED = 6
+};
 
 enum class GROUP_POLICY { NONE = 0, SEQUENCE = 1, DAILY_CNT_LIMIT = 2, END = 3 };
 
-enum class Throttle_Result { NONE = 0, CD = 1, GAME = 2, RDM_LIMIT = 3, CD_LIMIT = 4, GAME_LIMIT = 5, NO_AD = 6, NO_SUIT = 7 };
+enum class Throttle_Result {
+    NONE = 0,
+    CD = 1,
+    GAME = 2,
+    RDM_LIMIT = 3,
+    CD_LIMIT = 4,
+    GAME_LIMIT = 5,
+    NO_AD = 6,
+    NO_SUIT = 7
+};
 
 struct AD_UNIT_EVT {
     static constexpr const char* REQUEST = "ad_request";

@@ -22,23 +22,27 @@ void AdLabor::OnTickerCheck() {
 void AdLabor::CheckShowBanner() {
     // The placeholder exists only when the build enables banners. The hook is read when the step runs:
     // the placeholder may be gone by then.
-    if (hasInit && calleeHolderShow) ADUtil::RunOnMain([] {
-        if (calleeHolderShow) calleeHolderShow();
-    });
+    if (hasInit && calleeHolderShow)
+        ADUtil::RunOnMain([] {
+            if (calleeHolderShow) calleeHolderShow();
+        });
 }
 
 void AdLabor::GameStartCheck(int name) {
     if (AdAgent* agent = AdAgent::inst()) agent->lastJoinGame = name;
 }
 
-void AdLabor::OnAppStartCheck() { ADTrader::Load(AdSceneName::SCN_INSERT_GAME_START); }
+void AdLabor::OnAppStartCheck() {
+    ADTrader::Load(AdSceneName::SCN_INSERT_GAME_START);
+}
 
 void AdLabor::ItstJoinGame() {
     if (!hasInit) return;
     if (_lastVideoClose > 0 && ADUtil::realtimeSinceStartup - _lastVideoClose < VIDEO_QUIET_SEC) return;
     if (ADTrader::IsAvaiable(AdSceneName::SCN_INSERT_GAME_START)) {
-        ADTrader::Show(AdSceneName::SCN_INSERT_GAME_START,
-                       ADExternalHandleDef::calleeVoid2Void([] { ADTrader::Load(AdSceneName::SCN_INSERT_GAME_START); }));
+        ADTrader::Show(AdSceneName::SCN_INSERT_GAME_START, ADExternalHandleDef::calleeVoid2Void([] {
+                           ADTrader::Load(AdSceneName::SCN_INSERT_GAME_START);
+                       }));
     } else {
         ADTrader::Load(AdSceneName::SCN_INSERT_GAME_START);
     }
@@ -52,6 +56,8 @@ void AdLabor::OnVideoStateChange(bool avaiable) {
     if (foundation::MsgType::AD_VIDEO_STATE_CHANGE) foundation::MsgType::AD_VIDEO_STATE_CHANGE(avaiable);
 }
 
-void AdLabor::OnVideoClose() { _lastVideoClose = ADUtil::realtimeSinceStartup; }
+void AdLabor::OnVideoClose() {
+    _lastVideoClose = ADUtil::realtimeSinceStartup;
+}
 
 }  // namespace Ad

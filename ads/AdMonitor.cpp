@@ -5,8 +5,12 @@
 namespace Ad {
 
 namespace {
-float Now() { return ADUtil::realtimeSinceStartup; }
-bool IsInterstitial(AD_TYPE t) { return t == AD_TYPE::INTERSTITIAL || t == AD_TYPE::NATIVE_INTERSTITIAL; }
+float Now() {
+    return ADUtil::realtimeSinceStartup;
+}
+bool IsInterstitial(AD_TYPE t) {
+    return t == AD_TYPE::INTERSTITIAL || t == AD_TYPE::NATIVE_INTERSTITIAL;
+}
 }  // namespace
 
 void AdMonitor::OnGroupInit(int itvSec) {

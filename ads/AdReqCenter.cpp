@@ -9,7 +9,9 @@
 namespace Ad {
 
 namespace {
-float Now() { return ADUtil::realtimeSinceStartup; }
+float Now() {
+    return ADUtil::realtimeSinceStartup;
+}
 
 // A unit taken out of the queue goes back to the state it had before its request, so that its groups
 // do not wait for a load that never starts.
@@ -32,7 +34,8 @@ void DropPending(std::vector<std::string>& pending, Pred drop) {
 }  // namespace
 
 void AdReqCenter::LoadAd(const std::string& unitCode) {
-    if (std::find(_lstPendingUnitCode.begin(), _lstPendingUnitCode.end(), unitCode) != _lstPendingUnitCode.end())
+    if (std::find(_lstPendingUnitCode.begin(), _lstPendingUnitCode.end(), unitCode) !=
+        _lstPendingUnitCode.end())
         return;
     _lstPendingUnitCode.push_back(unitCode);
     std::stable_sort(_lstPendingUnitCode.begin(), _lstPendingUnitCode.end(),

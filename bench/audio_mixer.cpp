@@ -16,7 +16,8 @@ std::shared_ptr<const AudioClip> Tone(int channels, float hz) {
     std::vector<float> data(static_cast<size_t>(rate * channels));
     for (int i = 0; i < rate; ++i)
         for (int c = 0; c < channels; ++c)
-            data[i * channels + c] = 0.2f * std::sin(6.2831853f * hz * static_cast<float>(i) / rate + static_cast<float>(c));
+            data[i * channels + c] =
+                0.2f * std::sin(6.2831853f * hz * static_cast<float>(i) / rate + static_cast<float>(c));
     return AudioClip::Create("tone", channels, rate, std::move(data));
 }
 
@@ -28,8 +29,11 @@ void BM_MixOneSecond(benchmark::State& state) {
     for (int i = 0; i < voices; ++i) {
         AudioMixer::Voice v = mixer.CreateVoice();
         mixer.SetClip(v, Tone(1 + i % 2, 220.0f + 40.0f * static_cast<float>(i)));
-        mixer.Configure(
-            v, {.loop = true, .volume = 0.8f, .pitch = 0.8f + 0.03f * static_cast<float>(i), .pan = static_cast<float>(i % 3) - 1.0f, .group = sfx});
+        mixer.Configure(v, {.loop = true,
+                            .volume = 0.8f,
+                            .pitch = 0.8f + 0.03f * static_cast<float>(i),
+                            .pan = static_cast<float>(i % 3) - 1.0f,
+                            .group = sfx});
         mixer.Play(v);
     }
     std::vector<float> out(2 * kBlock);

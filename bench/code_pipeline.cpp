@@ -10,7 +10,9 @@ using foundation::CodePipeline;
 
 namespace {
 int g_ran = 0;
-void Work() { ++g_ran; }
+void Work() {
+    ++g_ran;
+}
 
 void BM_PostAndDrainOnMainThread(benchmark::State& state) {
     CodePipeline::Init(std::this_thread::get_id());

@@ -6,25 +6,24 @@
 // WRECKCREW_SOAK_LEVELS sets another count (the long soak runs a thousand).
 #include <benchmark/benchmark.h>
 
-#include "bench/BotRun.h"
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/BotRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/config/ConfigManager.h"
 #include "game/effects/EffectManager.h"
+#include "main/RunReport.h"
 #include "main/bot/AutoPlay.h"
 
 namespace {
@@ -81,8 +80,8 @@ void BM_LevelSoak(benchmark::State& state) {
             if (report.levels().size() == begun) continue;
             begun = report.levels().size();
             if (begun >= 2)
-                samples.push_back({engine::Runtime::inst().liveObjectCount(), PersistentObjects(), ResidentKiB(),
-                                   PooledEffects()});
+                samples.push_back({engine::Runtime::inst().liveObjectCount(), PersistentObjects(),
+                                   ResidentKiB(), PooledEffects()});
         }
     }
     if (samples.size() < static_cast<size_t>(kLevels)) {
@@ -90,8 +89,10 @@ void BM_LevelSoak(benchmark::State& state) {
         return;
     }
     for (size_t k = 0; k < samples.size(); ++k)
-        std::fprintf(stderr, "after level %2zu: %zu objects (%zu kept across loads), %ld KiB resident, %d pooled effects\n",
-                     k + 1, samples[k].objects, samples[k].persistent, samples[k].rssKiB, samples[k].pooled);
+        std::fprintf(
+            stderr,
+            "after level %2zu: %zu objects (%zu kept across loads), %ld KiB resident, %d pooled effects\n",
+            k + 1, samples[k].objects, samples[k].persistent, samples[k].rssKiB, samples[k].pooled);
     const Sample& first = samples.front();
     const Sample& last = samples.back();
     state.counters["objects_after_1"] = static_cast<double>(first.objects);

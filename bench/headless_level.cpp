@@ -4,24 +4,23 @@
 // run without a screenshot).
 #include <benchmark/benchmark.h>
 
-#include "bench/BotRun.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/BotRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "main/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "game/config/ConfigManager.h"
+#include "main/RunReport.h"
 #include "main/bot/AutoPlay.h"
 
 namespace {
@@ -80,7 +79,8 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
         int endedBefore = wreckcrew::RunReport::inst().endedLevels();
         auto start = std::chrono::steady_clock::now();
         double levelStart = engine::Time::time();
-        while (wreckcrew::RunReport::inst().endedLevels() == endedBefore && engine::Time::time() - levelStart < 600) {
+        while (wreckcrew::RunReport::inst().endedLevels() == endedBefore &&
+               engine::Time::time() - levelStart < 600) {
             size_t objectsBefore = engine::Runtime::inst().liveObjectCount();
             uint64_t createdBefore = engine::Runtime::inst().createdObjectCount();
             long long allocBefore = g_allocations.load(std::memory_order_relaxed);
@@ -102,7 +102,8 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["steady_frames"] = static_cast<double>(quietFrames);
     state.counters["steady_frames_allocating"] = static_cast<double>(quietFramesAllocating);
-    state.counters["allocs_per_steady_frame"] = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
+    state.counters["allocs_per_steady_frame"] =
+        quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
     engine::PlayerPrefs::Close();
     std::filesystem::remove(prefs);
 }

@@ -34,7 +34,8 @@ public:
 
     // One storey: slab, walls, a front of pillars with framed glass windows, a balcony, some furniture.
     void Room(int floor, Color wall) {
-        const float y = static_cast<float>(floor) * kRoomHeight, w = kRoomWidth, d = kRoomDepth, h = kRoomHeight;
+        const float y = static_cast<float>(floor) * kRoomHeight, w = kRoomWidth, d = kRoomDepth,
+                    h = kRoomHeight;
         const Color slab{0.62f, 0.62f, 0.6f, 1}, frame{0.95f, 0.93f, 0.88f, 1},
             glass{0.55f, 0.75f, 0.9f, 0.45f};
         Box({0, y + 0.5f, d / 2}, {w + 1, 1, d + 1}, slab);
@@ -44,9 +45,11 @@ public:
         Box({0, y + 2.5f, 0.25f}, {w, 3, 0.5f}, wall);
         Box({0, y + h - 1.0f, 0.25f}, {w, 2, 0.5f}, wall);
         for (int p = 0; p < 4; ++p)
-            Box({-w / 2 + 0.6f + static_cast<float>(p) * (w - 1.2f) / 3, y + 7, 0.25f}, {1.2f, 6, 0.5f}, wall);
+            Box({-w / 2 + 0.6f + static_cast<float>(p) * (w - 1.2f) / 3, y + 7, 0.25f}, {1.2f, 6, 0.5f},
+                wall);
         for (int win = 0; win < 3; ++win) {
-            float cx = -w / 2 + 0.6f + (static_cast<float>(win) + 0.5f) * (w - 1.2f) / 3, ww = (w - 1.2f) / 3 - 1.2f;
+            float cx = -w / 2 + 0.6f + (static_cast<float>(win) + 0.5f) * (w - 1.2f) / 3,
+                  ww = (w - 1.2f) / 3 - 1.2f;
             Box({cx, y + 4.1f, 0.1f}, {ww, 0.3f, 0.6f}, frame);
             Box({cx, y + 9.9f, 0.1f}, {ww, 0.3f, 0.6f}, frame);
             Box({cx, y + 7, 0.1f}, {0.25f, 5.5f, 0.6f}, frame);
@@ -54,7 +57,8 @@ public:
         }
         Box({0, y + 1.2f, -1.2f}, {8, 0.4f, 2.4f}, slab);
         Box({0, y + 2.2f, -2.3f}, {8, 0.15f, 0.15f}, frame);
-        for (int p = 0; p < 5; ++p) Box({-4 + static_cast<float>(p) * 2.0f, y + 1.8f, -2.3f}, {0.15f, 1.0f, 0.15f}, frame);
+        for (int p = 0; p < 5; ++p)
+            Box({-4 + static_cast<float>(p) * 2.0f, y + 1.8f, -2.3f}, {0.15f, 1.0f, 0.15f}, frame);
         Box({-5, y + 2, 6}, {3, 2, 1.5f}, {0.45f, 0.3f, 0.2f, 1});
         Box({4, y + 1.75f, 7}, {4, 1.5f, 2}, {0.3f, 0.45f, 0.65f, 1});
     }
@@ -80,8 +84,10 @@ public:
         const Color deck{0.5f, 0.53f, 0.56f, 1}, black{0.12f, 0.12f, 0.12f, 1}, yellow{1, 0.8f, 0.1f, 1};
         Box({0, y, 2}, {24, 0.8f, 10}, deck);
         for (int i = 0; i < 16; ++i)
-            Box({-11.25f + static_cast<float>(i) * 1.5f, y + 0.1f, -3.05f}, {1.5f, 0.9f, 0.2f}, i % 2 ? black : yellow);
-        for (int i = 0; i < 9; ++i) Box({-12 + static_cast<float>(i) * 3.0f, y + 1.2f, 6.8f}, {0.2f, 1.6f, 0.2f}, deck * 0.8f);
+            Box({-11.25f + static_cast<float>(i) * 1.5f, y + 0.1f, -3.05f}, {1.5f, 0.9f, 0.2f},
+                i % 2 ? black : yellow);
+        for (int i = 0; i < 9; ++i)
+            Box({-12 + static_cast<float>(i) * 3.0f, y + 1.2f, 6.8f}, {0.2f, 1.6f, 0.2f}, deck * 0.8f);
         Box({0, y + 2, 6.8f}, {24, 0.2f, 0.2f}, deck * 0.8f);
     }
 
@@ -133,7 +139,8 @@ RenderScene MakeBuilding(int floors) {
     for (int i = 0; i < 3; ++i) b.Worker({-6.0f + static_cast<float>(i) * 6.0f, top + 14.4f, -1.5f}, 180);
     for (int i = 0; i < 3; ++i) b.Worker({-7.0f + static_cast<float>(i) * 7.0f, top + 3.0f, -3.5f}, 180);
     for (int i = 0; i < 3; ++i)
-        b.Box({-7.0f + static_cast<float>(i) * 7.0f, top + 10.5f, -3.5f}, {0.1f, 7.5f, 0.1f}, {0.15f, 0.12f, 0.1f, 1});
+        b.Box({-7.0f + static_cast<float>(i) * 7.0f, top + 10.5f, -3.5f}, {0.1f, 7.5f, 0.1f},
+              {0.15f, 0.12f, 0.1f, 1});
     return s;
 }
 
@@ -144,7 +151,9 @@ RenderScene MakeScene(int boxes, int bones, int particles) {
     const int built = static_cast<int>(s.instances.size());
     if (boxes > built) b.Debris(boxes - built, top - 3);
     for (int i = 0; (i + 1) * 11 <= bones; ++i)
-        b.Worker({-14.0f + static_cast<float>(i % 10) * 3.0f, top + 20.0f + static_cast<float>(i / 10) * 5.0f, 12}, 180);
+        b.Worker(
+            {-14.0f + static_cast<float>(i % 10) * 3.0f, top + 20.0f + static_cast<float>(i / 10) * 5.0f, 12},
+            180);
     b.Dust(particles, top);
     return s;
 }
@@ -171,7 +180,8 @@ RenderScene MakePeerBoxes(int boxes) {
     Vector3 middle;
     for (int i = 0; i < boxes; ++i) {
         const int col = i % 20, row = i / 20;
-        const Vector3 at{static_cast<float>(col - 10) * 5.0f, static_cast<float>(row) * 5.0f, static_cast<float>(i % 3) * 5.0f};
+        const Vector3 at{static_cast<float>(col - 10) * 5.0f, static_cast<float>(row) * 5.0f,
+                         static_cast<float>(i % 3) * 5.0f};
         middle += at / static_cast<float>(boxes);
         auto channel = [] { return static_cast<float>(Random::Range(80, 250)) / 255.0f; };
         const float r = channel(), g = channel(), b = channel();

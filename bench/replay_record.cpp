@@ -25,7 +25,8 @@ void BM_StepWhileRecording(benchmark::State& state) {
         if (state.range(0) == 2) {
             engine::Input::TouchEvent(0, {static_cast<float>(step % 500), 10}, engine::TouchPhase::Moved);
             // The log's reserve is a long session; a benchmark runs longer, so it starts afresh.
-            if (engine::InputLog::events().size() + 1 >= (1u << 15)) engine::InputLog::StartRecording(1u << 15);
+            if (engine::InputLog::events().size() + 1 >= (1u << 15))
+                engine::InputLog::StartRecording(1u << 15);
         }
         rt.Tick(engine::StepClock::STEP, engine::StepClock::SecondsAt(++step));
     }

@@ -3,8 +3,8 @@
 // Each iteration runs the real binary (next to the benchmarks' folder) and times it to its exit, so the
 // figure is an upper bound that includes the teardown.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,13 @@ struct Run {
 };
 
 Run RunGame(std::vector<std::string> args) {
-    const auto data = std::filesystem::temp_directory_path() / ("wreckcrew_bench_start_" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("wreckcrew_bench_start_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     args.insert(args.begin(), g_binary.string());
-    for (const char* a : {"--headless", "--seed", "1", "--log-level", "none", "--data-dir"}) args.emplace_back(a);
+    for (const char* a : {"--headless", "--seed", "1", "--log-level", "none", "--data-dir"})
+        args.emplace_back(a);
     args.push_back(data.string());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

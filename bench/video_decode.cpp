@@ -14,7 +14,8 @@ namespace {
 constexpr int kFrames = 60;
 
 std::string ClipPath(const char* encoder) {
-    const auto dir = std::filesystem::temp_directory_path() / ("wreckcrew-bench-video-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("wreckcrew-bench-video-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return (dir / (std::string(encoder) + ".mp4")).string();
 }
@@ -44,7 +45,8 @@ void BM_Decode540x960(benchmark::State& state, const char* encoder) {
             }
             if (decoder.state() != engine::VideoDecoder::State::Decoding) break;
         }
-        if (decoder.state() != engine::VideoDecoder::State::Ended) state.SkipWithError(decoder.error().c_str());
+        if (decoder.state() != engine::VideoDecoder::State::Ended)
+            state.SkipWithError(decoder.error().c_str());
     }
     state.SetItemsProcessed(frames);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);

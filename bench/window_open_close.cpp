@@ -2,10 +2,10 @@
 // in the atlas: the window is made, its pane built from the package, laid out, shown and disposed
 // again. The package (a HUD-like page of texts and buttons) is written to a temporary folder.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/FileRoots.h"
 #include "engine/gui/GComponent.h"
@@ -52,13 +52,17 @@ void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
-    const auto dir = std::filesystem::temp_directory_path() / ("wreckcrew-bench-window-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("wreckcrew-bench-window-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "UI");
     std::ofstream(dir / "UI" / "BenchMain.json") << kPackage;
     engine::FileRoots::SetResourcePath(dir);
-    ui::WindowManager::Register(ui::WindowId::GAME_MAIN, "BenchMain", nullptr,
-                                [] { return engine::gui::UIPackage::CreateObject<engine::gui::GComponent>("BenchMain", "MainFrame"); },
-                                ui::WindowInfo::WindowType::Of<MainFrameWindow>(), false);
+    ui::WindowManager::Register(
+        ui::WindowId::GAME_MAIN, "BenchMain", nullptr,
+        [] {
+            return engine::gui::UIPackage::CreateObject<engine::gui::GComponent>("BenchMain", "MainFrame");
+        },
+        ui::WindowInfo::WindowType::Of<MainFrameWindow>(), false);
     // Warm: the package loaded, the glyphs of every text in the atlas.
     ui::WindowManager::Open(ui::WindowId::GAME_MAIN);
     engine::DrawList2D list;

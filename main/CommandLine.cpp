@@ -21,8 +21,10 @@ bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     T v{};
     std::from_chars_result r;
-    if constexpr (std::is_floating_point_v<T>) r = std::from_chars(s.data(), end, v, std::chars_format::general);
-    else r = std::from_chars(s.data(), end, v);
+    if constexpr (std::is_floating_point_v<T>)
+        r = std::from_chars(s.data(), end, v, std::chars_format::general);
+    else
+        r = std::from_chars(s.data(), end, v);
     if (r.ec != std::errc() || r.ptr != end) return false;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(v)) return false;
@@ -75,25 +77,28 @@ bool ReadReplayOperands(Options& o, const std::vector<std::string>& args, size_t
 }
 
 const std::array kCommands{
-    CommandSpec{"", "",
-                "Plays the game: in a 540x960 window starting at the scene \"Preload\", in the desktop's language. "
-                "Without a display it says so and plays three levels offscreen with the bot in a throw-away data "
-                "folder, printing the report.",
-                nullptr, nullptr},
+    CommandSpec{
+        "", "",
+        "Plays the game: in a 540x960 window starting at the scene \"Preload\", in the desktop's language. "
+        "Without a display it says so and plays three levels offscreen with the bot in a throw-away data "
+        "folder, printing the report.",
+        nullptr, nullptr},
     CommandSpec{"prefs", "list|get KEY|set KEY VALUE|clear",
                 "Shows or changes the saved preferences: list prints every key with its type and value, get "
                 "prints one value (exit code 1 when the key is not stored), set stores a value as the key's "
                 "stored type, clear removes everything.",
                 ReadPrefsOperands, RunPrefsCommand},
-    CommandSpec{"events", "",
-                "Prints the analytics events the runs logged, oldest first, one a line: time, source, event and "
-                "parameters.",
-                nullptr, RunEventsCommand},
-    CommandSpec{"replay", "FILE",
-                "Plays a recorded run again (every run records itself under replays/ in the data folder): in a "
-                "window at real time or faster, or headless at full speed, with the same outcome and report. A "
-                "recording of another version or other assets is refused.",
-                ReadReplayOperands, RunReplayCommand},
+    CommandSpec{
+        "events", "",
+        "Prints the analytics events the runs logged, oldest first, one a line: time, source, event and "
+        "parameters.",
+        nullptr, RunEventsCommand},
+    CommandSpec{
+        "replay", "FILE",
+        "Plays a recorded run again (every run records itself under replays/ in the data folder): in a "
+        "window at real time or faster, or headless at full speed, with the same outcome and report. A "
+        "recording of another version or other assets is refused.",
+        ReadReplayOperands, RunReplayCommand},
 };
 
 const std::array kOptions{
@@ -126,39 +131,42 @@ const std::array kOptions{
     OptionSpec{"--autoplay", "", "", "game",
                "A bot plays like a player, with touches on the heads-up display's buttons.",
                [](Options& o, const std::string&, std::string&) { return o.autoplay = true; }},
-    OptionSpec{"--levels", "", "K", "game",
-               "The result windows' buttons are pressed as a player would, and the run ends when K levels have "
-               "ended.",
-               [](Options& o, const std::string& v, std::string& e) {
-                   int k;
-                   if (!ParseNumber(v, k) || k < 1)
-                       return Fail(e, "--levels needs a positive whole number, got " + v);
-                   o.levels = k;
-                   return true;
-               }},
+    OptionSpec{
+        "--levels", "", "K", "game",
+        "The result windows' buttons are pressed as a player would, and the run ends when K levels have "
+        "ended.",
+        [](Options& o, const std::string& v, std::string& e) {
+            int k;
+            if (!ParseNumber(v, k) || k < 1)
+                return Fail(e, "--levels needs a positive whole number, got " + v);
+            o.levels = k;
+            return true;
+        }},
     OptionSpec{"--seed", "", "S", "game", "Seeds the random source (a whole number; 1 by default).",
                [](Options& o, const std::string& v, std::string& e) {
                    if (!ParseNumber(v, o.seed)) return Fail(e, "--seed needs a whole number, got " + v);
                    return o.seedGiven = true;
                }},
-    OptionSpec{"--bot-strategy", "", "NAME", "game",
-               "How the bot spends its coins: greedy (the default) buys the best worker it can afford, hammer "
-               "saves for the hammer, passive buys nothing, random taps a buy button now and then, casual looks "
-                "every 1-2 s, buys the cheapest worker it can afford and presses the ball button 3 s after it "
-                "shows.",
-               [](Options& o, const std::string& v, std::string& e) {
-                   if (!BotStrategy::Parse(v))
-                       return Fail(e, std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " + v);
-                   o.botStrategy = v;
-                   return true;
-               }},
-    OptionSpec{"--scene", "", "NAME", "game",
-               "The scene the start-up goes to in place of the level \"Game\" (a development aid); the start-up "
-               "itself (language, windows, SDK layer) runs as always.",
-               [](Options& o, const std::string& v, std::string&) {
-                   o.scene = v;
-                   return true;
-               }},
+    OptionSpec{
+        "--bot-strategy", "", "NAME", "game",
+        "How the bot spends its coins: greedy (the default) buys the best worker it can afford, hammer "
+        "saves for the hammer, passive buys nothing, random taps a buy button now and then, casual looks "
+        "every 1-2 s, buys the cheapest worker it can afford and presses the ball button 3 s after it "
+        "shows.",
+        [](Options& o, const std::string& v, std::string& e) {
+            if (!BotStrategy::Parse(v))
+                return Fail(e, std::string("--bot-strategy needs ") + BotStrategy::Names() + ", got " + v);
+            o.botStrategy = v;
+            return true;
+        }},
+    OptionSpec{
+        "--scene", "", "NAME", "game",
+        "The scene the start-up goes to in place of the level \"Game\" (a development aid); the start-up "
+        "itself (language, windows, SDK layer) runs as always.",
+        [](Options& o, const std::string& v, std::string&) {
+            o.scene = v;
+            return true;
+        }},
     OptionSpec{"--preload-seconds", "", "S", "game", "The preload screen stays at least S seconds (0 to 60).",
                [](Options& o, const std::string& v, std::string& e) {
                    double s;
@@ -179,15 +187,18 @@ const std::array kOptions{
                    o.assets = v;
                    return true;
                }},
-    OptionSpec{"--lang", "", "CODE", "game",
-               "Plays in one of the game's languages whatever the desktop is set to: en_US zh_CN zh_TW pt ru ja "
-               "es ko id de ms th vi ar it fr tr uk pl nl.",
-               [](Options& o, const std::string& v, std::string& e) {
-                   if (!ui::LangueCode::IsLangue(v)) return Fail(e, "--lang needs one of " + LangueCodes() + ", got " + v);
-                   o.lang = v;
-                   return true;
-               }},
-    OptionSpec{"--country", "", "CC", "game", "Stands in for the device's country (recorded on the first run).",
+    OptionSpec{
+        "--lang", "", "CODE", "game",
+        "Plays in one of the game's languages whatever the desktop is set to: en_US zh_CN zh_TW pt ru ja "
+        "es ko id de ms th vi ar it fr tr uk pl nl.",
+        [](Options& o, const std::string& v, std::string& e) {
+            if (!ui::LangueCode::IsLangue(v))
+                return Fail(e, "--lang needs one of " + LangueCodes() + ", got " + v);
+            o.lang = v;
+            return true;
+        }},
+    OptionSpec{"--country", "", "CC", "game",
+               "Stands in for the device's country (recorded on the first run).",
                [](Options& o, const std::string& v, std::string&) {
                    o.country = v;
                    return true;
@@ -198,8 +209,8 @@ const std::array kOptions{
                [](Options& o, const std::string& v, std::string& e) {
                    auto x = v.find('x');
                    if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
-                       !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64 ||
-                       o.windowWidth > 8192 || o.windowHeight > 8192)
+                       !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 ||
+                       o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
                        return Fail(e, "--window needs WIDTHxHEIGHT (64..8192), got " + v);
                    o.windowSizeGiven = true;
                    return true;
@@ -209,48 +220,56 @@ const std::array kOptions{
                    o.screenshot = v;
                    return true;
                }},
-    OptionSpec{"--report", "", "FILE|-", "game replay",
-               "At exit writes one JSON object: frames, seconds, each level's outcome, the windows opened, the "
-               "counts of logged errors and warnings. With - it is the only thing on standard output.",
-               [](Options& o, const std::string& v, std::string&) {
-                   o.report = v;
-                   return true;
-               }},
+    OptionSpec{
+        "--report", "", "FILE|-", "game replay",
+        "At exit writes one JSON object: frames, seconds, each level's outcome, the windows opened, the "
+        "counts of logged errors and warnings. With - it is the only thing on standard output.",
+        [](Options& o, const std::string& v, std::string&) {
+            o.report = v;
+            return true;
+        }},
     OptionSpec{"--dev", "", "", "game",
                "Development aids: the overlay (F1) with the level's switches; holding Space on the heads-up "
                "display wipes the saves.",
                [](Options& o, const std::string&, std::string&) { return o.dev = true; }},
     OptionSpec{"--gles", "", "", "game", "Renders with OpenGL ES 3.0 instead of desktop OpenGL 3.3.",
                [](Options& o, const std::string&, std::string&) { return o.gles = true; }},
-    OptionSpec{"--cosmetics", "", "", "game",
-               "Keeps what only shows (ragdolls, flying room pieces, ropes) moving in a headless run that draws "
-               "nothing; it never changes the outcome.",
-               [](Options& o, const std::string&, std::string&) { return o.cosmetics = true; }},
-    OptionSpec{"--log-level", "", "LEVEL", "game replay", "Prints log lines from LEVEL up: info, warning, error or none.",
+    OptionSpec{
+        "--cosmetics", "", "", "game",
+        "Keeps what only shows (ragdolls, flying room pieces, ropes) moving in a headless run that draws "
+        "nothing; it never changes the outcome.",
+        [](Options& o, const std::string&, std::string&) { return o.cosmetics = true; }},
+    OptionSpec{"--log-level", "", "LEVEL", "game replay",
+               "Prints log lines from LEVEL up: info, warning, error or none.",
                [](Options& o, const std::string& v, std::string& e) {
                    if (v != "info" && v != "warning" && v != "error" && v != "none")
                        return Fail(e, "--log-level needs info, warning, error or none, got " + v);
                    o.logLevel = v;
                    return true;
                }},
-    OptionSpec{"--force", "", "", "prefs", "With set: stores a key that is not stored yet, typed by its value.",
+    OptionSpec{"--force", "", "", "prefs",
+               "With set: stores a key that is not stored yet, typed by its value.",
                [](Options& o, const std::string&, std::string&) { return o.prefsForce = true; }},
-    OptionSpec{"--speed", "", "X", "replay", "Plays a replay in its window X times as fast as real time (0.1 to 100).",
+    OptionSpec{"--speed", "", "X", "replay",
+               "Plays a replay in its window X times as fast as real time (0.1 to 100).",
                [](Options& o, const std::string& v, std::string& e) {
                    if (!ParseNumber(v, o.replaySpeed) || o.replaySpeed < 0.1 || o.replaySpeed > 100)
                        return Fail(e, "--speed needs 0.1..100, got " + v);
                    return true;
                }},
-    OptionSpec{"--screenshot-at", "", "STEP FILE.png", "replay", "Writes the picture after that step as a PNG.",
+    OptionSpec{"--screenshot-at", "", "STEP FILE.png", "replay",
+               "Writes the picture after that step as a PNG.",
                [](Options& o, const std::string& v, std::string& e) {
                    const std::string step = v.substr(0, v.find('\0'));
                    long long n;
-                   if (!ParseNumber(step, n) || n < 1) return Fail(e, "--screenshot-at needs a step of 1 or more, got " + step);
+                   if (!ParseNumber(step, n) || n < 1)
+                       return Fail(e, "--screenshot-at needs a step of 1 or more, got " + step);
                    o.screenshotAt = n;
                    o.screenshot = v.substr(step.size() + 1);
                    return true;
                }},
-    OptionSpec{"--force", "", "", "replay", "Plays a recording of another version or other assets, with a warning.",
+    OptionSpec{"--force", "", "", "replay",
+               "Plays a recording of another version or other assets, with a warning.",
                [](Options& o, const std::string&, std::string&) { return o.replayForce = true; }},
     OptionSpec{"--tail", "", "N", "events", "Prints only the last N events.",
                [](Options& o, const std::string& v, std::string& e) {
@@ -273,8 +292,12 @@ const OptionSpec* FindOption(std::string_view arg, std::string_view command) {
 }
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
-std::span<const CommandSpec> CommandTable() { return kCommands; }
+std::span<const OptionSpec> OptionTable() {
+    return kOptions;
+}
+std::span<const CommandSpec> CommandTable() {
+    return kCommands;
+}
 
 bool OptionBelongsTo(const OptionSpec& option, std::string_view command) {
     const std::string_view want = command.empty() ? "game" : command;
@@ -309,7 +332,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return Fail(error, "unknown option for " + o.command + ": " + a);
         }
         std::string value;
-        const auto words = spec->value.empty() ? 0 : 1 + std::count(spec->value.begin(), spec->value.end(), ' ');
+        const auto words =
+            spec->value.empty() ? 0 : 1 + std::count(spec->value.begin(), spec->value.end(), ' ');
         for (long w = 0; w < words; ++w) {
             if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(error, a + " needs a value");
             if (w > 0) value += '\0';

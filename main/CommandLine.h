@@ -66,13 +66,13 @@ struct Options {
 
 // An option: `name` followed by a value when `value` names one.
 struct OptionSpec {
-    std::string_view name;       // "--frames"
-    std::string_view alias;      // a short form ("-h"), or empty
+    std::string_view name;   // "--frames"
+    std::string_view alias;  // a short form ("-h"), or empty
     // The value's placeholder ("N"); empty for a switch. A placeholder of several words ("STEP FILE")
     // takes as many arguments, which `apply` gets joined by NUL (no argument can hold one).
     std::string_view value;
-    std::string_view commands;   // the commands it belongs to, space-separated; "game" is the game itself
-    std::string_view help;       // plain sentences
+    std::string_view commands;  // the commands it belongs to, space-separated; "game" is the game itself
+    std::string_view help;      // plain sentences
     // Takes the value (empty for a switch); false with a one-line message in `error`.
     bool (*apply)(Options& o, const std::string& value, std::string& error);
 };

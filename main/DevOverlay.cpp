@@ -18,7 +18,7 @@ using engine::Rect;
 using engine::Vector2;
 using RowKind = PanelLayout::RowKind;
 
-constexpr KeyCode kKeys[] = {KeyCode::F2,   KeyCode::Up,    KeyCode::Down,
+constexpr KeyCode kKeys[] = {KeyCode::F2,     KeyCode::Up,       KeyCode::Down,
                              KeyCode::PageUp, KeyCode::PageDown, KeyCode::Return};
 constexpr float kTextSize = 12;
 constexpr Color kPanel{0.03f, 0.04f, 0.06f, 0.78f};

@@ -5,10 +5,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FileRoots.h"
 #include "engine/core/JsonText.h"
@@ -18,7 +17,9 @@
 namespace wreckcrew {
 namespace {
 
-std::string Text(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string Text(const nlohmann::json& v) {
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 // One log line as text; false when it is not a record of the log.
 bool Format(const std::string& line, std::string& out) {
@@ -26,16 +27,19 @@ bool Format(const std::string& line, std::string& out) {
     if (!j.is_object() || !j.contains("time")) return false;
     out = Text(j["time"]) + "  " + (j.contains("source") ? Text(j["source"]) : "?") + "  ";
     if (j.contains("user_property")) {
-        out += "user_property " + Text(j["user_property"]) + "=" + (j.contains("value") ? Text(j["value"]) : "");
+        out +=
+            "user_property " + Text(j["user_property"]) + "=" + (j.contains("value") ? Text(j["value"]) : "");
         return true;
     }
     if (!j.contains("event")) return false;
     out += Text(j["event"]);
-    if (j.contains("value") && j["value"].is_number() && j["value"].get<double>() != 0) out += " value=" + Text(j["value"]);
+    if (j.contains("value") && j["value"].is_number() && j["value"].get<double>() != 0)
+        out += " value=" + Text(j["value"]);
     if (j.contains("params") && j["params"].is_array()) {
         for (const auto& p : j["params"]) {
             if (!p.is_object()) continue;
-            out += " " + (p.contains("name") ? Text(p["name"]) : "?") + "=" + (p.contains("value") ? Text(p["value"]) : "");
+            out += " " + (p.contains("name") ? Text(p["name"]) : "?") + "=" +
+                   (p.contains("value") ? Text(p["value"]) : "");
         }
     }
     return true;

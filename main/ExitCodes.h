@@ -22,10 +22,13 @@ inline constexpr ExitCodeMeaning kExitCodes[] = {
     {kExitOk, "a normal end (also after SIGTERM, SIGINT or SIGHUP)"},
     {kExitNoSuchKey, "prefs get or prefs set: no such key"},
     {kExitUsage, "bad arguments (also --assets naming no folder, a prefs set value of the wrong type)"},
-    {kExitDataError, "a fatal data error (a malformed level table or scene, a missing scene, a level that can never end)"},
+    {kExitDataError,
+     "a fatal data error (a malformed level table or scene, a missing scene, a level that can never end)"},
     {kExitScreenshot, "a requested screenshot could not be written"},
     {kExitReport, "the report could not be written (missing folder, full device)"},
-    {kExitDataFolderUnusable, "the data folder or its preferences store cannot be used (no HOME, a file in its place, an unopenable or unwritable store)"},
+    {kExitDataFolderUnusable,
+     "the data folder or its preferences store cannot be used (no HOME, a file in its place, an unopenable "
+     "or unwritable store)"},
     {kExitDataFolderInUse, "another wreckcrew is using the same data folder"},
 };
 

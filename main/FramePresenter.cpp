@@ -83,7 +83,9 @@ void FramePresenter::Draw() {
     }
 }
 
-void FramePresenter::Present() { context_->Present(); }
+void FramePresenter::Present() {
+    context_->Present();
+}
 
 bool FramePresenter::SaveScreenshot(const std::string& path, std::string* error) {
     context_->MakeCurrent();

@@ -5,30 +5,29 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/core/FileRoots.h"
 #include "engine/core/FileOutput.h"
+#include "engine/core/FileRoots.h"
 #include "engine/core/InputLog.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StepClock.h"
-#include "engine/scene3d/RenderInterpolation.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Stage.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
 #include "engine/platform/OsWindow.h"
 #include "engine/render/GLDialect.h"
+#include "engine/scene3d/RenderInterpolation.h"
 #include "engine/scene3d/Screen.h"
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
@@ -45,8 +44,8 @@
 #include "main/bot/BotStrategy.h"
 #include "main/replay/ReplayInput.h"
 #include "main/replay/ReplayRecorder.h"
-#include "ui/localisation/LangueTool.h"
 #include "screens/PreloadWindow.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
 namespace {
@@ -76,10 +75,11 @@ bool GameApp::WriteReport(long long frames, double wallSeconds) const {
     std::string text = RunReport::inst().ToJson(frames, engine::Time::time(), wallSeconds).dump(2) + "\n";
     const bool toStdout = o_.report == "-";
     std::string why;
-    if (toStdout ? engine::FileOutput::Write(stdout, text, why) : engine::FileOutput::Write(o_.report, text, why))
+    if (toStdout ? engine::FileOutput::Write(stdout, text, why)
+                 : engine::FileOutput::Write(o_.report, text, why))
         return true;
-    std::fprintf(stderr, "wreckcrew: report not written to %s: %s\n", toStdout ? "standard output" : o_.report.c_str(),
-                 why.c_str());
+    std::fprintf(stderr, "wreckcrew: report not written to %s: %s\n",
+                 toStdout ? "standard output" : o_.report.c_str(), why.c_str());
     return false;
 }
 
@@ -130,7 +130,8 @@ int GameApp::Start(RunServices& services) {
         // A named display that does not answer (a dead X server) is a failure, not a headless run.
         std::string why;
         const WindowPlacement placement = OpeningPlacement();
-        presenter_ = FramePresenter::CreateWindowed(placement.width, placement.height, placement.fullscreen, &why);
+        presenter_ =
+            FramePresenter::CreateWindowed(placement.width, placement.height, placement.fullscreen, &why);
         if (!presenter_) {
             std::fprintf(stderr, "wreckcrew: cannot open the game's window: %s\n", why.c_str());
             return 3;
@@ -207,7 +208,8 @@ int GameApp::Loop() {
     } else {
         while (!ShouldStop(frames)) {
             Step(frames);
-            if (o_.screenshotAt && frames == *o_.screenshotAt && !SaveOffscreenScreenshot()) code = kExitScreenshot;
+            if (o_.screenshotAt && frames == *o_.screenshotAt && !SaveOffscreenScreenshot())
+                code = kExitScreenshot;
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -264,7 +266,8 @@ void GameApp::InstallUi(FramePresenter* presenter) {
     auto& stage = engine::gui::Stage::inst();
     // A window wider than a phone keeps the HUD in an upright phone's column; the scene fills the sides.
     stage.SetWidestAspect(stage.designResolution().x / stage.designResolution().y);
-    stage.SetWindowSize(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    stage.SetWindowSize(static_cast<float>(engine::Screen::width()),
+                        static_cast<float>(engine::Screen::height()));
     engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
         engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
@@ -273,7 +276,8 @@ void GameApp::InstallUi(FramePresenter* presenter) {
         dev = std::make_shared<DevOverlay>(
             engine::Vector2(static_cast<float>(o_.windowWidth), static_cast<float>(o_.windowHeight)));
         // Its frame time is the real one of the frame that runs the step, not the fixed step.
-        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0, [dev, this] { dev->Update(frameSeconds_); });
+        engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, 0,
+                                          [dev, this] { dev->Update(frameSeconds_); });
     }
     if (presenter) notice_ = std::make_shared<PlayerNotice>();
     // A replay's stage keeps the recorded window's size, whatever the window it is watched in.
@@ -318,8 +322,8 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         for (int i = 0; i < steps && !ShouldStop(frames); ++i) Step(frames);
         const bool keep = o_.screenshotAt ? steps > 0 && frames == *o_.screenshotAt : ShouldStop(frames);
         // A kept frame shows its step exactly; the others are drawn between the last two steps.
-        engine::RenderInterpolation::SetFraction(keep && !o_.screenshot.empty() ? 1.0f
-                                                                                : static_cast<float>(clock.fraction()));
+        engine::RenderInterpolation::SetFraction(
+            keep && !o_.screenshot.empty() ? 1.0f : static_cast<float>(clock.fraction()));
         presenter.Draw();
         if (!o_.screenshot.empty() && keep) {
             std::string why;
@@ -337,7 +341,8 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         }
     }
     engine::RenderInterpolation::Enable(false);
-    if (open && engine::Application::quitOnDataError() && !SignalShutdown::Requested()) ShowFatalError(presenter);
+    if (open && engine::Application::quitOnDataError() && !SignalShutdown::Requested())
+        ShowFatalError(presenter);
     return shot;
 }
 

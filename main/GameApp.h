@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/DrawList2D.h"
 #include "engine/core/StepClock.h"
+#include "engine/render/DrawList2D.h"
 #include "main/CommandLine.h"
 #include "main/FramePresenter.h"
 #include "main/PlayerNotice.h"

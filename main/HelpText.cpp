@@ -75,9 +75,12 @@ std::string CommandTitle(const CommandSpec& c) {
 std::string Roff(std::string_view text) {
     std::string out;
     for (char ch : text) {
-        if (ch == '\\') out += "\\e";
-        else if (ch == '-') out += "\\-";
-        else out += ch;
+        if (ch == '\\')
+            out += "\\e";
+        else if (ch == '-')
+            out += "\\-";
+        else
+            out += ch;
     }
     if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
     return out;
@@ -91,7 +94,9 @@ std::string RoffOption(const OptionSpec& o) {
 }
 }  // namespace
 
-std::string VersionText() { return "wreckcrew " + engine::Application::version() + "\n"; }
+std::string VersionText() {
+    return "wreckcrew " + engine::Application::version() + "\n";
+}
 
 std::string HelpText() {
     std::string out = "Wreck Crew " + engine::Application::version() + ": " + std::string(kSummary) + "\n\n";
@@ -108,8 +113,10 @@ std::string HelpText() {
             std::string head = "  " + OptionWithValue(o);
             if (!o.alias.empty()) head = "  " + std::string(o.alias) + ", " + head.substr(2);
             std::string text = Wrapped(o.help, 24);
-            if (head.size() < 23) out += head + text.substr(head.size());
-            else out += head + "\n" + text;
+            if (head.size() < 23)
+                out += head + text.substr(head.size());
+            else
+                out += head + "\n" + text;
         }
     }
     out += "\nFiles\n" + Wrapped(kFiles, 4) + "\nExit codes\n";
@@ -151,7 +158,8 @@ std::string ManPage() {
             if (OptionBelongsTo(o, c.name)) out += ".TP\n" + RoffOption(o) + "\n" + Roff(o.help) + "\n";
     }
     out += ".SH FILES\n" + Roff(kFiles) + "\n.SH \"EXIT STATUS\"\n";
-    for (const ExitCodeMeaning& e : kExitCodes) out += ".TP\n.B " + std::to_string(e.code) + "\n" + Roff(e.meaning) + "\n";
+    for (const ExitCodeMeaning& e : kExitCodes)
+        out += ".TP\n.B " + std::to_string(e.code) + "\n" + Roff(e.meaning) + "\n";
     return out;
 }
 

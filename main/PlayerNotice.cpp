@@ -54,7 +54,8 @@ void Fill(engine::DrawList2D& list, Rect r, Color c) {
 std::string Shortened(const std::string& text) {
     if (text.size() <= kMaxShownBytes) return text;
     size_t cut = kMaxShownBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // whole UTF-8 characters
     return text.substr(0, cut) + "…";
 }
 }  // namespace
@@ -68,7 +69,9 @@ PlayerNotice::PlayerNotice() {
     });
 }
 
-PlayerNotice::~PlayerNotice() { engine::Log::RemoveListener(listener_); }
+PlayerNotice::~PlayerNotice() {
+    engine::Log::RemoveListener(listener_);
+}
 
 Rect PlayerNotice::QuitButton(float width, float height) {
     const float w = std::min(200.0f, width - 2 * kMargin);
@@ -94,8 +97,8 @@ void PlayerNotice::Draw(engine::DrawList2D& list, float width, float height) {
     const float inner = std::max(40.0f, width - 2 * (kMargin + kPadding));
     if (!fatal_) {
         if (!engine::PlayerPrefs::HasUnsavedChanges()) return;
-        const auto line = Paragraph("Progress could not be saved. The game keeps trying; see the log.", 16, kText, inner,
-                                    engine::text::TextAlign::Center);
+        const auto line = Paragraph("Progress could not be saved. The game keeps trying; see the log.", 16,
+                                    kText, inner, engine::text::TextAlign::Center);
         Fill(list, Rect(0, 0, width, line.height() + 2 * kPadding), kBar);
         Emit(line, kMargin + kPadding, kPadding, list);
         return;

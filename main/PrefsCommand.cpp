@@ -59,9 +59,12 @@ int Set(const Options& o) {
                      type == PlayerPrefs::Type::Int ? "n" : "", TypeName(type), o.prefsValue.c_str());
         return kExitUsage;
     }
-    if (type == PlayerPrefs::Type::Int) PlayerPrefs::SetInt(o.prefsKey, i);
-    else if (type == PlayerPrefs::Type::Float) PlayerPrefs::SetFloat(o.prefsKey, f);
-    else PlayerPrefs::SetString(o.prefsKey, o.prefsValue);
+    if (type == PlayerPrefs::Type::Int)
+        PlayerPrefs::SetInt(o.prefsKey, i);
+    else if (type == PlayerPrefs::Type::Float)
+        PlayerPrefs::SetFloat(o.prefsKey, f);
+    else
+        PlayerPrefs::SetString(o.prefsKey, o.prefsValue);
     // The store logs its own line when the write fails.
     if (!PlayerPrefs::Save()) return kExitDataFolderUnusable;
     return kExitOk;

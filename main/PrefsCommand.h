@@ -4,4 +4,4 @@
 namespace wreckcrew {
 // `wreckcrew prefs list|get KEY|set KEY VALUE|clear`: prints to standard output; returns the exit code.
 int RunPrefsCommand(const Options& o);
-}
+}  // namespace wreckcrew

@@ -57,7 +57,9 @@ void RunReport::UpdateRunning(const foundation::LevelResult& soFar) {
     if (Level* l = currentLevel()) Take(*l, soFar);
 }
 
-void RunReport::WindowOpened(const std::string& windowId) { windows_.push_back(windowId); }
+void RunReport::WindowOpened(const std::string& windowId) {
+    windows_.push_back(windowId);
+}
 
 int RunReport::endedLevels() const {
     int n = 0;

@@ -1,10 +1,9 @@
 #pragma once
 // What a run did, for `--report`: frames, time, per-level outcomes, windows opened, logged problems.
 // It learns of levels from the level events and of windows from the window manager's open listener.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "foundation/core/LevelEvents.h"
 

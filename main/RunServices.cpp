@@ -9,9 +9,13 @@
 
 namespace wreckcrew {
 
-RunServices::RunServices() { SignalShutdown::Install(); }
+RunServices::RunServices() {
+    SignalShutdown::Install();
+}
 
-int RunServices::ClaimDataFolder() { return wreckcrew::ClaimDataFolder(); }
+int RunServices::ClaimDataFolder() {
+    return wreckcrew::ClaimDataFolder();
+}
 
 bool RunServices::Close() {
     if (closed_) return saved_;

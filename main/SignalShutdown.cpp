@@ -33,8 +33,14 @@ void SignalShutdown::Restore() {
     if (gSignal != 0) _exit(128 + gSignal);
 }
 
-bool SignalShutdown::Requested() { return gSignal != 0; }
-int SignalShutdown::Signal() { return gSignal; }
-void SignalShutdown::Reset() { gSignal = 0; }
+bool SignalShutdown::Requested() {
+    return gSignal != 0;
+}
+int SignalShutdown::Signal() {
+    return gSignal;
+}
+void SignalShutdown::Reset() {
+    gSignal = 0;
+}
 
 }  // namespace wreckcrew

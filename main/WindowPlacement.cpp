@@ -10,8 +10,9 @@ bool ReadSide(const char* key, int& side) {
     if (!engine::PlayerPrefs::HasKey(key)) return false;
     const int v = engine::PlayerPrefs::GetInt(key, 0);
     if (v < WindowPlacement::kMinSide || v > WindowPlacement::kMaxSide) {
-        engine::Log::Warning("preferences: \"", key, "\" is ", v, ", not a window side (", WindowPlacement::kMinSide,
-                             "..", WindowPlacement::kMaxSide, "); the window opens at its default size");
+        engine::Log::Warning("preferences: \"", key, "\" is ", v, ", not a window side (",
+                             WindowPlacement::kMinSide, "..", WindowPlacement::kMaxSide,
+                             "); the window opens at its default size");
         return false;
     }
     side = v;
@@ -33,7 +34,8 @@ WindowPlacement WindowPlacement::Remembered(WindowPlacement defaults) {
 
 void WindowPlacement::Remember(const engine::OsWindow& window) {
     const engine::WindowSize size = window.windowedSize();
-    if (size.width >= kMinSide && size.width <= kMaxSide && size.height >= kMinSide && size.height <= kMaxSide) {
+    if (size.width >= kMinSide && size.width <= kMaxSide && size.height >= kMinSide &&
+        size.height <= kMaxSide) {
         engine::PlayerPrefs::SetInt(kWidthKey, size.width);
         engine::PlayerPrefs::SetInt(kHeightKey, size.height);
     }

@@ -1,16 +1,16 @@
 // wreckcrew: the game's executable.
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "engine/core/FileRoots.h"
 #include "main/CommandLine.h"
 #include "main/ExitCodes.h"
 #include "main/GameApp.h"
 #include "main/HelpText.h"
 #include "main/SignalShutdown.h"
-#include "engine/core/FileRoots.h"
 
 int main(int argc, char** argv) {
     // First of all: a signal before this would kill the process in the middle of creating its store.
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     if (!options.assets.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(options.assets, ec)) {
-            std::fprintf(stderr, "wreckcrew: --assets %s is not a folder (see wreckcrew --help)\n", options.assets.c_str());
+            std::fprintf(stderr, "wreckcrew: --assets %s is not a folder (see wreckcrew --help)\n",
+                         options.assets.c_str());
             return wreckcrew::kExitUsage;
         }
         engine::FileRoots::SetResourcePath(options.assets);
@@ -40,8 +41,9 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
     if (engine::FileRoots::ChosenPersistentDataPath().empty()) {
-        std::fprintf(stderr, "wreckcrew: no data folder: HOME is not set (set HOME or an absolute XDG_DATA_HOME, "
-                             "or pass --data-dir DIR)\n");
+        std::fprintf(stderr,
+                     "wreckcrew: no data folder: HOME is not set (set HOME or an absolute XDG_DATA_HOME, "
+                     "or pass --data-dir DIR)\n");
         return wreckcrew::kExitDataFolderUnusable;
     }
     if (auto run = wreckcrew::FindCommand(options.command).run) {

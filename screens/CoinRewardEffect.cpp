@@ -36,12 +36,14 @@ void CoinRewardEffect::Play(engine::gui::GComponent& layer, Vector2 from, Vector
     layer.AddChild(pop);
     std::weak_ptr<engine::gui::GObject> weakPop = pop;
     pop->TweenMove({pop->x(), pop->y() - 110}, POP_SECONDS)->SetEase(engine::Ease::OutQuad);
-    pop->TweenFade(0, POP_SECONDS * 0.5f)->SetDelay(POP_SECONDS * 0.5f).OnComplete([weakPop](engine::gui::GTweener&) {
-        if (auto p = weakPop.lock()) {
-            p->RemoveFromParent();
-            p->Dispose();
-        }
-    });
+    pop->TweenFade(0, POP_SECONDS * 0.5f)
+        ->SetDelay(POP_SECONDS * 0.5f)
+        .OnComplete([weakPop](engine::gui::GTweener&) {
+            if (auto p = weakPop.lock()) {
+                p->RemoveFromParent();
+                p->Dispose();
+            }
+        });
 
     const int n = FlyingCoins(coins);
     for (int i = 0; i < n; ++i) {

@@ -19,14 +19,14 @@
 #include "game/flow/WorkerTable.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
-#include "ui/framework/UITool.h"
-#include "ui/localisation/GameText.h"
 #include "screens/BtnIronBall.h"
 #include "screens/CoinRewardEffect.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/QuitConfirm.h"
 #include "screens/SoundSwitch.h"
 #include "screens/TutorialHand.h"
+#include "ui/framework/UITool.h"
+#include "ui/localisation/GameText.h"
 
 namespace Game {
 
@@ -43,8 +43,10 @@ int GameMainWindow::RollCoinCount(int shown, int coin, float deltaTime, int perS
     const double d = static_cast<double>(coin) - shown;
     const double s = static_cast<double>(deltaTime) * perSecond;
     double step;
-    if (d > 0) step = s < 1 ? 1 : std::min(d, s);
-    else step = d > -s ? d : std::min(-s, -1.0);
+    if (d > 0)
+        step = s < 1 ? 1 : std::min(d, s);
+    else
+        step = d > -s ? d : std::min(-s, -1.0);
     return static_cast<int>(shown + std::trunc(step));
 }
 
@@ -64,7 +66,8 @@ void GameMainWindow::OnInit() {
     _btnBuy_3 = _uiPanel->btnBuyWorker_3;
     _btnIronBall = std::make_unique<BtnIronBall>(_uiPanel->btnReleaseIronBall);
     _tutorialHand = std::make_unique<TutorialHand>(*_uiPanel);
-    foundation::LevelEvents::ROOM_PAID += foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
+    foundation::LevelEvents::ROOM_PAID +=
+        foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
 
     const auto& commodities = cfg::ConfigManager::inst().CurLevelData().LstCommodity;
     const std::array<std::shared_ptr<UIbtnBuy>, kBuySlots.size()> buttons{_btnBuy_1, _btnBuy_2, _btnBuy_3};
@@ -91,7 +94,8 @@ void GameMainWindow::OnInit() {
 void GameMainWindow::OnShown() {
     ui::WindowExtend::OnShown();
     if (!_uiPanel) return;
-    if (_uiPanel->txtLevel) _uiPanel->txtLevel->SetText(ui::GameText::UI_0() + std::to_string(GameManager::inst().LevelCount));
+    if (_uiPanel->txtLevel)
+        _uiPanel->txtLevel->SetText(ui::GameText::UI_0() + std::to_string(GameManager::inst().LevelCount));
     if (_comProgress && _comProgress->imgProgress) {
         _progressMaxHeight = _comProgress->imgProgress->height();
         _comProgress->imgProgress->SetHeight(0);
@@ -118,8 +122,10 @@ void GameMainWindow::OnUpdate() {
     // This window's own per-frame work replaces the base's Escape check: Escape asks to quit.
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         if (!_quitConfirm) _quitConfirm = std::make_unique<QuitConfirm>();
-        if (_quitConfirm->isShowing()) _quitConfirm->Hide();
-        else _quitConfirm->Show();
+        if (_quitConfirm->isShowing())
+            _quitConfirm->Hide();
+        else
+            _quitConfirm->Show();
     }
     if (!_soundSwitch) _soundSwitch = std::make_unique<SoundSwitch>();
     _soundSwitch->Update(engine::Time::unscaledDeltaTime());
@@ -151,9 +157,10 @@ void GameMainWindow::UpdateBtnState() {
     if (!_btnIronBall) return;
     const bool charged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
     _btnIronBall->SetActive(charged);
-    const float charge = gm.IronBallMaxEnergy != 0 ? engine::Mathf::Clamp01(static_cast<float>(gm.IronBallEnergy) /
-                                                                             static_cast<float>(gm.IronBallMaxEnergy))
-                                                   : 0.0f;
+    const float charge = gm.IronBallMaxEnergy != 0
+                             ? engine::Mathf::Clamp01(static_cast<float>(gm.IronBallEnergy) /
+                                                      static_cast<float>(gm.IronBallMaxEnergy))
+                             : 0.0f;
     _btnIronBall->UpdateFillAmount(charge);
     if (_uiPanel->imgBallCharge) _uiPanel->imgBallCharge->SetFillAmount(charge);
     if (_uiPanel->imgBallChargeGray) _uiPanel->imgBallChargeGray->SetFillAmount(1 - charge);
@@ -190,7 +197,8 @@ void GameMainWindow::BuyWorker(EnumWorkerType workerType, int price) {
     if (platform) platform->GenerateWorker(workerType);
     if (_tutorialHand) _tutorialHand->OnPurchase();
     engine::Log::Info("bought a ", cfg::ToString(workerType), " for ", price, ": ", gm.Coin, " coins left, ",
-                      platform ? platform->ropeWorkers().size() + platform->platformWorkers().size() : 0, " workers");
+                      platform ? platform->ropeWorkers().size() + platform->platformWorkers().size() : 0,
+                      " workers");
 }
 
 void GameMainWindow::ReleaseIronBall() {
@@ -209,7 +217,9 @@ void GameMainWindow::HideUIByMoveOut() {
     if (_uiPanel && _uiPanel->transHideUI) _uiPanel->transHideUI->Play();
 }
 
-bool GameMainWindow::isAskingToQuit() const { return _quitConfirm && _quitConfirm->isShowing(); }
+bool GameMainWindow::isAskingToQuit() const {
+    return _quitConfirm && _quitConfirm->isShowing();
+}
 
 void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
     if (!_uiPanel || !_uiPanel->comCoinCount) return;
@@ -217,12 +227,14 @@ void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
     if (screen.z <= 0) return;  // behind the camera
     const engine::Vector2 from = _uiPanel->GlobalToLocal({screen.x, screen.y});
     const auto& counter = *_uiPanel->comCoinCount;
-    const engine::Vector2 to = _uiPanel->GlobalToLocal(counter.LocalToGlobal({counter.height() * 0.5f, counter.height() * 0.5f}));
+    const engine::Vector2 to =
+        _uiPanel->GlobalToLocal(counter.LocalToGlobal({counter.height() * 0.5f, counter.height() * 0.5f}));
     CoinRewardEffect::Play(*_uiPanel, from, to, coins);
 }
 
 void GameMainWindow::Dispose() {
-    foundation::LevelEvents::ROOM_PAID -= foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
+    foundation::LevelEvents::ROOM_PAID -=
+        foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
     _quitConfirm.reset();
     _soundSwitch.reset();
     _tutorialHand.reset();

@@ -44,7 +44,9 @@ public:
     static int RollCoinCount(int shown, int coin, float deltaTime, int perSecond = PRE_SEC_COIN_CHANGE_COUNT);
 
     // The progress image's height for a progress value, clamped to [0, 1].
-    static float ProgressBarHeight(float maxHeight, float progress) { return maxHeight * engine::Mathf::Clamp01(progress); }
+    static float ProgressBarHeight(float maxHeight, float progress) {
+        return maxHeight * engine::Mathf::Clamp01(progress);
+    }
 
     int coinCount() const { return _coinCount; }
     const std::shared_ptr<UI::GameMain::UIGameMainFrame>& uiPanel() const { return _uiPanel; }

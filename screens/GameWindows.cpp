@@ -1,6 +1,4 @@
 // The game's window packages, added to the window registry's start-up list.
-#include "ui/framework/UIPackageName.h"
-#include "ui/framework/WinTool.h"
 #include "screens/FullBannerRootWindow.h"
 #include "screens/GameMain/GameMainBinder.h"
 #include "screens/GameMain/UIGameMainFrame.h"
@@ -13,6 +11,8 @@
 #include "screens/Preload/UIFullBannerRootFrame.h"
 #include "screens/Preload/UIPreloadFrame.h"
 #include "screens/PreloadWindow.h"
+#include "ui/framework/UIPackageName.h"
+#include "ui/framework/WinTool.h"
 
 namespace Game {
 namespace {
@@ -25,7 +25,8 @@ const bool kPreloadWindows = WinTool::AddWindowPackage(
      ui::UIPackageName::Preload,
      {{WindowId::FULL_ROOT, WindowInfo::SkinOf<UI::Preload::UIFullBannerRootFrame>(),
        WindowInfo::WindowType::Of<FullBannerRootWindow>()},
-      {WindowId::PRELOAD, WindowInfo::SkinOf<UI::Preload::UIPreloadFrame>(), WindowInfo::WindowType::Of<PreloadWindow>()}}});
+      {WindowId::PRELOAD, WindowInfo::SkinOf<UI::Preload::UIPreloadFrame>(),
+       WindowInfo::WindowType::Of<PreloadWindow>()}}});
 
 const bool kGameMainWindows = WinTool::AddWindowPackage(
     {&UI::GameMain::GameMainBinder::BindAll,

@@ -8,7 +8,9 @@
 
 namespace Game {
 
-LevelFailWindow::LevelFailWindow(const std::vector<std::any>& values) : LevelResultWindow(values) { TakeCause(values); }
+LevelFailWindow::LevelFailWindow(const std::vector<std::any>& values) : LevelResultWindow(values) {
+    TakeCause(values);
+}
 
 void LevelFailWindow::TakeCause(const std::vector<std::any>& values) {
     const std::string* cause = values.empty() ? nullptr : std::any_cast<std::string>(&values.front());
@@ -20,7 +22,8 @@ void LevelFailWindow::ReShow(const std::vector<std::any>& values) {
     LevelResultWindow::ReShow(values);
 }
 
-std::shared_ptr<engine::gui::GButton> LevelFailWindow::ButtonOf(UI::GameMain::UILevelResultFrame& frame) const {
+std::shared_ptr<engine::gui::GButton> LevelFailWindow::ButtonOf(
+    UI::GameMain::UILevelResultFrame& frame) const {
     auto* own = dynamic_cast<UI::GameMain::UILevelFailFrame*>(&frame);
     return own ? own->btnReplayLevel : nullptr;
 }

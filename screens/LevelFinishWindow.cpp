@@ -4,7 +4,8 @@
 
 namespace Game {
 
-std::shared_ptr<engine::gui::GButton> LevelFinishWindow::ButtonOf(UI::GameMain::UILevelResultFrame& frame) const {
+std::shared_ptr<engine::gui::GButton> LevelFinishWindow::ButtonOf(
+    UI::GameMain::UILevelResultFrame& frame) const {
     auto* own = dynamic_cast<UI::GameMain::UILevelFinishFrame*>(&frame);
     return own ? own->btnNextLevel : nullptr;
 }

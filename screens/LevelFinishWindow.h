@@ -1,5 +1,6 @@
 #pragma once
-// The result window of a won level (LEVEL_FINISH): the level number, the upgrade rows and the btnNextLevel button.
+// The result window of a won level (LEVEL_FINISH): the level number, the upgrade rows and the btnNextLevel
+// button.
 #include "screens/LevelResultWindow.h"
 
 namespace Game {

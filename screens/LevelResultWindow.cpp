@@ -12,11 +12,11 @@
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WorkerTable.h"
-#include "ui/framework/WindowManager.h"
-#include "ui/localisation/GameText.h"
 #include "screens/GameMain/UILevelResultFrame.h"
 #include "screens/GameMain/UIcomUpgradeMsg.h"
 #include "screens/RightToLeftRow.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/localisation/GameText.h"
 
 namespace Game {
 
@@ -29,10 +29,14 @@ LevelResultWindow::LevelResultWindow(const std::vector<std::any>& values) : ui::
 
 UI::GameMain::UIcomUpgradeMsg* LevelResultWindow::row(int index) const {
     switch (index) {
-        case 0: return _comMsg_1.get();
-        case 1: return _comMsg_2.get();
-        case 2: return _comMsg_3.get();
-        default: return nullptr;
+        case 0:
+            return _comMsg_1.get();
+        case 1:
+            return _comMsg_2.get();
+        case 2:
+            return _comMsg_3.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -68,25 +72,27 @@ void LevelResultWindow::OnShown() {
     };
     auto bonuses = [&gm] {
         std::array<int, kBuySlots.size()> out{};
-        for (size_t row = 0; row < kBuySlots.size(); ++row) out[row] = gm.*WorkerKindOf(kBuySlots[row].worker)->attackBonus;
+        for (size_t row = 0; row < kBuySlots.size(); ++row)
+            out[row] = gm.*WorkerKindOf(kBuySlots[row].worker)->attackBonus;
         return out;
     };
     const std::array<UI::GameMain::UIcomUpgradeMsg*, kBuySlots.size()> rows{_comMsg_1.get(), _comMsg_2.get(),
-                                                                             _comMsg_3.get()};
+                                                                            _comMsg_3.get()};
     const auto before = bonuses();
     for (size_t i = 0; i < kBuySlots.size(); ++i) {
         if (!rows[i]) continue;
         const size_t commodity = kBuySlots[i].commodity;
         if (rows[i]->imgIcon && commodity < level.LstCommodity.size())
             rows[i]->imgIcon->SetUrl(level.LstCommodity[commodity].IconUrl);
-        if (rows[i]->txtOriginalAttack) rows[i]->txtOriginalAttack->SetText(
+        if (rows[i]->txtOriginalAttack)
+            rows[i]->txtOriginalAttack->SetText(
                 std::to_string(engine::SaturatingInt::Add(before[i], damage(i))));
     }
     gm.IncreaseAtk();
     const auto after = bonuses();
     for (size_t i = 0; i < kBuySlots.size(); ++i)
-        if (rows[i] && rows[i]->txtNewAttack) rows[i]->txtNewAttack->SetText(
-                std::to_string(engine::SaturatingInt::Add(after[i], damage(i))));
+        if (rows[i] && rows[i]->txtNewAttack)
+            rows[i]->txtNewAttack->SetText(std::to_string(engine::SaturatingInt::Add(after[i], damage(i))));
     if (_trnsShowUpgradeMsg) _trnsShowUpgradeMsg->Play();
     engine::Log::Info(ui::ToString(windowId()), " shows level ", gm.LevelCount);
 }

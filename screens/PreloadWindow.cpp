@@ -2,15 +2,15 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "foundation/time/TimeManager.h"
 #include "engine/gui/GTextField.h"
 #include "engine/gui/UIPackage.h"
 #include "foundation/core/MsgType.h"
+#include "foundation/time/TimeManager.h"
+#include "screens/Preload/UIPreloadFrame.h"
 #include "sdk/ThirdInit.h"
 #include "ui/framework/UIStacker.h"
 #include "ui/framework/UITool.h"
 #include "ui/localisation/GameText.h"
-#include "screens/Preload/UIPreloadFrame.h"
 
 namespace Game {
 
@@ -31,7 +31,9 @@ void PreloadWindow::OnInit() {
     OnDelayInit({});
 }
 
-void PreloadWindow::OnShown() { ui::OcclusionFullWinExtend::OnShown(); }
+void PreloadWindow::OnShown() {
+    ui::OcclusionFullWinExtend::OnShown();
+}
 
 void PreloadWindow::InitControl() {
     MsgType::LOBBY_MAIN_OPEN += foundation::DelegateDef::calleeVoid(this, &PreloadWindow::OnMainOpen);
@@ -67,10 +69,13 @@ void PreloadWindow::CheckStartGame() {
     const float wait = _shownAt + minShowSeconds - engine::Time::time();
     if (wait > 0) {
         if (!_holdTimer)
-            _holdTimer = foundation::TimeManager::Add(wait, [this] {
-                _holdTimer = 0;
-                CheckStartGame();
-            }, false, this);
+            _holdTimer = foundation::TimeManager::Add(
+                wait,
+                [this] {
+                    _holdTimer = 0;
+                    CheckStartGame();
+                },
+                false, this);
         return;
     }
     // Both the package and the consent step may report again (a repeated hook): one load.
@@ -78,11 +83,17 @@ void PreloadWindow::CheckStartGame() {
     engine::SceneManager::LoadScene(levelScene);
 }
 
-void PreloadWindow::OnUmpInit() { CheckStartGame(); }
+void PreloadWindow::OnUmpInit() {
+    CheckStartGame();
+}
 
-void PreloadWindow::OnMainOpen() { BringToFront(); }
+void PreloadWindow::OnMainOpen() {
+    BringToFront();
+}
 
-void PreloadWindow::OnUpdateOcclus(bool show) { SetVisible(show); }
+void PreloadWindow::OnUpdateOcclus(bool show) {
+    SetVisible(show);
+}
 
 void PreloadWindow::Dispose() {
     _uiPanel.reset();

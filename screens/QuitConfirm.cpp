@@ -11,8 +11,8 @@
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTextField.h"
 #include "engine/gui/UIPackage.h"
-#include "ui/localisation/GameText.h"
 #include "screens/RightToLeftRow.h"
+#include "ui/localisation/GameText.h"
 
 namespace Game {
 
@@ -123,7 +123,9 @@ void QuitConfirm::Hide() {
     engine::Time::setTimeScale(_timeScaleBefore);
 }
 
-bool QuitConfirm::isShowing() const { return _panel && _panel->parent() != nullptr; }
+bool QuitConfirm::isShowing() const {
+    return _panel && _panel->parent() != nullptr;
+}
 
 void QuitConfirm::Confirm() {
     Hide();

@@ -8,7 +8,9 @@
 
 namespace Game {
 
-bool ReadsRightToLeft() { return ui::LangueCode::IsRightToLeft(ui::LangueModel::inst().langueCode); }
+bool ReadsRightToLeft() {
+    return ui::LangueCode::IsRightToLeft(ui::LangueModel::inst().langueCode);
+}
 
 void MirrorRow(engine::gui::GComponent& row, std::initializer_list<std::string_view> turned) {
     const float width = row.width();

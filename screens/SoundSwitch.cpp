@@ -44,9 +44,13 @@ void SoundSwitch::SwitchEffects() {
     Show(tool.sfxMute() ? ui::GameText::SOUND_3() : ui::GameText::SOUND_2());
 }
 
-bool SoundSwitch::isShowing() const { return _sign && _sign->parent() != nullptr; }
+bool SoundSwitch::isShowing() const {
+    return _sign && _sign->parent() != nullptr;
+}
 
-std::string SoundSwitch::text() const { return _txt ? _txt->text() : std::string(); }
+std::string SoundSwitch::text() const {
+    return _txt ? _txt->text() : std::string();
+}
 
 void SoundSwitch::Build() {
     _sign = std::make_shared<engine::gui::GComponent>();

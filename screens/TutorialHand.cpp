@@ -30,7 +30,8 @@ const char* Key(TutorialHand::Step step) {
 
 TutorialHand::TutorialHand(engine::gui::GComponent& layer) : _layer(layer) {
     // Learnt once is learnt for good, also when preferences from elsewhere are merged in.
-    for (const char* key : {BUY_DONE, BALL_DONE}) PlayerPrefs::SetMergeRule(key, PlayerPrefs::MergeRule::Larger);
+    for (const char* key : {BUY_DONE, BALL_DONE})
+        PlayerPrefs::SetMergeRule(key, PlayerPrefs::MergeRule::Larger);
 }
 
 TutorialHand::~TutorialHand() {
@@ -38,24 +39,32 @@ TutorialHand::~TutorialHand() {
     if (_txt) _txt->RemoveFromParent();
 }
 
-bool TutorialHand::IsDone(Step step) { return step != Step::None && PlayerPrefs::GetInt(Key(step), 0) != 0; }
+bool TutorialHand::IsDone(Step step) {
+    return step != Step::None && PlayerPrefs::GetInt(Key(step), 0) != 0;
+}
 
 void TutorialHand::Update(float deltaTime, const Scene& scene) {
     _sinceStart += deltaTime;
     if (_showing == Step::Ball && scene.ballReleased) Learnt(Step::Ball);
     if (_showing == Step::None && !_levelOver) {
-        if (scene.ballCharged && !scene.ballReleased && scene.ballButton && !IsDone(Step::Ball)) Show(Step::Ball);
-        else if (scene.level == 1 && _sinceStart >= kBuyDelaySeconds && scene.drillButton && !IsDone(Step::Buy))
+        if (scene.ballCharged && !scene.ballReleased && scene.ballButton && !IsDone(Step::Ball))
+            Show(Step::Ball);
+        else if (scene.level == 1 && _sinceStart >= kBuyDelaySeconds && scene.drillButton &&
+                 !IsDone(Step::Buy))
             Show(Step::Buy);
     }
     const engine::gui::GObject* target = _showing == Step::Buy    ? scene.drillButton
                                          : _showing == Step::Ball ? scene.ballButton
                                                                   : nullptr;
-    if (target) Place(*target, deltaTime);
-    else if (_showing != Step::None) Hide();
+    if (target)
+        Place(*target, deltaTime);
+    else if (_showing != Step::None)
+        Hide();
 }
 
-void TutorialHand::OnPurchase() { Learnt(Step::Buy); }
+void TutorialHand::OnPurchase() {
+    Learnt(Step::Buy);
+}
 
 void TutorialHand::Learnt(Step step) {
     if (!IsDone(step)) {
@@ -76,7 +85,9 @@ void TutorialHand::Hide() {
     if (_txt) _txt->SetVisible(false);
 }
 
-std::string TutorialHand::text() const { return _txt ? _txt->text() : std::string(); }
+std::string TutorialHand::text() const {
+    return _txt ? _txt->text() : std::string();
+}
 
 void TutorialHand::Show(Step step) {
     if (!_hand) Build();
@@ -134,10 +145,12 @@ void TutorialHand::Place(const engine::gui::GObject& target, float deltaTime) {
     _pulse = std::fmod(_pulse + deltaTime, kPulseSeconds);
     // 0 at rest, 1 at the press: the finger taps the button and grows back.
     const float press = 0.5f - 0.5f * std::cos(_pulse / kPulseSeconds * 2 * engine::Mathf::PI);
-    const engine::Vector2 tip = _layer.GlobalToLocal(target.LocalToGlobal({target.width() * 0.5f, target.height() * 0.5f}));
+    const engine::Vector2 tip =
+        _layer.GlobalToLocal(target.LocalToGlobal({target.width() * 0.5f, target.height() * 0.5f}));
     _hand->SetXY(tip.x, tip.y - 16 * (1 - press));
     _hand->SetScale(1 - 0.12f * press, 1 - 0.12f * press);
-    const float labelX = std::clamp(tip.x - kLabelWidth * 0.5f, 0.0f, std::max(0.0f, _layer.width() - kLabelWidth));
+    const float labelX =
+        std::clamp(tip.x - kLabelWidth * 0.5f, 0.0f, std::max(0.0f, _layer.width() - kLabelWidth));
     _txt->SetXY(labelX, tip.y - kTipY - 16 - kLabelGap - kLabelHeight);
 }
 

@@ -21,7 +21,8 @@ void AnalysticsCacher::ValidateCache() {
     if (_isValidated) return;
     _isValidated = true;
     ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().OnProcessTicker(); }));
-    engine::Log::Info("analytics cache validated ", engine::Time::realtimeSinceStartup(), " s after start-up");
+    engine::Log::Info("analytics cache validated ", engine::Time::realtimeSinceStartup(),
+                      " s after start-up");
 }
 
 void AnalysticsCacher::OnProcessTicker() {
@@ -29,9 +30,12 @@ void AnalysticsCacher::OnProcessTicker() {
         AnalysticsEvtPair pair;
         bool ok = AnalysticsEvtPair::FromJson(_lstCache.front(), pair);
         _lstCache.pop_front();
-        if (ok) AnalysticsUtil::CollectEventNoCache(pair.nameEvt, pair.dictParams ? &*pair.dictParams : nullptr, pair.typeSdk);
+        if (ok)
+            AnalysticsUtil::CollectEventNoCache(pair.nameEvt, pair.dictParams ? &*pair.dictParams : nullptr,
+                                                pair.typeSdk);
     }
-    if (!_lstCache.empty()) ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().OnProcessTicker(); }));
+    if (!_lstCache.empty())
+        ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().OnProcessTicker(); }));
 }
 
 }  // namespace ThirdSdk

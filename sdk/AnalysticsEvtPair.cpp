@@ -23,7 +23,8 @@ bool AnalysticsEvtPair::FromJson(const std::string& text, AnalysticsEvtPair& out
     out.nameEvt = j["nameEvt"].get<std::string>();
     if (!engine::JsonText::Number(j["typeSdk"], out.typeSdk)) return false;
     out.dictParams.reset();
-    if (j.contains("dictParams") && j["dictParams"].is_object()) out.dictParams = AnalyticsParamsJson::FromJson(j["dictParams"]);
+    if (j.contains("dictParams") && j["dictParams"].is_object())
+        out.dictParams = AnalyticsParamsJson::FromJson(j["dictParams"]);
     return true;
 }
 

@@ -11,11 +11,12 @@ namespace ThirdSdk {
 
 void AnalysticsUtil::Init() {
     _sdk = &ThirdSDK::inst();
-    _arrCollector[0] = Collector([](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendAnalyticsEvent(n, p); });
-    _arrCollector[1] =
-        Collector([](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendFacebookAnalyticsEvent(n, p); });
-    _arrCollector[2] =
-        Collector([](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendSingularAnalyticsEvent(n, p); });
+    _arrCollector[0] =
+        Collector([](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendAnalyticsEvent(n, p); });
+    _arrCollector[1] = Collector(
+        [](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendFacebookAnalyticsEvent(n, p); });
+    _arrCollector[2] = Collector(
+        [](std::string n, const AnalyticsParams* p) { ThirdSDK::inst().SendSingularAnalyticsEvent(n, p); });
     using foundation::LevelEvents;
     LevelEvents::LEVEL_BEGIN -= &AnalysticsUtil::CollectMixGameStart;
     LevelEvents::LEVEL_BEGIN += &AnalysticsUtil::CollectMixGameStart;
@@ -51,7 +52,8 @@ void AnalysticsUtil::CollectEvent(const std::string& strEvent, int typeSdk) {
     Collect(strEvent, nullptr, typeSdk);
 }
 
-void AnalysticsUtil::CollectEventNoCache(const std::string& strEvent, const AnalyticsParams* dictParams, int typeSdk) {
+void AnalysticsUtil::CollectEventNoCache(const std::string& strEvent, const AnalyticsParams* dictParams,
+                                         int typeSdk) {
     if (!_sdk) return;
     Collect(strEvent, dictParams, typeSdk);
 }
@@ -100,7 +102,8 @@ void AnalysticsUtil::CollectZefCross(const std::string& url) {
     SendEventWithLocalParams("from_zefnook");
 }
 
-void AnalysticsUtil::CollectTenjinDeepLink(const std::string& adNetwork, const std::string& campaignName, int cntTry) {
+void AnalysticsUtil::CollectTenjinDeepLink(const std::string& adNetwork, const std::string& campaignName,
+                                           int cntTry) {
     _dictParams.Clear();
     _dictParams.Set("ad_network", adNetwork);
     _dictParams.Set("campaign_name", campaignName);
@@ -110,8 +113,8 @@ void AnalysticsUtil::CollectTenjinDeepLink(const std::string& adNetwork, const s
 }
 
 int64_t AnalysticsUtil::NetState() {
-    return engine::PlatformBridge::inst().CallStatic<int64_t>("android.net.ConnectivityManager", "activeNetworkType",
-                                                              int64_t{0});
+    return engine::PlatformBridge::inst().CallStatic<int64_t>("android.net.ConnectivityManager",
+                                                              "activeNetworkType", int64_t{0});
 }
 
 }  // namespace ThirdSdk

@@ -27,14 +27,16 @@ public:
     static void Init();
     static bool isInit() { return _sdk != nullptr; }
     static void CollectEvent(const std::string& strEvent, int typeSdk);
-    static void CollectEventNoCache(const std::string& strEvent, const AnalyticsParams* dictParams, int typeSdk);
+    static void CollectEventNoCache(const std::string& strEvent, const AnalyticsParams* dictParams,
+                                    int typeSdk);
     static void SendEventWithLocalParams(const std::string& evtName);
 
     static void CollectMixGameStart(int lv);
     static void CollectMixGameEnd(int lv, float duration, bool passed);
     static void CollectFbDeepLink(const std::string& url);
     static void CollectZefCross(const std::string& url);
-    static void CollectTenjinDeepLink(const std::string& adNetwork, const std::string& campaignName, int cntTry);
+    static void CollectTenjinDeepLink(const std::string& adNetwork, const std::string& campaignName,
+                                      int cntTry);
 
     // 0 no network, 1 mobile data, 2 local network.
     static int64_t NetState();

@@ -10,7 +10,8 @@
 
 namespace ThirdSdk {
 
-using AnalyticsValue = std::variant<std::monostate, int64_t, int32_t, uint32_t, double, float, std::string, bool>;
+using AnalyticsValue =
+    std::variant<std::monostate, int64_t, int32_t, uint32_t, double, float, std::string, bool>;
 
 class AnalyticsParams {
 public:

@@ -18,12 +18,18 @@ public:
     // string, int64_t, double, bool and foundation::Bytes are read; any other type answers its default.
     template <class T>
     T GetValue(const std::string& key) {
-        if constexpr (std::is_same_v<T, std::string>) return GetString(key);
-        else if constexpr (std::is_same_v<T, int64_t>) return GetLong(key);
-        else if constexpr (std::is_same_v<T, double>) return GetDouble(key);
-        else if constexpr (std::is_same_v<T, bool>) return GetBool(key);
-        else if constexpr (std::is_same_v<T, foundation::Bytes>) return GetBytes(key);
-        else return T{};
+        if constexpr (std::is_same_v<T, std::string>)
+            return GetString(key);
+        else if constexpr (std::is_same_v<T, int64_t>)
+            return GetLong(key);
+        else if constexpr (std::is_same_v<T, double>)
+            return GetDouble(key);
+        else if constexpr (std::is_same_v<T, bool>)
+            return GetBool(key);
+        else if constexpr (std::is_same_v<T, foundation::Bytes>)
+            return GetBytes(key);
+        else
+            return T{};
     }
 
 protected:

@@ -13,7 +13,9 @@ namespace ThirdSdk {
 
 ENGINE_REGISTER_COMPONENT(ThirdInit);
 
-void ThirdInit::Serialize(engine::Archive& a) { a("initOnStart", initOnStart); }
+void ThirdInit::Serialize(engine::Archive& a) {
+    a("initOnStart", initOnStart);
+}
 
 void ThirdInit::Awake() {
     _isHegemony = true;
@@ -37,8 +39,10 @@ void ThirdInit::Init() {
     _hasInit = true;
     auto& bus = ThirdEvent::inst();
     bus.AddListener(TET_UMP_INIT_COMPLETE, ThirdEventListener(this, &ThirdInit::OnUmpInitCompleteEvent));
-    bus.AddListener(TET_THIRD_SDK_INIT_COMPLETE, ThirdEventListener(this, &ThirdInit::OnThirdInitCompleteEvent));
-    ThirdSDK::inst().Init(ThirdEventMainThread(&foundation::CodePipeline::Push4Invoke), gameObject(), nullptr, false);
+    bus.AddListener(TET_THIRD_SDK_INIT_COMPLETE,
+                    ThirdEventListener(this, &ThirdInit::OnThirdInitCompleteEvent));
+    ThirdSDK::inst().Init(ThirdEventMainThread(&foundation::CodePipeline::Push4Invoke), gameObject(), nullptr,
+                          false);
     AnalysticsUtil::Init();
 }
 

@@ -35,20 +35,28 @@ void ThirdSDK::Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj
     InitInnerSDK(rootObj, banUmp);
 }
 
-void ThirdSDK::InitInnerSDK(engine::GameObject* rootObj, bool banUmp) { InternalSdkManager::inst().Init(rootObj, banUmp); }
+void ThirdSDK::InitInnerSDK(engine::GameObject* rootObj, bool banUmp) {
+    InternalSdkManager::inst().Init(rootObj, banUmp);
+}
 
-void ThirdSDK::OnActive() { InternalSdkManager::inst().OnActive(); }
+void ThirdSDK::OnActive() {
+    InternalSdkManager::inst().OnActive();
+}
 
-void ThirdSDK::Shutdown() { SdkWorker::inst().Stop(); }
+void ThirdSDK::Shutdown() {
+    SdkWorker::inst().Stop();
+}
 
-std::filesystem::path ThirdSDK::AnalyticsLogFolder() { return AnalyticsLog::Folder(); }
+std::filesystem::path ThirdSDK::AnalyticsLogFolder() {
+    return AnalyticsLog::Folder();
+}
 
 void ThirdSDK::CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
-                             const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
-                             double paidValue, const std::string& scene, const std::string& group, int adType,
-                             int paidType) {
-    InternalEventManager::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec, paidValue,
-                                               scene, group, adType, paidType);
+                             const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal,
+                             double loadSec, double paidValue, const std::string& scene,
+                             const std::string& group, int adType, int paidType) {
+    InternalEventManager::inst().CollectAdData(strEvent, source, unit, reason, game, fcnt, ftotal, loadSec,
+                                               paidValue, scene, group, adType, paidType);
 }
 
 void ThirdSDK::AddListener(int32_t eventType, ThirdEventListener listener) {
@@ -72,7 +80,8 @@ void ThirdSDK::SendFacebookAnalyticsEvent(const std::string& name, const Analyti
     FacebookSDK::inst().SendAnalyticsEventDirect(name, params, 0);
 }
 
-void ThirdSDK::SendFacebookAnalyticsValueEvent(const std::string& name, const AnalyticsParams* params, float value) {
+void ThirdSDK::SendFacebookAnalyticsValueEvent(const std::string& name, const AnalyticsParams* params,
+                                               float value) {
     FacebookSDK::inst().SendAnalyticsEventDirect(name, params, value);
 }
 
@@ -80,29 +89,49 @@ void ThirdSDK::SetUserProperty(const std::string& name, const std::string& value
     FirebaseSDK::inst().SetUserProperty(name, value);
 }
 
-void ThirdSDK::SetIgnoreEvent(const std::string& ignoreStr) { CommonManager::inst().SetIgnoreEvent(ignoreStr); }
+void ThirdSDK::SetIgnoreEvent(const std::string& ignoreStr) {
+    CommonManager::inst().SetIgnoreEvent(ignoreStr);
+}
 
 void ThirdSDK::AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec, const std::string& eventName) {
     InternalEventManager::inst().AddAdPaidSentEventParam(checkPaid, limitSec, eventName);
 }
 
-void ThirdSDK::SetAdsLTVThresholdVal(const std::string& text) { InternalEventManager::inst().SetAdsLTVThresholdVal(text); }
+void ThirdSDK::SetAdsLTVThresholdVal(const std::string& text) {
+    InternalEventManager::inst().SetAdsLTVThresholdVal(text);
+}
 
-double ThirdSDK::GetTotalAccumulatePaid() { return InternalEventManager::inst().GetTotalAccumulatePaid(); }
+double ThirdSDK::GetTotalAccumulatePaid() {
+    return InternalEventManager::inst().GetTotalAccumulatePaid();
+}
 
-void ThirdSDK::UpdateGameTotalTime(int64_t seconds) { GoogleCloudManager::inst().UpdateGameTotalTime(seconds); }
+void ThirdSDK::UpdateGameTotalTime(int64_t seconds) {
+    GoogleCloudManager::inst().UpdateGameTotalTime(seconds);
+}
 
-void ThirdSDK::SetRemoteConfig(const RemoteConfigDict& defaults) { GetRemoteConfigInterface().SetDefault(defaults); }
+void ThirdSDK::SetRemoteConfig(const RemoteConfigDict& defaults) {
+    GetRemoteConfigInterface().SetDefault(defaults);
+}
 
-bool ThirdSDK::HasRemoteConfig(const std::string& key) { return GetRemoteConfigInterface().Contains(key); }
+bool ThirdSDK::HasRemoteConfig(const std::string& key) {
+    return GetRemoteConfigInterface().Contains(key);
+}
 
-IZefFirebaseRemoteConfig& ThirdSDK::GetRemoteConfigInterface() { return FirebaseSDK::inst().GetRemoteConfigInterface(); }
+IZefFirebaseRemoteConfig& ThirdSDK::GetRemoteConfigInterface() {
+    return FirebaseSDK::inst().GetRemoteConfigInterface();
+}
 
-void ThirdSDK::GetFirebaseInstanceId() { FirebaseSDK::inst().GetFirebaseInstanceId(); }
+void ThirdSDK::GetFirebaseInstanceId() {
+    FirebaseSDK::inst().GetFirebaseInstanceId();
+}
 
-bool ThirdSDK::IsFirebaseAvailable() { return FirebaseSDK::inst().IsFirebaseAvailable(); }
+bool ThirdSDK::IsFirebaseAvailable() {
+    return FirebaseSDK::inst().IsFirebaseAvailable();
+}
 
-std::shared_ptr<IZefFirebaseAuth> ThirdSDK::GetAuthInterface() { return FirebaseSDK::inst().GetAuthInterface(); }
+std::shared_ptr<IZefFirebaseAuth> ThirdSDK::GetAuthInterface() {
+    return FirebaseSDK::inst().GetAuthInterface();
+}
 
 std::shared_ptr<IZefFirebaseFirestore> ThirdSDK::GetFirebaseFirestoreInterface() {
     return FirebaseSDK::inst().GetFirestoreInterface();
@@ -116,25 +145,51 @@ std::shared_ptr<IZefFirebaseStorage> ThirdSDK::CreateFirebaseStorageInterface() 
     return FirebaseSDK::inst().CreateFirebaseStorageInterface();
 }
 
-void ThirdSDK::Share(const std::string& contentURL, const std::string& contentTitle, const std::string& contentDescription,
-                     const std::string& photoURL) {
+void ThirdSDK::Share(const std::string& contentURL, const std::string& contentTitle,
+                     const std::string& contentDescription, const std::string& photoURL) {
     FacebookSDK::inst().Share(contentURL, contentTitle, contentDescription, photoURL);
 }
 
-void ThirdSDK::Invite(const std::string& message) { FacebookSDK::inst().Invite(message); }
+void ThirdSDK::Invite(const std::string& message) {
+    FacebookSDK::inst().Invite(message);
+}
 
-std::string ThirdSDK::GetCurCountryCode() { return CommonManager::inst().GetCurCountryCode(); }
-std::string ThirdSDK::GetCurFixedCountryCode() { return CommonManager::inst().GetCurFixedCountryCode(); }
-std::string ThirdSDK::GetAdvertisingId() { return CommonManager::inst().GetAdvertisingId(); }
-std::string ThirdSDK::GetOSVersion() { return CommonManager::inst().GetOSVersion(); }
-std::string ThirdSDK::GetOSBuild() { return CommonManager::inst().GetOSBuild(); }
-std::string ThirdSDK::GetAppVersionCode() { return CommonManager::inst().GetAppVersionCode(); }
-uint32_t ThirdSDK::utcInstallTime() { return CommonManager::inst().utcInstallTime(); }
-bool ThirdSDK::is1stInstall() { return CommonManager::inst().is1stInstall(); }
-std::string ThirdSDK::installCountry() { return CommonManager::inst().installCountry(); }
-uint32_t ThirdSDK::GetUtcSecond() { return CommonManager::inst().GetUtcSecond(); }
-bool ThirdSDK::HasBangs() { return CommonManager::inst().HasBangs(); }
-int ThirdSDK::GetBangsHeight() { return CommonManager::inst().GetBangsHeight(); }
+std::string ThirdSDK::GetCurCountryCode() {
+    return CommonManager::inst().GetCurCountryCode();
+}
+std::string ThirdSDK::GetCurFixedCountryCode() {
+    return CommonManager::inst().GetCurFixedCountryCode();
+}
+std::string ThirdSDK::GetAdvertisingId() {
+    return CommonManager::inst().GetAdvertisingId();
+}
+std::string ThirdSDK::GetOSVersion() {
+    return CommonManager::inst().GetOSVersion();
+}
+std::string ThirdSDK::GetOSBuild() {
+    return CommonManager::inst().GetOSBuild();
+}
+std::string ThirdSDK::GetAppVersionCode() {
+    return CommonManager::inst().GetAppVersionCode();
+}
+uint32_t ThirdSDK::utcInstallTime() {
+    return CommonManager::inst().utcInstallTime();
+}
+bool ThirdSDK::is1stInstall() {
+    return CommonManager::inst().is1stInstall();
+}
+std::string ThirdSDK::installCountry() {
+    return CommonManager::inst().installCountry();
+}
+uint32_t ThirdSDK::GetUtcSecond() {
+    return CommonManager::inst().GetUtcSecond();
+}
+bool ThirdSDK::HasBangs() {
+    return CommonManager::inst().HasBangs();
+}
+int ThirdSDK::GetBangsHeight() {
+    return CommonManager::inst().GetBangsHeight();
+}
 
 void ThirdSDK::RequestIDFAPermission(engine::GameObject*) {
     ThirdEvent::inst().SendEvent(TET_IDFA_PERMISSION_REQ_COMPLETE, false);
@@ -144,20 +199,26 @@ void ThirdSDK::RequestUmpConsent(foundation::Action consentResponse) {
     CommonManager::inst().RequestUmpConsent(std::move(consentResponse));
 }
 
-void ThirdSDK::ScheduleNotification(int id, std::time_t when, const std::string& title, const std::string& text) {
+void ThirdSDK::ScheduleNotification(int id, std::time_t when, const std::string& title,
+                                    const std::string& text) {
     UTNotificationsManager::inst().ScheduleNotification(id, when, title, text, -1);
 }
 
-void ThirdSDK::ScheduleNotification(int id, int inSeconds, const std::string& title, const std::string& text) {
+void ThirdSDK::ScheduleNotification(int id, int inSeconds, const std::string& title,
+                                    const std::string& text) {
     UTNotificationsManager::inst().ScheduleNotification(id, inSeconds, title, text, -1);
 }
 
-void ThirdSDK::CancelNotification(int id) { UTNotificationsManager::inst().CancelNotification(id); }
+void ThirdSDK::CancelNotification(int id) {
+    UTNotificationsManager::inst().CancelNotification(id);
+}
 
 void ThirdSDK::SetUMengConfig(const std::string& appKey, const std::string& channelId) {
     UMengManager::inst().SetConfig(appKey, channelId);
 }
-void ThirdSDK::SetBuglyConfig(const std::string& appId) { BuglyManager::inst().SetConfig(appId); }
+void ThirdSDK::SetBuglyConfig(const std::string& appId) {
+    BuglyManager::inst().SetConfig(appId);
+}
 void ThirdSDK::SetAppsFlyerConfig(const std::string& key, const std::string& appId) {
     AppsFlyerManager::inst().SetConfig(key, appId);
 }
@@ -167,12 +228,18 @@ void ThirdSDK::SetAppsFlyerCheckEventCallback(CheckSendAnalyticsEventCallback cb
 void ThirdSDK::SetKochavaConfig(const std::string& appGuid, bool needGetAttr) {
     KochavaManager::inst().SetConfig(appGuid, needGetAttr);
 }
-void ThirdSDK::SetTenjinConfig(const std::string& apiKey) { TenjinManager::inst().SetConfig(apiKey); }
-void ThirdSDK::SetAdjustConfig(const std::string& appToken) { AdjustManager::inst().SetConfig(appToken); }
-void ThirdSDK::SetGoogleCloudConfig(const std::string& userId, const std::string& version, float sendInterval) {
+void ThirdSDK::SetTenjinConfig(const std::string& apiKey) {
+    TenjinManager::inst().SetConfig(apiKey);
+}
+void ThirdSDK::SetAdjustConfig(const std::string& appToken) {
+    AdjustManager::inst().SetConfig(appToken);
+}
+void ThirdSDK::SetGoogleCloudConfig(const std::string& userId, const std::string& version,
+                                    float sendInterval) {
     GoogleCloudManager::inst().SetConfig(userId, version, sendInterval);
 }
-void ThirdSDK::SetSrarkConfig(const std::string& appId, const std::string& secret, const std::string& version) {
+void ThirdSDK::SetSrarkConfig(const std::string& appId, const std::string& secret,
+                              const std::string& version) {
     StarkSDKManager::inst().SetConfig(appId, secret, version);
 }
 

@@ -15,11 +15,11 @@
 #include "foundation/core/DelegateDef.h"
 #include "foundation/core/SingletonBase.h"
 #include "sdk/AnalyticsParams.h"
+#include "sdk/IZefFirebaseRemoteConfig.h"
 #include "sdk/PurchasePriceInfo.h"
 #include "sdk/RemoteConfigValue.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/ThirdThread.h"
-#include "sdk/IZefFirebaseRemoteConfig.h"
 
 namespace engine {
 class GameObject;
@@ -44,8 +44,8 @@ public:
     static ThirdSDK& inst();
 
     // Life cycle. Init binds the hand-off, starts the SDK worker thread and runs the start-up.
-    void Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj, foundation::DelegateDef::calleeInt fetchGameLv,
-              bool banUmp);
+    void Init(ThirdEventMainThread mainThread, engine::GameObject* rootObj,
+              foundation::DelegateDef::calleeInt fetchGameLv, bool banUmp);
     void InitInnerSDK(engine::GameObject* rootObj, bool banUmp);
     void OnActive();
     // Joins the SDK worker after it has written every logged event; the layer's one explicit ending.
@@ -117,8 +117,8 @@ public:
     bool HasLoggedin() { return false; }
 
     // Social.
-    void Share(const std::string& contentURL, const std::string& contentTitle, const std::string& contentDescription,
-               const std::string& photoURL);
+    void Share(const std::string& contentURL, const std::string& contentTitle,
+               const std::string& contentDescription, const std::string& photoURL);
     void Invite(const std::string& message);
 
     // Store (no store is wired).

@@ -2,11 +2,11 @@
 
 #include <thread>
 
-#include "startup/ABConfig.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "foundation/assets/LoaderCluster.h"
 #include "foundation/time/CodePipeline.h"
+#include "startup/ABConfig.h"
 #include "ui/framework/UIABandleProxy.h"
 #include "ui/framework/UIPackageName.h"
 #include "ui/framework/UITool.h"

@@ -6,16 +6,18 @@
 #include <type_traits>
 #include <variant>
 
-#include "startup/RmtCfgDef.h"
 #include "foundation/core/SingletonBase.h"
-#include "sdk/ThirdSDK.h"
 #include "sdk/IZefFirebaseRemoteConfig.h"
+#include "sdk/ThirdSDK.h"
+#include "startup/RmtCfgDef.h"
 
 namespace app {
 
 class RmtCfg : public foundation::SingletonBase<RmtCfg> {
 public:
-    static std::string FormatKey(const std::string& key, bool fixPlatform) { return (fixPlatform ? "and_" : "") + key; }
+    static std::string FormatKey(const std::string& key, bool fixPlatform) {
+        return (fixPlatform ? "and_" : "") + key;
+    }
 
     // From the SDK layer's remote configuration.
     template <class T>
@@ -43,14 +45,17 @@ private:
         return std::visit(
             [](const auto& v) -> T {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, V>) return v;
+                if constexpr (std::is_same_v<T, V>)
+                    return v;
                 else if constexpr (std::is_integral_v<T> && std::is_floating_point_v<V>)
                     return v >= static_cast<V>(std::numeric_limits<T>::min()) &&
                                    v < static_cast<V>(std::numeric_limits<T>::max()) + 1
                                ? static_cast<T>(v)
                                : T{};
-                else if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<V>) return static_cast<T>(v);
-                else return T{};
+                else if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<V>)
+                    return static_cast<T>(v);
+                else
+                    return T{};
             },
             value);
     }

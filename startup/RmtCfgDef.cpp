@@ -1,9 +1,9 @@
 #include "startup/RmtCfgDef.h"
 
-#include "startup/RmtCfgKey.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "startup/RmtCfgKey.h"
 
 namespace app {
 

@@ -21,9 +21,11 @@ void IAPCenter::Init() {
     _hasInit = true;
     InitControl();
     SetIsNoAd(engine::PlayerPrefs::GetInt(app::PrefsDef::HAS_BUY_NO_AD, 0) == 1, true);
-    const std::vector<std::string> consumable(IAPProductId::COIN_ID_LIST.begin(), IAPProductId::COIN_ID_LIST.end());
-    const std::vector<std::string> subscription = {IAPProductId::SUBSCRIPTION_WEEK, IAPProductId::SUBSCRIPTION_MONTH,
-                                                   IAPProductId::SUBSCRIPTION_YEAR, IAPProductId::SUBSCRIPTION_YEAR_7};
+    const std::vector<std::string> consumable(IAPProductId::COIN_ID_LIST.begin(),
+                                              IAPProductId::COIN_ID_LIST.end());
+    const std::vector<std::string> subscription = {
+        IAPProductId::SUBSCRIPTION_WEEK, IAPProductId::SUBSCRIPTION_MONTH, IAPProductId::SUBSCRIPTION_YEAR,
+        IAPProductId::SUBSCRIPTION_YEAR_7};
     ThirdSdk::ThirdSDK::inst().InitStorePurchase(consumable, {}, subscription);
 }
 
@@ -31,8 +33,10 @@ void IAPCenter::InitControl() {
     auto& bus = ThirdSdk::ThirdEvent::inst();
     bus.AddListener(ThirdSdk::TET_IAP_SUBSCRIPTION_UPDATE,
                     ThirdSdk::ThirdEventListener(this, &IAPCenter::OnSubscriptionInfoUpdate));
-    bus.AddListener(ThirdSdk::TET_IAP_PURCHASE_FAILED, ThirdSdk::ThirdEventListener(this, &IAPCenter::OnIAPPurchaseFail));
-    bus.AddListener(ThirdSdk::TET_IAP_PURCHASE, ThirdSdk::ThirdEventListener(this, &IAPCenter::OnIAPProcessComplete));
+    bus.AddListener(ThirdSdk::TET_IAP_PURCHASE_FAILED,
+                    ThirdSdk::ThirdEventListener(this, &IAPCenter::OnIAPPurchaseFail));
+    bus.AddListener(ThirdSdk::TET_IAP_PURCHASE,
+                    ThirdSdk::ThirdEventListener(this, &IAPCenter::OnIAPProcessComplete));
 }
 
 void IAPCenter::SetIsNoAd(bool value, bool isInit) {

@@ -17,7 +17,8 @@ struct IAPProductId {
     static constexpr const char* COIN_5 = "cn.dunmore.game.brickfall.coin_20000";
     static constexpr const char* COIN_6 = "cn.dunmore.game.brickfall.coin_100000";
 
-    static constexpr std::array<const char*, 6> COIN_ID_LIST = {COIN_1, COIN_2, COIN_3, COIN_4, COIN_5, COIN_6};
+    static constexpr std::array<const char*, 6> COIN_ID_LIST = {COIN_1, COIN_2, COIN_3,
+                                                                COIN_4, COIN_5, COIN_6};
     static constexpr std::array<const char*, 3> SUB_ID_LIST = {SUBSCRIPTION_WEEK, SUBSCRIPTION_MONTH,
                                                                SUBSCRIPTION_YEAR_7};
     static constexpr std::array<int32_t, 3> FREE_TRIAL_DAYS = {3, 3, 7};

@@ -28,15 +28,19 @@ uint32_t ParseExpiry(const std::string& text) {
 }  // namespace
 
 StoreModel::StoreModel()
-    : _subscriptionExpireTime(ParseExpiry(engine::PlayerPrefs::GetString(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME, "0"))) {}
+    : _subscriptionExpireTime(
+          ParseExpiry(engine::PlayerPrefs::GetString(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME, "0"))) {}
 
-bool StoreModel::subscribed() const { return foundation::TimeUtils::UtcSecond() < _subscriptionExpireTime; }
+bool StoreModel::subscribed() const {
+    return foundation::TimeUtils::UtcSecond() < _subscriptionExpireTime;
+}
 
 foundation::DateTime StoreModel::subscriptionExpireDate() const {
     return foundation::TimeUtils::FromEpochSeconds(_subscriptionExpireTime);
 }
 
-void StoreModel::UpdateSubscriptionInfo(const std::vector<ThirdSdk::PurchaseSubscriptData>* lstSubscriptionInfo) {
+void StoreModel::UpdateSubscriptionInfo(
+    const std::vector<ThirdSdk::PurchaseSubscriptData>* lstSubscriptionInfo) {
     if (!lstSubscriptionInfo || lstSubscriptionInfo->empty()) return;
     for (const ThirdSdk::PurchaseSubscriptData& entry : *lstSubscriptionInfo) {
         if (SubInfoCache::IsSubExpired(&entry)) continue;
@@ -52,7 +56,8 @@ void StoreModel::DevExpire() {
 }
 
 void StoreModel::Store() {
-    engine::PlayerPrefs::SetString(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME, std::to_string(_subscriptionExpireTime));
+    engine::PlayerPrefs::SetString(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME,
+                                   std::to_string(_subscriptionExpireTime));
     // A bought entitlement must survive a kill right after the purchase.
     engine::PlayerPrefs::Save();
 }

@@ -11,7 +11,9 @@ std::optional<DailyData> DailyData::FetchCache(std::string* error) {
     return foundation::PrefsJsonUtil::GetObject<DailyData>(PrefsDef::DAILY_RESET, error);
 }
 
-void DailyData::Save(const DailyData& data) { foundation::PrefsJsonUtil::SetObject(PrefsDef::DAILY_RESET, data); }
+void DailyData::Save(const DailyData& data) {
+    foundation::PrefsJsonUtil::SetObject(PrefsDef::DAILY_RESET, data);
+}
 
 void DailyData::Reset(int deltaDays) {
     // A stored day near the limit stays there rather than wrapping to a negative day.

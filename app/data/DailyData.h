@@ -8,10 +8,10 @@
 namespace app {
 
 struct DailyData {
-    int LoginDay = 1;          // calendar days since the record was made, plus one
-    uint32_t LastLoginUtc = 0; // UTC second of the last reset
-    int JoinGameCnt = 0;       // games joined today
-    int HasSign = 0;           // > 0 once today's sign-in was taken
+    int LoginDay = 1;           // calendar days since the record was made, plus one
+    uint32_t LastLoginUtc = 0;  // UTC second of the last reset
+    int JoinGameCnt = 0;        // games joined today
+    int HasSign = 0;            // > 0 once today's sign-in was taken
 
     template <class V>
     void Fields(V& v) {

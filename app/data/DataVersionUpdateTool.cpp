@@ -16,7 +16,8 @@ void DataVersionUpdateTool::AddStep(int number, foundation::DelegateDef::calleeV
 }
 
 void DataVersionUpdateTool::DoDataUpdate() {
-    if (!PlayerPrefs::HasKey(PrefsDef::DATA_UPDATE_VERSION)) PlayerPrefs::SetInt(PrefsDef::DATA_UPDATE_VERSION, DefaultNumber);
+    if (!PlayerPrefs::HasKey(PrefsDef::DATA_UPDATE_VERSION))
+        PlayerPrefs::SetInt(PrefsDef::DATA_UPDATE_VERSION, DefaultNumber);
     int version = PlayerPrefs::GetInt(PrefsDef::DATA_UPDATE_VERSION, DefaultNumber);
     // A copy: a step may register further steps.
     std::vector<UpdateStruct> steps = _lstUpdateStructs;

@@ -19,10 +19,18 @@ public:
     static uint32_t ToUtcSecond(const DateTime& t) { return foundation::TimeUtils::ToUtcSecond(t); }
     // Whole milliseconds since 1970-01-01 00:00 UTC.
     static double ToUtcMilliSecond(const DateTime& t);
-    static uint32_t ToUtcSecond(std::string_view timeDec) { return foundation::TimeUtils::ToUtcSecond(timeDec); }
-    static DateTime FromStrTimeDec(std::string_view timeDec) { return foundation::TimeUtils::FromStrTimeDec(timeDec); }
-    static bool TodayInRange(const DateTime& b, const DateTime& e) { return foundation::TimeUtils::TodayInRange(b, e); }
-    static bool TodayInRange(std::string_view b, std::string_view e) { return foundation::TimeUtils::TodayInRange(b, e); }
+    static uint32_t ToUtcSecond(std::string_view timeDec) {
+        return foundation::TimeUtils::ToUtcSecond(timeDec);
+    }
+    static DateTime FromStrTimeDec(std::string_view timeDec) {
+        return foundation::TimeUtils::FromStrTimeDec(timeDec);
+    }
+    static bool TodayInRange(const DateTime& b, const DateTime& e) {
+        return foundation::TimeUtils::TodayInRange(b, e);
+    }
+    static bool TodayInRange(std::string_view b, std::string_view e) {
+        return foundation::TimeUtils::TodayInRange(b, e);
+    }
 };
 
 }  // namespace app

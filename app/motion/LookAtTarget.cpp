@@ -17,10 +17,12 @@ void LookAtTarget::LookAt(engine::Transform* target, engine::Vector3 up) {
 void LookAtTarget::LookAt(engine::Transform* target, engine::Vector3 up, float duration) {
     if (!target) return;
     engine::Ref<engine::Transform> to(target);
-    engine::Tweens::LookAt(transform(), target->position(), duration, up).SetTarget(this).OnComplete([this, to, up] {
-        _target = to;
-        _up = up;
-    });
+    engine::Tweens::LookAt(transform(), target->position(), duration, up)
+        .SetTarget(this)
+        .OnComplete([this, to, up] {
+            _target = to;
+            _up = up;
+        });
 }
 
 void LookAtTarget::LateUpdate() {

@@ -11,7 +11,8 @@ using engine::Tweens;
 
 ENGINE_REGISTER_COMPONENT(Mover);
 
-void Mover::MoveTo(engine::Transform* target, float duration, engine::Ease ease, foundation::Action onMoveOver) {
+void Mover::MoveTo(engine::Transform* target, float duration, engine::Ease ease,
+                   foundation::Action onMoveOver) {
     _startPos = transform()->position();
     engine::Ref<engine::Transform> to(target);
     _lastTargetPos = target ? target->position() : _startPos;
@@ -30,11 +31,14 @@ void Mover::MoveTo(engine::Vector3 pos, float duration, engine::Ease ease, found
     });
 }
 
-void Mover::MoveToByCurvePath(const std::vector<engine::Vector3>& path, engine::PathType pathType, float duration,
-                              engine::Ease ease, foundation::Action onMoveOver) {
-    Tweens::Path(transform(), path, duration, pathType, 10).SetEase(ease).SetTarget(this).OnComplete([onMoveOver] {
-        if (onMoveOver) onMoveOver();
-    });
+void Mover::MoveToByCurvePath(const std::vector<engine::Vector3>& path, engine::PathType pathType,
+                              float duration, engine::Ease ease, foundation::Action onMoveOver) {
+    Tweens::Path(transform(), path, duration, pathType, 10)
+        .SetEase(ease)
+        .SetTarget(this)
+        .OnComplete([onMoveOver] {
+            if (onMoveOver) onMoveOver();
+        });
 }
 
 }  // namespace app

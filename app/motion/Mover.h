@@ -16,11 +16,13 @@ public:
     // Each step goes the eased share of the way from the start to where the target is then. A target
     // destroyed on the way leaves the move heading for where it was last seen; onMoveOver still comes,
     // because callers finish their work there (a pooled object goes back, a sequence goes on).
-    void MoveTo(engine::Transform* target, float duration, engine::Ease ease, foundation::Action onMoveOver = nullptr);
-    void MoveTo(engine::Vector3 pos, float duration, engine::Ease ease, foundation::Action onMoveOver = nullptr);
+    void MoveTo(engine::Transform* target, float duration, engine::Ease ease,
+                foundation::Action onMoveOver = nullptr);
+    void MoveTo(engine::Vector3 pos, float duration, engine::Ease ease,
+                foundation::Action onMoveOver = nullptr);
     // Full 3D, open path, 10 samples per segment.
-    void MoveToByCurvePath(const std::vector<engine::Vector3>& path, engine::PathType pathType, float duration,
-                           engine::Ease ease, foundation::Action onMoveOver = nullptr);
+    void MoveToByCurvePath(const std::vector<engine::Vector3>& path, engine::PathType pathType,
+                           float duration, engine::Ease ease, foundation::Action onMoveOver = nullptr);
 
 private:
     engine::Vector3 _startPos;

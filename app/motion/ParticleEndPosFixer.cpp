@@ -40,7 +40,8 @@ void ParticleEndPosFixer::FixedUpdate() {
         p.position = free + (end - free) * d;
         p.angularVelocity = 0;
     }
-    _tgtPs->SetParticles(std::span<const engine::Particle>(_arrParticle.data(), static_cast<size_t>(_cntCurParticles)));
+    _tgtPs->SetParticles(
+        std::span<const engine::Particle>(_arrParticle.data(), static_cast<size_t>(_cntCurParticles)));
 }
 
 void ParticleEndPosFixer::Serialize(engine::Archive& a) {

@@ -21,6 +21,8 @@ void PositionFollower::LateUpdate() {
     if (_target) transform()->setPosition(_target->position() + _offset);
 }
 
-void PositionFollower::Serialize(engine::Archive& a) { a("_target", _target); }
+void PositionFollower::Serialize(engine::Archive& a) {
+    a("_target", _target);
+}
 
 }  // namespace app

@@ -46,7 +46,9 @@ void PositionShaker::StartShake(float duration, Vector3 strength) {
     _shakeTween.OnComplete([this] { _shakeTween = engine::Tween(); });
 }
 
-void PositionShaker::OnDestroy() { _shakeTween.Kill(false); }
+void PositionShaker::OnDestroy() {
+    _shakeTween.Kill(false);
+}
 
 void PositionShaker::Serialize(engine::Archive& a) {
     a("_defalutShakeDuraiotn", _defalutShakeDuraiotn);

@@ -14,13 +14,15 @@ ENGINE_REGISTER_COMPONENT(Rotater);
 void Rotater::RotateTo(engine::Transform* target, float duration, engine::Ease ease) {
     _startRotation = transform()->rotation();
     engine::Ref<engine::Transform> to(target);
-    Tweens::Float(0, 1, duration, [this, to](float mix) {
-        if (!to) return;
-        float m = engine::Mathf::Clamp01(mix);
-        Quaternion a = _startRotation, b = to->rotation();
-        Quaternion q(a.x + (b.x - a.x) * m, a.y + (b.y - a.y) * m, a.z + (b.z - a.z) * m, a.w + (b.w - a.w) * m);
-        transform()->setRotation(q.normalized());
-    })
+    Tweens::Float(0, 1, duration,
+                  [this, to](float mix) {
+                      if (!to) return;
+                      float m = engine::Mathf::Clamp01(mix);
+                      Quaternion a = _startRotation, b = to->rotation();
+                      Quaternion q(a.x + (b.x - a.x) * m, a.y + (b.y - a.y) * m, a.z + (b.z - a.z) * m,
+                                   a.w + (b.w - a.w) * m);
+                      transform()->setRotation(q.normalized());
+                  })
         .SetEase(ease)
         .SetTarget(this)
         .OnComplete([this, to] {
@@ -29,7 +31,9 @@ void Rotater::RotateTo(engine::Transform* target, float duration, engine::Ease e
 }
 
 void Rotater::RotateTo(Quaternion rotation, float duration, engine::Ease ease) {
-    Tweens::Rotate(transform(), rotation, duration).SetEase(ease).SetTarget(this).OnComplete([this] { OnRotateOver(); });
+    Tweens::Rotate(transform(), rotation, duration).SetEase(ease).SetTarget(this).OnComplete([this] {
+        OnRotateOver();
+    });
 }
 
 void Rotater::AddRotateOver(const foundation::Action& a) {

@@ -27,7 +27,9 @@ void ScaleShaker::Shake(float duration, float strength, bool isForceReplay) {
     _shakeTween.SetAutoKill(true).OnKill([this] { _shakeTween = engine::TweenSequence(); });
 }
 
-void ScaleShaker::OnDestroy() { _shakeTween.Kill(false); }
+void ScaleShaker::OnDestroy() {
+    _shakeTween.Kill(false);
+}
 
 void ScaleShaker::Serialize(engine::Archive& a) {
     a("_defalutShakeDuraiotn", _defalutShakeDuraiotn);

@@ -4,7 +4,8 @@
 
 namespace app {
 
-engine::Transform* TransformExtension::FindChildRecursive(engine::Transform* transform, std::string_view name) {
+engine::Transform* TransformExtension::FindChildRecursive(engine::Transform* transform,
+                                                          std::string_view name) {
     if (!transform) return nullptr;
     engine::Transform* found = nullptr;
     _transformCache.push_back(transform);

@@ -49,12 +49,15 @@ std::optional<WavData> ReadWav(const std::string& file) {
         return std::nullopt;
     }
     std::string error;
-    auto wav = WavReader::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), error);
+    auto wav =
+        WavReader::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), error);
     if (!wav) Log::Error("malformed WAV \"", file, "\": ", error);
     return wav;
 }
 
-std::string ClipName(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+std::string ClipName(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {

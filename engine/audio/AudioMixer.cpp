@@ -208,8 +208,10 @@ void AudioMixer::Play(Voice v) {
     std::lock_guard lock(mutex_);
     Slot* s = Find(v);
     if (!s || !s->clip) return;
-    if (s->playing) s->position = 0;
-    else s->gainL = s->gainR = -1.0f;
+    if (s->playing)
+        s->position = 0;
+    else
+        s->gainL = s->gainR = -1.0f;
     s->playing = true;
     s->paused = false;
 }
@@ -301,7 +303,8 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
     const float tr = gain * std::min(1.0f, 1.0f + s.pan);
     const float fromL = v.gainL < 0 ? tl : v.gainL, fromR = v.gainR < 0 ? tr : v.gainR;
     // The glide ends on the run's last frame.
-    const float dl = (tl - fromL) / static_cast<float>(frames), dr = (tr - fromR) / static_cast<float>(frames);
+    const float dl = (tl - fromL) / static_cast<float>(frames),
+                dr = (tr - fromR) / static_cast<float>(frames);
     v.gainL = tl;
     v.gainR = tr;
     const bool audible = out && (tl > 0.0f || tr > 0.0f || fromL > 0.0f || fromR > 0.0f);
@@ -317,9 +320,11 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
             const float k = static_cast<float>(done + 1);
             const float gl = fromL + dl * k, gr = fromR + dr * k;
             if (clip.channels() == 2)
-                RenderFrames<true>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done, run);
+                RenderFrames<true>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done,
+                                   run);
             else
-                RenderFrames<false>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done, run);
+                RenderFrames<false>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done,
+                                    run);
         }
         pos += step * run;
         done += run;
@@ -334,7 +339,9 @@ void AudioMixer::Mix(float* out, int frames) {
     Run(out, frames);
 }
 
-void AudioMixer::Advance(int frames) { Run(nullptr, frames); }
+void AudioMixer::Advance(int frames) {
+    Run(nullptr, frames);
+}
 
 void AudioMixer::Run(float* out, int frames) {
     if (frames <= 0) return;
@@ -349,8 +356,10 @@ void AudioMixer::MoveDucks(int frames) {
     for (int i = 0; i < groupCount_; ++i) {
         Group& g = groups_[i];
         const float target = g.duckHold > 0 ? g.duckTarget : 1.0f;
-        if (g.duck > target) g.duck = std::max(target, g.duck - kDuckAttackPerSecond * seconds);
-        else g.duck = std::min(target, g.duck + kDuckReleasePerSecond * seconds);
+        if (g.duck > target)
+            g.duck = std::max(target, g.duck - kDuckAttackPerSecond * seconds);
+        else
+            g.duck = std::min(target, g.duck + kDuckReleasePerSecond * seconds);
         g.duckHold = std::max<int64_t>(g.duckHold - frames, 0);
     }
 }

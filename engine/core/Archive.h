@@ -94,8 +94,8 @@ public:
             auto it = node_.find(key);
             if (it == node_.end()) return;
             if (!Read(*it, value, key)) {
-                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(), ", found ",
-                           JsonText::Shown(*it));
+                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(),
+                               ", found ", JsonText::Shown(*it));
             }
         } else {
             Write(node_[key], value);
@@ -105,14 +105,22 @@ public:
 private:
     template <class T>
     static const char* Expected() {
-        if constexpr (std::is_same_v<T, bool>) return "a bool";
-        else if constexpr (std::is_floating_point_v<T>) return "a finite number in range";
-        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return "a whole number in range";
-        else if constexpr (std::is_same_v<T, std::string>) return "a string";
-        else if constexpr (detail::IsVector<T>::value) return "a list";
-        else if constexpr (detail::IsRef<T>::value) return "a reference {\"ref\": path}";
-        else if constexpr (detail::IsShared<T>::value) return "a resource path";
-        else return "an object";
+        if constexpr (std::is_same_v<T, bool>)
+            return "a bool";
+        else if constexpr (std::is_floating_point_v<T>)
+            return "a finite number in range";
+        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+            return "a whole number in range";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "a string";
+        else if constexpr (detail::IsVector<T>::value)
+            return "a list";
+        else if constexpr (detail::IsRef<T>::value)
+            return "a reference {\"ref\": path}";
+        else if constexpr (detail::IsShared<T>::value)
+            return "a resource path";
+        else
+            return "an object";
     }
 
     bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
@@ -196,7 +204,8 @@ private:
             if (!j.is_string()) return false;
             std::string path = j.get<std::string>();
             v = Resources::Load<A>(path);
-            if (!v) Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
+            if (!v)
+                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
             return true;
         } else if constexpr (detail::HasSerialize<T>::value) {
             if (!j.is_object()) return false;
@@ -232,7 +241,8 @@ private:
                 return;
             }
             *slot = ResolveRef<U>(g);
-            if (!*slot) Log::ErrorOnce(ctx->source(), ": ", where, ": object \"", path, "\" has no such component");
+            if (!*slot)
+                Log::ErrorOnce(ctx->source(), ": ", where, ": object \"", path, "\" has no such component");
         });
         return true;
     }

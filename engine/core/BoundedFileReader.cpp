@@ -128,14 +128,16 @@ BoundedFileReader::Result BoundedFileReader::ReadTail(const std::filesystem::pat
     return ReadFrom(fd.get(), file, start, maxBytes);
 }
 
-std::optional<std::string> BoundedFileReader::ReadOrLog(const std::filesystem::path& file, std::size_t maxBytes) {
+std::optional<std::string> BoundedFileReader::ReadOrLog(const std::filesystem::path& file,
+                                                        std::size_t maxBytes) {
     Result r = Read(file, maxBytes);
     if (r.ok()) return std::move(r.text);
     if (r.status != Status::Missing) Log::Error("cannot read ", r.error);
     return std::nullopt;
 }
 
-bool BoundedFileReader::ForEachLine(const std::filesystem::path& file, std::size_t maxBytes, std::size_t maxLineBytes,
+bool BoundedFileReader::ForEachLine(const std::filesystem::path& file, std::size_t maxBytes,
+                                    std::size_t maxLineBytes,
                                     const std::function<void(std::string_view, long long)>& onLine,
                                     std::size_t& longLines, std::string& error) {
     int raw = -1;

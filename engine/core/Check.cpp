@@ -16,12 +16,14 @@ namespace {
 const std::thread::id kMainThread = std::this_thread::get_id();
 }  // namespace
 
-bool Check::OnMainThread() { return std::this_thread::get_id() == kMainThread; }
+bool Check::OnMainThread() {
+    return std::this_thread::get_id() == kMainThread;
+}
 
 bool Check::Failed(const char* file, int line, const char* condition, std::string_view what) {
     if constexpr (aborts()) {
-        std::fprintf(stderr, "%s:%d: check failed: %s (%.*s)\n", file, line, condition, static_cast<int>(what.size()),
-                     what.data());
+        std::fprintf(stderr, "%s:%d: check failed: %s (%.*s)\n", file, line, condition,
+                     static_cast<int>(what.size()), what.data());
         std::fflush(stderr);
         std::abort();
     }

@@ -32,5 +32,6 @@ public:
 
 // For the entry points a worker thread could reach by mistake: the object store, the UI stage, the
 // windows, the preferences and the SDK facade are the main thread's alone.
-#define ENGINE_CHECK_MAIN_THREAD() \
-    ENGINE_CHECK(::engine::Check::OnMainThread(), "called off the main thread; post it to the main thread instead")
+#define ENGINE_CHECK_MAIN_THREAD()                \
+    ENGINE_CHECK(::engine::Check::OnMainThread(), \
+                 "called off the main thread; post it to the main thread instead")

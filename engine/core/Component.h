@@ -35,11 +35,16 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Hooks. "Awake" runs once when the component is created on an active object (or on first activation);
     // "Start" once before its first Update; "LateUpdate" after all movement of the frame.
@@ -88,16 +93,20 @@ constexpr uint8_t HookMaskOf() {
 }
 
 // Declares the registered type name of a component class (the name templates use).
-#define ENGINE_COMPONENT(Type) \
-public:                        \
-    static constexpr const char* TypeName() { return #Type; } \
-    const char* typeName() const override { return #Type; }
+#define ENGINE_COMPONENT(Type)                \
+public:                                       \
+    static constexpr const char* TypeName() { \
+        return #Type;                         \
+    }                                         \
+    const char* typeName() const override {   \
+        return #Type;                         \
+    }
 
 }  // namespace engine
 
 // The templated getters above are defined with GameObject; including it here means every user of a
 // component gets their definitions. Transform.h includes this file first and then GameObject itself.
 #ifndef ENGINE_TRANSFORM_HEADER_PENDING
-#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #endif

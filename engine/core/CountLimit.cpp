@@ -20,8 +20,8 @@ int CountLimit::Bound(double wanted, int cap, std::string_view what) {
         return 0;
     }
     if (wanted > cap) {
-        Log::ErrorOnceAt(what, what, ": a count of ", Shown(wanted), " is above the bound of ", cap, "; ", cap,
-                         " is used");
+        Log::ErrorOnceAt(what, what, ": a count of ", Shown(wanted), " is above the bound of ", cap, "; ",
+                         cap, " is used");
         return cap;
     }
     return static_cast<int>(wanted);

@@ -20,8 +20,8 @@ int& HeldFolderFd() {
 }
 
 // An exclusive flock on `fd`; Locked, or HeldElsewhere / Failed with `error` set.
-DataDirLock::Result LockExclusive(int fd, const std::filesystem::path& what, const std::filesystem::path& folder,
-                                  std::string& error) {
+DataDirLock::Result LockExclusive(int fd, const std::filesystem::path& what,
+                                  const std::filesystem::path& folder, std::string& error) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return DataDirLock::Result::Locked;
     const int why = errno;
     if (why == EWOULDBLOCK) {

@@ -10,7 +10,9 @@
 
 namespace engine {
 namespace {
-std::string Reason(int err) { return err ? std::strerror(err) : "write failed"; }
+std::string Reason(int err) {
+    return err ? std::strerror(err) : "write failed";
+}
 }  // namespace
 
 bool FileOutput::Write(std::FILE* stream, std::string_view data, std::string& error) {

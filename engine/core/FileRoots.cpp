@@ -19,9 +19,15 @@ Roots& R() {
 }
 }  // namespace
 
-const std::filesystem::path& FileRoots::ResourcePath() { return R().resources; }
-void FileRoots::SetResourcePath(std::filesystem::path p) { R().resources = std::move(p); }
-const std::filesystem::path& FileRoots::StreamingAssetsPath() { return R().streaming; }
+const std::filesystem::path& FileRoots::ResourcePath() {
+    return R().resources;
+}
+void FileRoots::SetResourcePath(std::filesystem::path p) {
+    R().resources = std::move(p);
+}
+const std::filesystem::path& FileRoots::StreamingAssetsPath() {
+    return R().streaming;
+}
 std::filesystem::path FileRoots::FindResourcePath() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -35,7 +41,9 @@ std::filesystem::path FileRoots::FindResourcePath() {
     return beside;
 }
 
-void FileRoots::SetStreamingAssetsPath(std::filesystem::path p) { R().streaming = std::move(p); }
+void FileRoots::SetStreamingAssetsPath(std::filesystem::path p) {
+    R().streaming = std::move(p);
+}
 
 std::filesystem::path FileRoots::DefaultPersistentDataPath() {
     // A relative XDG_DATA_HOME is invalid and ignored; a shared temporary folder is no stand-in for HOME.

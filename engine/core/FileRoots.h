@@ -1,5 +1,6 @@
 #pragma once
-// Where the game reads and writes: built-in resources, the read-only streaming assets, the writable data folder.
+// Where the game reads and writes: built-in resources, the read-only streaming assets, the writable data
+// folder.
 #include <filesystem>
 #include <string>
 

@@ -58,7 +58,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     Ref<GameObject> keep(this);
     if (now) {
         if (!rt.constructing())
-            for (size_t i = 0; keep && i < components_.size(); ++i) rt.ActivateComponent(components_[i].get());
+            for (size_t i = 0; keep && i < components_.size(); ++i)
+                rt.ActivateComponent(components_[i].get());
     } else {
         for (size_t i = 0; keep && i < components_.size(); ++i) rt.DeactivateComponent(components_[i].get());
     }

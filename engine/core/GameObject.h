@@ -38,7 +38,9 @@ public:
         return raw;
     }
     // For the registry: a component made by type name.
-    Component* AddComponent(std::unique_ptr<Component> c, uint8_t hooks) { return Attach(std::move(c), hooks); }
+    Component* AddComponent(std::unique_ptr<Component> c, uint8_t hooks) {
+        return Attach(std::move(c), hooks);
+    }
 
     template <class T>
     T* GetComponent() const {

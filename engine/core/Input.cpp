@@ -46,8 +46,10 @@ void Input::SetMousePosition(Vector2 p) {
 
 void Input::TouchEvent(int fingerId, Vector2 pos, TouchPhase phase) {
     if (fingerId < INT16_MIN || fingerId > INT16_MAX) return;
-    InputLog::Record(InputEventKind::Touch, static_cast<uint8_t>(phase), static_cast<int16_t>(fingerId), pos.x, pos.y);
-    auto it = std::find_if(s_.touches.begin(), s_.touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    InputLog::Record(InputEventKind::Touch, static_cast<uint8_t>(phase), static_cast<int16_t>(fingerId),
+                     pos.x, pos.y);
+    auto it = std::find_if(s_.touches.begin(), s_.touches.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     if (it == s_.touches.end()) {
         if (phase != TouchPhase::Began) return;
         if (!s_.multiTouch && !s_.touches.empty()) return;
@@ -59,6 +61,8 @@ void Input::TouchEvent(int fingerId, Vector2 pos, TouchPhase phase) {
     if (it->phase != TouchPhase::Began || phase != TouchPhase::Moved) it->phase = phase;
 }
 
-void Input::Reset() { s_ = InputState{}; }
+void Input::Reset() {
+    s_ = InputState{};
+}
 
 }  // namespace engine

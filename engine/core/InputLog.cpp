@@ -8,7 +8,9 @@ void InputLog::StartRecording(size_t reserve) {
     recording_ = true;
 }
 
-void InputLog::StopRecording() { recording_ = false; }
+void InputLog::StopRecording() {
+    recording_ = false;
+}
 
 void InputLog::Record(InputEventKind kind, uint8_t code, int16_t value, float x, float y) {
     if (!recording_) return;

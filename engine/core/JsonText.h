@@ -60,7 +60,8 @@ public:
             if (v.is_number_integer()) {
                 auto s = v.template get<int64_t>();
                 if constexpr (std::is_unsigned_v<T>) {
-                    if (s < 0 || static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                    if (s < 0 ||
+                        static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
                         return false;
                 } else {
                     if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
@@ -79,7 +80,8 @@ public:
             return true;
         } else {
             const double d = v.template get<double>();
-            if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+            if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+                return false;
             out = static_cast<T>(d);
             return true;
         }

@@ -46,7 +46,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, l] : listeners) l(level, text);
 }
 
-void Log::WriteOnce(LogLevel level, std::string_view text) { WriteOnceAt(level, text, text); }
+void Log::WriteOnce(LogLevel level, std::string_view text) {
+    WriteOnceAt(level, text, text);
+}
 
 void Log::WriteOnceAt(LogLevel level, std::string_view place, std::string_view text) {
     LogState& s = State();
@@ -58,7 +60,8 @@ void Log::WriteOnceAt(LogLevel level, std::string_view place, std::string_view t
             if (level == LogLevel::Warning) ++s.warnings;
             return;
         }
-        if (s.once.size() < kMaxOnceLines) s.once.emplace(std::string(place), LogState::Folded{std::string(text), 0});
+        if (s.once.size() < kMaxOnceLines)
+            s.once.emplace(std::string(place), LogState::Folded{std::string(text), 0});
     }
     Write(level, text);
 }
@@ -71,7 +74,8 @@ void Log::ReportRepeats() {
             if (folded.repeats > 0) repeated.emplace_back(folded.line, folded.repeats);
         State().once.clear();
     }
-    for (auto& [line, count] : repeated) Write(LogLevel::Info, Concat("repeated ", count, " more times: ", line));
+    for (auto& [line, count] : repeated)
+        Write(LogLevel::Info, Concat("repeated ", count, " more times: ", line));
 }
 
 void Log::SetPrintLevel(LogLevel level) {
@@ -80,11 +84,16 @@ void Log::SetPrintLevel(LogLevel level) {
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
-    if (name == "info") out = LogLevel::Info;
-    else if (name == "warning") out = LogLevel::Warning;
-    else if (name == "error") out = LogLevel::Error;
-    else if (name == "none") out = LogLevel::None;
-    else return false;
+    if (name == "info")
+        out = LogLevel::Info;
+    else if (name == "warning")
+        out = LogLevel::Warning;
+    else if (name == "error")
+        out = LogLevel::Error;
+    else if (name == "none")
+        out = LogLevel::None;
+    else
+        return false;
     return true;
 }
 

@@ -14,19 +14,29 @@ public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
 
     template <class... A>
-    static void Info(const A&... a) { Write(LogLevel::Info, Concat(a...)); }
+    static void Info(const A&... a) {
+        Write(LogLevel::Info, Concat(a...));
+    }
     template <class... A>
-    static void Warning(const A&... a) { Write(LogLevel::Warning, Concat(a...)); }
+    static void Warning(const A&... a) {
+        Write(LogLevel::Warning, Concat(a...));
+    }
     template <class... A>
-    static void Error(const A&... a) { Write(LogLevel::Error, Concat(a...)); }
+    static void Error(const A&... a) {
+        Write(LogLevel::Error, Concat(a...));
+    }
     // For errors that data repeats (a broken template instantiated again and again): a line is
     // printed and sent to listeners once; repeats are only counted, and ReportRepeats tells them.
     template <class... A>
-    static void ErrorOnce(const A&... a) { WriteOnce(LogLevel::Error, Concat(a...)); }
+    static void ErrorOnce(const A&... a) {
+        WriteOnce(LogLevel::Error, Concat(a...));
+    }
     // As ErrorOnce, folded by `place` (a file and a field) rather than by the text, for errors whose
     // text changes from one repeat to the next (a count, a position).
     template <class... A>
-    static void ErrorOnceAt(std::string_view place, const A&... a) { WriteOnceAt(LogLevel::Error, place, Concat(a...)); }
+    static void ErrorOnceAt(std::string_view place, const A&... a) {
+        WriteOnceAt(LogLevel::Error, place, Concat(a...));
+    }
     static void WriteOnce(LogLevel level, std::string_view text);
     static void WriteOnceAt(LogLevel level, std::string_view place, std::string_view text);
     // One line per error that was repeated, with the count; at exit.

@@ -92,7 +92,8 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
+    return Normalize(
+        {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
@@ -141,10 +142,22 @@ Vector3 Quaternion::eulerAngles() const {
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Matrix4x4 o;
     Vector3 cx = r * Vector3(s.x, 0, 0), cy = r * Vector3(0, s.y, 0), cz = r * Vector3(0, 0, s.z);
-    o.m[0][0] = cx.x; o.m[0][1] = cx.y; o.m[0][2] = cx.z; o.m[0][3] = 0;
-    o.m[1][0] = cy.x; o.m[1][1] = cy.y; o.m[1][2] = cy.z; o.m[1][3] = 0;
-    o.m[2][0] = cz.x; o.m[2][1] = cz.y; o.m[2][2] = cz.z; o.m[2][3] = 0;
-    o.m[3][0] = t.x;  o.m[3][1] = t.y;  o.m[3][2] = t.z;  o.m[3][3] = 1;
+    o.m[0][0] = cx.x;
+    o.m[0][1] = cx.y;
+    o.m[0][2] = cx.z;
+    o.m[0][3] = 0;
+    o.m[1][0] = cy.x;
+    o.m[1][1] = cy.y;
+    o.m[1][2] = cy.z;
+    o.m[1][3] = 0;
+    o.m[2][0] = cz.x;
+    o.m[2][1] = cz.y;
+    o.m[2][2] = cz.z;
+    o.m[2][3] = 0;
+    o.m[3][0] = t.x;
+    o.m[3][1] = t.y;
+    o.m[3][2] = t.z;
+    o.m[3][3] = 1;
     return o;
 }
 
@@ -257,10 +270,14 @@ bool Color::TryParseHtml(const char* text, Color& out) {
         for (int k = 0; k < 2; ++k) {
             char ch = text[1 + i * 2 + k];
             unsigned d;
-            if (ch >= '0' && ch <= '9') d = ch - '0';
-            else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-            else return false;
+            if (ch >= '0' && ch <= '9')
+                d = ch - '0';
+            else if (ch >= 'a' && ch <= 'f')
+                d = ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F')
+                d = ch - 'A' + 10;
+            else
+                return false;
             byte = byte * 16 + d;
         }
         v[i] = byte;

@@ -49,7 +49,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>>>
+    template <class U,
+              class = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>>>
     Ref(U* p) : ptr_(p), life_(p ? p->life() : nullptr) {
         if (life_) life_->Retain();
     }
@@ -108,6 +109,8 @@ Ref<T> MakeRef(T* p) {
 }
 
 // True when p is set and its object alive; works for any Object pointer kept raw.
-inline bool IsAlive(const Object* p) { return p && p->IsAlive(); }
+inline bool IsAlive(const Object* p) {
+    return p && p->IsAlive();
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ public:
         int maxSize = 10000;
     };
 
-    explicit ObjectPool(Options o) : o_(std::move(o)) { idle_.reserve(static_cast<size_t>(o_.defaultCapacity)); }
+    explicit ObjectPool(Options o) : o_(std::move(o)) {
+        idle_.reserve(static_cast<size_t>(o_.defaultCapacity));
+    }
     ~ObjectPool() { Clear(); }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;

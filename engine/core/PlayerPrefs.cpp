@@ -99,8 +99,8 @@ void RaiseToFloors(Store& s) {
         if (it == s.values.end()) continue;
         int* mine = std::get_if<int>(&it->second);
         if (!mine || *mine >= floor) continue;
-        Log::Warning("preferences file ", s.db.file().string(), ": key \"", key, "\" keeps the stored ", floor,
-                     " over this run's ", *mine, " (the store was read late)");
+        Log::Warning("preferences file ", s.db.file().string(), ": key \"", key, "\" keeps the stored ",
+                     floor, " over this run's ", *mine, " (the store was read late)");
         *mine = floor;
     }
 }

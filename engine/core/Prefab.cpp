@@ -65,13 +65,15 @@ bool Validate(const nlohmann::json& node, const std::string& source, const std::
         return fail("objects nest deeper than " + std::to_string(JsonText::kMaxTreeDepth) + " levels");
     if (!node.is_object()) return fail("an object is expected");
     for (const char* k : {"name", "tag", "template"})
-        if (node.contains(k) && !node[k].is_string()) return fail(std::string("\"") + k + "\" must be a string");
+        if (node.contains(k) && !node[k].is_string())
+            return fail(std::string("\"") + k + "\" must be a string");
     int layer = 0;
-    if (node.contains("layer") && (!node["layer"].is_number_integer() || !JsonText::Number(node["layer"], layer) ||
-                                   layer < 0 || layer > 31))
+    if (node.contains("layer") && (!node["layer"].is_number_integer() ||
+                                   !JsonText::Number(node["layer"], layer) || layer < 0 || layer > 31))
         return fail("\"layer\" must be an integer from 0 to 31");
     if (node.contains("active") && !node["active"].is_boolean()) return fail("\"active\" must be a bool");
-    if (node.contains("transform") && !node["transform"].is_object()) return fail("\"transform\" must be an object");
+    if (node.contains("transform") && !node["transform"].is_object())
+        return fail("\"transform\" must be an object");
     if (node.contains("components")) {
         const auto& cs = node["components"];
         if (!cs.is_array()) return fail("\"components\" must be a list");
@@ -87,8 +89,8 @@ bool Validate(const nlohmann::json& node, const std::string& source, const std::
         const auto& ch = node["children"];
         if (!ch.is_array()) return fail("\"children\" must be a list");
         for (size_t i = 0; i < ch.size(); ++i) {
-            if (!Validate(ch[i], source, where + "/" + NameOr(ch[i], "#" + std::to_string(i)), depth + 1, objects,
-                          error))
+            if (!Validate(ch[i], source, where + "/" + NameOr(ch[i], "#" + std::to_string(i)), depth + 1,
+                          objects, error))
                 return false;
         }
     }
@@ -99,7 +101,8 @@ struct Builder {
     std::vector<std::unique_ptr<ArchiveContext>> contexts;
     int depth = 0;
 
-    GameObject* Build(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, const std::string& where) {
+    GameObject* Build(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent,
+                      const std::string& where) {
         if (++depth > JsonText::kMaxTreeDepth) {
             Log::ErrorOnce(ctx.source(), ": ", where, ": templates nest too deep");
             --depth;
@@ -114,7 +117,8 @@ struct Builder {
             } else {
                 contexts.push_back(std::make_unique<ArchiveContext>(inner->source()));
                 ArchiveContext& innerCtx = *contexts.back();
-                g = Build(inner->root(), innerCtx, parent, inner->root().value("name", std::string("Object")));
+                g = Build(inner->root(), innerCtx, parent,
+                          inner->root().value("name", std::string("Object")));
                 if (g) innerCtx.root = g;
             }
         }
@@ -143,7 +147,8 @@ struct Builder {
                 Component* c = g->AddComponent(e->create(), e->hooks);
                 Archive a(true, const_cast<nlohmann::json&>(cj), ctx, where + "." + type);
                 c->Serialize(a);
-                if (cj.contains("enabled") && cj["enabled"].is_boolean()) c->setEnabled(cj["enabled"].get<bool>());
+                if (cj.contains("enabled") && cj["enabled"].is_boolean())
+                    c->setEnabled(cj["enabled"].get<bool>());
             }
         }
         if (node.contains("children"))
@@ -155,8 +160,8 @@ struct Builder {
     }
 };
 
-GameObject* BuildTree(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, bool place, Vector3 pos,
-                      Quaternion rot) {
+GameObject* BuildTree(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent, bool place,
+                      Vector3 pos, Quaternion rot) {
     Runtime& rt = Runtime::inst();
     rt.BeginConstruction();
     Builder b;
@@ -238,7 +243,8 @@ nlohmann::json DescribeTree(const GameObject* g, ArchiveContext& ctx) {
     for (auto& c : g->components()) {
         if (c.get() == g->transform()) continue;
         if (!ComponentRegistry::Find(c->typeName())) {
-            Log::Warning("copy of ", g->name(), ": component \"", c->typeName(), "\" is not registered; left out");
+            Log::Warning("copy of ", g->name(), ": component \"", c->typeName(),
+                         "\" is not registered; left out");
             continue;
         }
         nlohmann::json cj = nlohmann::json::object();
@@ -265,12 +271,14 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     tree["name"] = original->name() + "(Clone)";
     ctx.copyRoot = nullptr;
     GameObject* g = BuildTree(tree, ctx, parent, false, {}, {});
-    if (g && !parent) g->transform()->SetPositionAndRotation(original->transform()->position(),
-                                                             original->transform()->rotation());
+    if (g && !parent)
+        g->transform()->SetPositionAndRotation(original->transform()->position(),
+                                               original->transform()->rotation());
     return g;
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     if (!IsAlive(original)) return nullptr;
     ArchiveContext ctx("copy of " + original->name());
     ctx.copyRoot = original;

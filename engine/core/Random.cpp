@@ -8,7 +8,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 struct State {
     RandomStream stream;
@@ -42,7 +44,9 @@ uint32_t RandomStream::NextU32() {
     return result;
 }
 
-float RandomStream::value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
+float RandomStream::value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 int RandomStream::Range(int a, int b) {
     if (b <= a) return a;
@@ -52,12 +56,24 @@ int RandomStream::Range(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(r));
 }
 
-void Random::InitState(uint64_t seed) { S() = State{RandomStream(seed), seed}; }
-uint64_t Random::seed() { return S().seed; }
-uint32_t Random::NextU32() { return S().stream.NextU32(); }
-float Random::value() { return S().stream.value(); }
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
-int Random::Range(int a, int b) { return S().stream.Range(a, b); }
+void Random::InitState(uint64_t seed) {
+    S() = State{RandomStream(seed), seed};
+}
+uint64_t Random::seed() {
+    return S().seed;
+}
+uint32_t Random::NextU32() {
+    return S().stream.NextU32();
+}
+float Random::value() {
+    return S().stream.value();
+}
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
+int Random::Range(int a, int b) {
+    return S().stream.Range(a, b);
+}
 
 Vector3 Random::onUnitSphere() {
     for (;;) {

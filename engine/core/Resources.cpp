@@ -107,7 +107,8 @@ void Resources::RegisterKind(std::type_index kind, std::vector<std::string> exte
     S().kinds[kind] = Kind{std::move(extensions), std::move(loader), nullptr};
 }
 
-void Resources::RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions, Decoder decoder) {
+void Resources::RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions,
+                                    Decoder decoder) {
     Loader loader = [decoder](const std::string& path, const std::string& file) -> std::shared_ptr<Asset> {
         auto finish = decoder(path, file);
         return finish ? finish() : nullptr;
@@ -151,8 +152,10 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
     return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-void Resources::LoadAsync(std::type_index kind, std::string_view path, std::function<void(std::shared_ptr<Asset>)> done) {
-    static const int pumpSystem [[maybe_unused]] = Runtime::inst().AddSystem(Phase::BeginFrame, 0, [] { Pump(); });
+void Resources::LoadAsync(std::type_index kind, std::string_view path,
+                          std::function<void(std::shared_ptr<Asset>)> done) {
+    static const int pumpSystem [[maybe_unused]] =
+        Runtime::inst().AddSystem(Phase::BeginFrame, 0, [] { Pump(); });
     EnsureTextKind();
     State& s = S();
     auto k = s.kinds.find(kind);
@@ -161,8 +164,9 @@ void Resources::LoadAsync(std::type_index kind, std::string_view path, std::func
     const bool isCached = cached != s.cache.end() && cached->second && cached->second->IsAlive();
     if (k != s.kinds.end() && k->second.decoder && !isCached) {
         if (auto file = FileOf(k->second, path)) {
-            auto job = ResourceDecodeThread::inst().Submit(
-                [decoder = k->second.decoder, p = std::string(path), f = std::move(*file)] { return decoder(p, f); });
+            auto job =
+                ResourceDecodeThread::inst().Submit([decoder = k->second.decoder, p = std::string(path),
+                                                     f = std::move(*file)] { return decoder(p, f); });
             s.decoding.push_back(Decoding{kind, std::string(path), std::move(job), std::move(done)});
             return;
         }
@@ -180,9 +184,13 @@ void Resources::Pump() {
     if (p.done) p.done(a);
 }
 
-void Resources::SetWaitForDecodes(bool wait) { S().waitForDecodes = wait; }
+void Resources::SetWaitForDecodes(bool wait) {
+    S().waitForDecodes = wait;
+}
 
-size_t Resources::pendingAsyncCount() { return S().pending.size() + S().decoding.size(); }
+size_t Resources::pendingAsyncCount() {
+    return S().pending.size() + S().decoding.size();
+}
 
 void Resources::UnloadAll() {
     S().cache.clear();

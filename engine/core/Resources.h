@@ -21,7 +21,8 @@ public:
 
     // Reads and decodes a file touching nothing shared and making no engine object; answers the
     // finisher that builds the asset (or none, having logged why).
-    using Decoder = std::function<std::function<std::shared_ptr<Asset>()>(const std::string& path, const std::string& file)>;
+    using Decoder = std::function<std::function<std::shared_ptr<Asset>()>(const std::string& path,
+                                                                          const std::string& file)>;
 
     template <class T>
     static void RegisterKind(std::vector<std::string> extensions, Loader loader) {
@@ -42,8 +43,9 @@ public:
     // the others one request per frame.
     template <class T>
     static void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> done) {
-        LoadAsync(std::type_index(typeid(T)), path,
-                  [done = std::move(done)](std::shared_ptr<Asset> a) { done(std::static_pointer_cast<T>(a)); });
+        LoadAsync(std::type_index(typeid(T)), path, [done = std::move(done)](std::shared_ptr<Asset> a) {
+            done(std::static_pointer_cast<T>(a));
+        });
     }
 
     // Text resources without the kind machinery: the text of "<path>.json|.txt|.xml|.bytes", BOM removed.
@@ -58,9 +60,11 @@ public:
     static void SetWaitForDecodes(bool wait);
 
     static void RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader);
-    static void RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions, Decoder decoder);
+    static void RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions,
+                                    Decoder decoder);
     static std::shared_ptr<Asset> Load(std::type_index kind, std::string_view path);
-    static void LoadAsync(std::type_index kind, std::string_view path, std::function<void(std::shared_ptr<Asset>)> done);
+    static void LoadAsync(std::type_index kind, std::string_view path,
+                          std::function<void(std::shared_ptr<Asset>)> done);
 };
 
 std::string StripBom(std::string text);

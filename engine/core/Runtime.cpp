@@ -17,7 +17,8 @@ Runtime& Runtime::inst() {
 }
 
 Runtime::Runtime()
-    : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 namespace {
 // Set once the process-wide runtime is being destroyed: destructors that ask for destroys then are
@@ -25,14 +26,17 @@ namespace {
 bool g_tearingDown = false;
 }  // namespace
 
-Runtime::~Runtime() { g_tearingDown = true; }
+Runtime::~Runtime() {
+    g_tearingDown = true;
+}
 
 int Runtime::AddSystem(Phase phase, int order, std::function<void()> fn) {
     int id = nextSystemId_++;
     SystemEntry e{id, phase, order, std::move(fn)};
-    auto it = std::upper_bound(systems_.begin(), systems_.end(), e, [](const SystemEntry& a, const SystemEntry& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
+    auto it =
+        std::upper_bound(systems_.begin(), systems_.end(), e, [](const SystemEntry& a, const SystemEntry& b) {
+            return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+        });
     systems_.insert(it, std::move(e));
     return id;
 }
@@ -164,9 +168,15 @@ void Runtime::RunHook(int hook) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         switch (hook) {
-            case 0: c->Update(); break;
-            case 1: c->LateUpdate(); break;
-            default: c->FixedUpdate(); break;
+            case 0:
+                c->Update();
+                break;
+            case 1:
+                c->LateUpdate();
+                break;
+            default:
+                c->FixedUpdate();
+                break;
         }
     }
 }

@@ -100,8 +100,14 @@ private:
 };
 
 // Free functions in the style the gameplay code reads best with.
-inline void Destroy(Object* obj, float delay = 0.0f) { Runtime::inst().Destroy(obj, delay); }
-inline void DestroyImmediate(Object* obj) { Runtime::inst().DestroyImmediate(obj); }
-inline void DontDestroyOnLoad(GameObject* g) { Runtime::inst().DontDestroyOnLoad(g); }
+inline void Destroy(Object* obj, float delay = 0.0f) {
+    Runtime::inst().Destroy(obj, delay);
+}
+inline void DestroyImmediate(Object* obj) {
+    Runtime::inst().DestroyImmediate(obj);
+}
+inline void DontDestroyOnLoad(GameObject* g) {
+    Runtime::inst().DontDestroyOnLoad(g);
+}
 
 }  // namespace engine

@@ -7,9 +7,15 @@ namespace engine {
 
 class SaturatingInt {
 public:
-    static int Add(int a, int b, bool* saturated = nullptr) { return Clamp(static_cast<long long>(a) + b, saturated); }
-    static int Sub(int a, int b, bool* saturated = nullptr) { return Clamp(static_cast<long long>(a) - b, saturated); }
-    static int Mul(int a, int b, bool* saturated = nullptr) { return Clamp(static_cast<long long>(a) * b, saturated); }
+    static int Add(int a, int b, bool* saturated = nullptr) {
+        return Clamp(static_cast<long long>(a) + b, saturated);
+    }
+    static int Sub(int a, int b, bool* saturated = nullptr) {
+        return Clamp(static_cast<long long>(a) - b, saturated);
+    }
+    static int Mul(int a, int b, bool* saturated = nullptr) {
+        return Clamp(static_cast<long long>(a) * b, saturated);
+    }
 
 private:
     static int Clamp(long long v, bool* saturated) {

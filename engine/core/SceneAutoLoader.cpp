@@ -17,6 +17,8 @@ void SceneAutoLoader::Start() {
     SceneManager::LoadScene(scene);
 }
 
-void SceneAutoLoader::Serialize(Archive& a) { a("scene", scene); }
+void SceneAutoLoader::Serialize(Archive& a) {
+    a("scene", scene);
+}
 
 }  // namespace engine

@@ -31,14 +31,18 @@ void EnsureSystem() {
 }
 }  // namespace
 
-void SceneManager::RegisterBuilder(const std::string& name, Builder b) { S().builders[name] = std::move(b); }
+void SceneManager::RegisterBuilder(const std::string& name, Builder b) {
+    S().builders[name] = std::move(b);
+}
 
 bool SceneManager::Exists(const std::string& name) {
     return S().builders.count(name) || (ResourcePath::IsSafe("Scenes/" + name) &&
                                         ResourcePath::Find("Scenes/" + name, {".scene"}).has_value());
 }
 
-void SceneManager::LoadScene(const std::string& name) { LoadSceneAsync(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    LoadSceneAsync(name);
+}
 
 void SceneManager::LoadSceneAsync(const std::string& name, std::function<void()> done) {
     EnsureSystem();
@@ -48,9 +52,13 @@ void SceneManager::LoadSceneAsync(const std::string& name, std::function<void()>
     if (done) s.pendingDone.push_back(std::move(done));
 }
 
-bool SceneManager::loadPending() { return S().pending; }
+bool SceneManager::loadPending() {
+    return S().pending;
+}
 
-Scene& SceneManager::GetActiveScene() { return Runtime::inst().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Runtime::inst().activeScene();
+}
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
     EnsureSystem();
@@ -59,7 +67,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     auto b = s.builders.find(name);
     std::optional<std::filesystem::path> file;
     if (b == s.builders.end()) {
-        if (!ResourcePath::IsSafe("Scenes/" + name) || !(file = ResourcePath::Find("Scenes/" + name, {".scene"}))) {
+        if (!ResourcePath::IsSafe("Scenes/" + name) ||
+            !(file = ResourcePath::Find("Scenes/" + name, {".scene"}))) {
             Log::Error("scene \"", name, "\" not found");
             return false;
         }

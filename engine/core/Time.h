@@ -14,9 +14,9 @@ struct TimeState {
 
 class Time {
 public:
-    static float deltaTime() { return s_.deltaTime; }             // scaled; 0 while timeScale is 0
+    static float deltaTime() { return s_.deltaTime; }  // scaled; 0 while timeScale is 0
     static float unscaledDeltaTime() { return s_.unscaledDelta; }
-    static float time() { return s_.time; }                       // scaled seconds since start
+    static float time() { return s_.time; }  // scaled seconds since start
     static float unscaledTime() { return s_.unscaledTime; }
     // Seconds of the step clock since start-up: real time while the machine keeps up, and the same
     // at the same step in every run, so that a run plays again the same. The SDK worker reads it

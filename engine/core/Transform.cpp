@@ -5,8 +5,8 @@
 
 #include "engine/core/Archive.h"
 #include "engine/core/Check.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -44,7 +44,8 @@ void Transform::setLocalPosition(Vector3 p) {
 }
 void Transform::setLocalRotation(Quaternion q) {
     q = q.normalized();
-    if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
+    if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z &&
+        q.w == localRotation_.w)
         return;
     localRotation_ = q;
     dirty_ = false;
@@ -80,15 +81,15 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
         SetLocalPositionRotationAndScale(p, q, localScale_);
         return;
     }
-    SetLocalPositionRotationAndScale(parent_->InverseTransformPoint(p), Quaternion::Inverse(parent_->rotation()) * q,
-                                     localScale_);
+    SetLocalPositionRotationAndScale(parent_->InverseTransformPoint(p),
+                                     Quaternion::Inverse(parent_->rotation()) * q, localScale_);
 }
 
 void Transform::SetLocalPositionRotationAndScale(Vector3 p, Quaternion q, Vector3 s) {
     q = q.normalized();
-    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z && q.x == localRotation_.x &&
-        q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w && s.x == localScale_.x &&
-        s.y == localScale_.y && s.z == localScale_.z)
+    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z &&
+        q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z &&
+        q.w == localRotation_.w && s.x == localScale_.x && s.y == localScale_.y && s.z == localScale_.z)
         return;
     localPosition_ = p;
     localRotation_ = q;
@@ -129,8 +130,10 @@ void Transform::Translate(Vector3 d, Space relativeTo) {
 
 void Transform::Rotate(Vector3 euler, Space relativeTo) {
     Quaternion q = Quaternion::Euler(euler);
-    if (relativeTo == Space::Self) setLocalRotation(localRotation_ * q);
-    else setRotation(q * rotation());
+    if (relativeTo == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
@@ -151,7 +154,9 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
-void Transform::RemoveChild(Transform* c) { std::erase(children_, c); }
+void Transform::RemoveChild(Transform* c) {
+    std::erase(children_, c);
+}
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
@@ -166,8 +171,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         wr = rotation();
         ws = lossyScale();
     }
-    if (parent_) parent_->RemoveChild(this);
-    else if (g->scene()) g->scene()->RemoveRoot(g);
+    if (parent_)
+        parent_->RemoveChild(this);
+    else if (g->scene())
+        g->scene()->RemoveRoot(g);
     parent_ = p;
     if (p) {
         p->children_.push_back(this);
@@ -250,7 +257,8 @@ void Transform::Serialize(Archive& a) {
     if (a.reading()) {
         // Beyond this, distances square past float range and everything measured from there is inf.
         auto within = [](Vector3 v) {
-            return std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate && std::fabs(v.z) <= kMaxCoordinate;
+            return std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate &&
+                   std::fabs(v.z) <= kMaxCoordinate;
         };
         if (!within(localPosition_)) {
             Log::ErrorOnce(a.context().source(), ": ", a.where(), ".position: beyond ", kMaxCoordinate,

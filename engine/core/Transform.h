@@ -59,7 +59,9 @@ public:
     void Rotate(Vector3 euler, Space relativeTo = Space::Self);
     void RotateAround(Vector3 point, Vector3 axis, float angle);
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) { LookAt(target->position(), worldUp); }
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target->position(), worldUp);
+    }
 
     Transform* parent() const { return parent_; }
     // Keeps the world placement when worldPositionStays (the default), else keeps the local values.

@@ -98,22 +98,35 @@ std::shared_ptr<GObject> MakeList(const ChildDesc& d) {
 std::shared_ptr<GObject> MakeGraph(const ChildDesc& d) {
     auto g = std::make_shared<GGraph>();
     const Vector2 size = d.size.value_or(Vector2{});
-    if (d.graph.rect) g->DrawRect(size.x, size.y, d.graph.lineSize, d.graph.lineColor, d.graph.fillColor);
-    else g->SetSize(size);
+    if (d.graph.rect)
+        g->DrawRect(size.x, size.y, d.graph.lineSize, d.graph.lineColor, d.graph.fillColor);
+    else
+        g->SetSize(size);
     return g;
 }
 
 }  // namespace
 
-std::shared_ptr<GObject> ComponentBuilder::BuildChild(const ChildDesc& d, const PackageItem& owner, int depth) {
+std::shared_ptr<GObject> ComponentBuilder::BuildChild(const ChildDesc& d, const PackageItem& owner,
+                                                      int depth) {
     std::shared_ptr<GObject> o;
     switch (d.type) {
-        case ObjectType::Graph: o = MakeGraph(d); break;
-        case ObjectType::Image: o = MakeImage(d); break;
-        case ObjectType::Loader: o = MakeLoader(d); break;
+        case ObjectType::Graph:
+            o = MakeGraph(d);
+            break;
+        case ObjectType::Image:
+            o = MakeImage(d);
+            break;
+        case ObjectType::Loader:
+            o = MakeLoader(d);
+            break;
         case ObjectType::Text:
-        case ObjectType::RichText: o = MakeText(d, owner); break;
-        case ObjectType::List: o = MakeList(d); break;
+        case ObjectType::RichText:
+            o = MakeText(d, owner);
+            break;
+        case ObjectType::List:
+            o = MakeList(d);
+            break;
         case ObjectType::Component: {
             const PackageItem* item = UIPackage::GetItemByURL(d.src);
             if (!item || item->type != PackageItemType::Component) {
@@ -122,23 +135,29 @@ std::shared_ptr<GObject> ComponentBuilder::BuildChild(const ChildDesc& d, const 
                 return nullptr;
             }
             if (depth + 1 >= kMaxDepth) {
-                Log::Error("UI component \"", owner.name, "\": child \"", d.name, "\" nests components deeper than ",
-                           kMaxDepth, " (do packages contain each other?)");
+                Log::Error("UI component \"", owner.name, "\": child \"", d.name,
+                           "\" nests components deeper than ", kMaxDepth,
+                           " (do packages contain each other?)");
                 return nullptr;
             }
             o = UIObjectFactory::Create(*item, depth + 1);
             auto c = o->As<GComponent>();
             if (d.size) c->SetSize(*d.size);
             const InstanceDesc& x = d.instance;
-            if (x.title) c->SetText(Translated(owner, d.name, *x.title));
-            else if (const std::string* t = TranslationSource::inst().Find(owner.owner->id() + owner.id + "-" + d.name))
+            if (x.title)
+                c->SetText(Translated(owner, d.name, *x.title));
+            else if (const std::string* t =
+                         TranslationSource::inst().Find(owner.owner->id() + owner.id + "-" + d.name))
                 c->SetText(*t);
             if (x.icon) c->SetIcon(*x.icon);
             if (x.selected)
                 if (auto b = o->As<GButton>()) b->SetSelected(*x.selected);
             for (const auto& [ctrl, page] : x.pages) {
-                if (Controller* k = c->GetController(ctrl)) k->SetSelectedPage(page);
-                else Log::Warning("UI component \"", owner.name, "\": child \"", d.name, "\" has no controller \"", ctrl, "\"");
+                if (Controller* k = c->GetController(ctrl))
+                    k->SetSelectedPage(page);
+                else
+                    Log::Warning("UI component \"", owner.name, "\": child \"", d.name,
+                                 "\" has no controller \"", ctrl, "\"");
             }
             break;
         }
@@ -185,7 +204,8 @@ void ComponentBuilder::Construct(GComponent& target, const PackageItem& item, in
             if (!t) continue;
             for (RelationType type : r.types) built[i]->AddRelation(t, type);
         }
-        for (const GearDesc& g : d.children[i].gears) built[i]->AddGear(Gear(g.controller, g.display, g.pages));
+        for (const GearDesc& g : d.children[i].gears)
+            built[i]->AddGear(Gear(g.controller, g.display, g.pages));
     }
     for (const TransitionDesc& t : d.transitions) {
         Transition* tr = target.AddTransition(std::make_unique<Transition>(target, t.name, t.items));
@@ -199,7 +219,8 @@ void ComponentBuilder::Construct(GComponent& target, const PackageItem& item, in
         b->soundVolumeScale = d.button.soundVolumeScale;
         b->BindParts();
     } else if (d.isButton) {
-        Log::Warning("UI component \"", item.name, "\" is a button, but the class bound to it is not a GButton");
+        Log::Warning("UI component \"", item.name,
+                     "\" is a button, but the class bound to it is not a GButton");
     }
     for (const auto& c : target.controllers()) target.ApplyControllerToChildren(*c);
     target.OnConstruct();

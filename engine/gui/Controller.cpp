@@ -15,9 +15,13 @@ const std::string& Controller::GetPageName(int index) const {
     return index >= 0 && index < pageCount() ? pages_[static_cast<size_t>(index)] : kNone;
 }
 
-const std::string& Controller::selectedPage() const { return GetPageName(selected_); }
+const std::string& Controller::selectedPage() const {
+    return GetPageName(selected_);
+}
 
-const std::string& Controller::previousPage() const { return GetPageName(previous_); }
+const std::string& Controller::previousPage() const {
+    return GetPageName(previous_);
+}
 
 int Controller::GetPageIndex(std::string_view page) const {
     for (int i = 0; i < pageCount(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing state an object inherits from its parents while the stage draws.
 #include "engine/core/Math.h"
-#include "engine/render/DrawList2D.h"
 #include "engine/gui/Affine2D.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine::gui {
 

@@ -21,7 +21,8 @@ bool EventListener::Remove(int id) {
 void EventListener::Call(EventContext& context) {
     const std::vector<Entry> snapshot = entries_;
     for (const Entry& e : snapshot) {
-        const bool present = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == e.id; });
+        const bool present =
+            std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == e.id; });
         if (present) (*e.fn)(context);
     }
 }

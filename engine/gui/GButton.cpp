@@ -5,7 +5,9 @@
 
 namespace engine::gui {
 
-GButton::GButton() { SetOpaque(true); }
+GButton::GButton() {
+    SetOpaque(true);
+}
 
 void GButton::BindParts() {
     title_ = GetChild("title").get();
@@ -14,15 +16,21 @@ void GButton::BindParts() {
     ShowState();
 }
 
-std::string GButton::title() const { return title_ ? title_->text() : std::string(); }
+std::string GButton::title() const {
+    return title_ ? title_->text() : std::string();
+}
 void GButton::SetTitle(std::string title) {
     if (title_) title_->SetText(std::move(title));
 }
-std::string GButton::icon() const { return icon_ ? icon_->icon() : std::string(); }
+std::string GButton::icon() const {
+    return icon_ ? icon_->icon() : std::string();
+}
 void GButton::SetIcon(std::string url) {
     if (icon_) icon_->SetIcon(std::move(url));
 }
-Color GButton::color() const { return title_ ? title_->color() : Color::white(); }
+Color GButton::color() const {
+    return title_ ? title_->color() : Color::white();
+}
 void GButton::SetColor(Color c) {
     if (title_) title_->SetColor(c);
 }
@@ -36,13 +44,18 @@ void GButton::SetSelected(bool on) {
 void GButton::ShowState() {
     if (!controller_) return;
     const char* page = nullptr;
-    if (grayed()) page = selected_ ? "selectedDisabled" : "disabled";
-    else if (down_) page = selected_ ? "selectedOver" : "down";
-    else page = selected_ ? "down" : "up";
+    if (grayed())
+        page = selected_ ? "selectedDisabled" : "disabled";
+    else if (down_)
+        page = selected_ ? "selectedOver" : "down";
+    else
+        page = selected_ ? "down" : "up";
     if (!controller_->HasPage(page)) {
         // Fall back to the nearest state the design has.
-        if (grayed()) page = selected_ ? "down" : "up";
-        else if (down_ && selected_) page = "down";
+        if (grayed())
+            page = selected_ ? "down" : "up";
+        else if (down_ && selected_)
+            page = "down";
     }
     if (controller_->HasPage(page)) controller_->SetSelectedPage(page);
 }
@@ -80,7 +93,8 @@ void GButton::HandleTouch(TouchEventType type, EventContext& ctx) {
                 onChanged.Call(changed);
             }
             break;
-        case TouchEventType::Move: break;
+        case TouchEventType::Move:
+            break;
     }
 }
 

@@ -114,8 +114,9 @@ Controller* GComponent::GetController(std::string_view name) const {
 }
 
 Controller* GComponent::GetControllerAt(int index) const {
-    return index >= 0 && index < static_cast<int>(controllers_.size()) ? controllers_[static_cast<size_t>(index)].get()
-                                                                         : nullptr;
+    return index >= 0 && index < static_cast<int>(controllers_.size())
+               ? controllers_[static_cast<size_t>(index)].get()
+               : nullptr;
 }
 
 void GComponent::ApplyControllerToChildren(const Controller& controller) {
@@ -143,7 +144,9 @@ Affine2D GComponent::ContentGlobalTransform() const {
     return o.x == 0 && o.y == 0 ? GlobalTransform() : GlobalTransform() * Affine2D::Translate(o);
 }
 
-Vector2 GComponent::contentOffset() const { return scrollPane_ ? -scrollPane_->position() : Vector2{}; }
+Vector2 GComponent::contentOffset() const {
+    return scrollPane_ ? -scrollPane_->position() : Vector2{};
+}
 
 Rect GComponent::ChildrenBounds() const {
     bool any = false;
@@ -151,7 +154,8 @@ Rect GComponent::ChildrenBounds() const {
     for (const auto& c : children_) {
         if (!c->visibleAndShown()) continue;
         const Affine2D m = c->LocalTransform();
-        for (Vector2 p : {Vector2{0, 0}, Vector2{c->width(), 0}, Vector2{c->width(), c->height()}, Vector2{0, c->height()}}) {
+        for (Vector2 p : {Vector2{0, 0}, Vector2{c->width(), 0}, Vector2{c->width(), c->height()},
+                          Vector2{0, c->height()}}) {
             const Vector2 q = m.Apply(p);
             if (!any) {
                 x0 = x1 = q.x, y0 = y1 = q.y;
@@ -216,9 +220,11 @@ void GComponent::DrawContent(const DrawContext& context) {
     if (clip_ || scrollPane_) {
         // Clip rectangles are axis-aligned: a rotated clipping component clips to its bounding box.
         const Affine2D& m = context.transform;
-        const Vector2 p[4] = {m.Apply({0, 0}), m.Apply({width(), 0}), m.Apply({width(), height()}), m.Apply({0, height()})};
+        const Vector2 p[4] = {m.Apply({0, 0}), m.Apply({width(), 0}), m.Apply({width(), height()}),
+                              m.Apply({0, height()})};
         float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
-        for (const Vector2& q : p) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+        for (const Vector2& q : p)
+            x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
         if (ctx.clip) {
             x0 = std::max(x0, ctx.clipRect.x), y0 = std::max(y0, ctx.clipRect.y);
             x1 = std::min(x1, ctx.clipRect.xMax()), y1 = std::min(y1, ctx.clipRect.yMax());

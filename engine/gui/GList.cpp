@@ -10,7 +10,9 @@
 
 namespace engine::gui {
 
-GList::GList() { SetOpaque(true); }
+GList::GList() {
+    SetOpaque(true);
+}
 
 void GList::SetLayout(ListLayoutType t) {
     layout_ = t;
@@ -149,7 +151,8 @@ void GList::Layout() {
                 x += item->actualWidth() + columnGap_;
                 break;
             case ListLayoutType::FlowHorizontal:
-                if (inLine > 0 && (lineItemCount_ > 0 ? inLine >= lineItemCount_ : x + item->actualWidth() > viewW)) {
+                if (inLine > 0 &&
+                    (lineItemCount_ > 0 ? inLine >= lineItemCount_ : x + item->actualWidth() > viewW)) {
                     x = 0, y += lineSize + lineGap_, lineSize = 0, inLine = 0;
                 }
                 item->SetXY(x, y);
@@ -158,7 +161,8 @@ void GList::Layout() {
                 ++inLine;
                 break;
             case ListLayoutType::FlowVertical:
-                if (inLine > 0 && (lineItemCount_ > 0 ? inLine >= lineItemCount_ : y + item->actualHeight() > viewH)) {
+                if (inLine > 0 &&
+                    (lineItemCount_ > 0 ? inLine >= lineItemCount_ : y + item->actualHeight() > viewH)) {
                     y = 0, x += lineSize + columnGap_, lineSize = 0, inLine = 0;
                 }
                 item->SetXY(x, y);
@@ -185,8 +189,10 @@ void GList::HandleTouch(TouchEventType type, EventContext& ctx) {
     while (item && item->parent() != this) item = item->parent();
     if (!item) return;
     const int index = GetChildIndex(item);
-    if (selectionMode == ListSelectionMode::Multiple) Select(index, !IsSelected(index));
-    else if (selectionMode == ListSelectionMode::Single) AddSelection(index);
+    if (selectionMode == ListSelectionMode::Multiple)
+        Select(index, !IsSelected(index));
+    else if (selectionMode == ListSelectionMode::Single)
+        AddSelection(index);
     EventContext c;
     c.sender = this;
     c.initiator = ctx.initiator;

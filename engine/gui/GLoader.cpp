@@ -20,7 +20,8 @@ void GLoader::SetUrl(const std::string& url) {
             texture_ = item->texture;
             scale9_ = item->scale9;
         } else {
-            Log::Warning("UI loader \"", name(), "\": ", url_, item ? " is not an image" : " names no package item");
+            Log::Warning("UI loader \"", name(), "\": ", url_,
+                         item ? " is not an image" : " names no package item");
         }
     }
     UpdateLayout();
@@ -70,15 +71,22 @@ void GLoader::UpdateLayout() {
     const float w = width(), h = height();
     float sw = cw, sh = ch;
     switch (fillType_) {
-        case FillType::None: break;
+        case FillType::None:
+            break;
         case FillType::Scale: {
             const float k = std::min(w / cw, h / ch);
             sw = cw * k, sh = ch * k;
             break;
         }
-        case FillType::ScaleMatchHeight: sw = cw * h / ch, sh = h; break;
-        case FillType::ScaleMatchWidth: sw = w, sh = ch * w / cw; break;
-        case FillType::ScaleFree: sw = w, sh = h; break;
+        case FillType::ScaleMatchHeight:
+            sw = cw * h / ch, sh = h;
+            break;
+        case FillType::ScaleMatchWidth:
+            sw = w, sh = ch * w / cw;
+            break;
+        case FillType::ScaleFree:
+            sw = w, sh = h;
+            break;
         case FillType::ScaleNoBorder: {
             const float k = std::max(w / cw, h / ch);
             sw = cw * k, sh = ch * k;

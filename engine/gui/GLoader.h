@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/gui/AlignTypes.h"
 #include "engine/gui/GObject.h"
 #include "engine/gui/ImageFill.h"
 #include "engine/gui/NTexture.h"
-#include "engine/gui/AlignTypes.h"
 
 namespace engine::gui {
 

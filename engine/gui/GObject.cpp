@@ -135,9 +135,13 @@ Affine2D GObject::GlobalTransform() const {
     return parent_ ? parent_->ContentGlobalTransform() * LocalTransform() : LocalTransform();
 }
 
-Vector2 GObject::LocalToRoot(Vector2 p) const { return Stage::inst().root()->GlobalToLocal(LocalToGlobal(p)); }
+Vector2 GObject::LocalToRoot(Vector2 p) const {
+    return Stage::inst().root()->GlobalToLocal(LocalToGlobal(p));
+}
 
-Vector2 GObject::RootToLocal(Vector2 p) const { return GlobalToLocal(Stage::inst().root()->LocalToGlobal(p)); }
+Vector2 GObject::RootToLocal(Vector2 p) const {
+    return GlobalToLocal(Stage::inst().root()->LocalToGlobal(p));
+}
 
 std::shared_ptr<GTweener> GObject::TweenMove(Vector2 end, float duration) {
     auto t = GTween::To(xy(), end, duration);
@@ -203,8 +207,8 @@ void GObject::Dispose() {
     relations_.ClearAll();
     relationDependents_.clear();
     gears_.clear();
-    for (EventListener* l : {&onClick, &onTouchBegin, &onTouchMove, &onTouchEnd, &onSizeChanged, &onPositionChanged,
-                             &onAddedToStage, &onRemovedFromStage})
+    for (EventListener* l : {&onClick, &onTouchBegin, &onTouchMove, &onTouchEnd, &onSizeChanged,
+                             &onPositionChanged, &onAddedToStage, &onRemovedFromStage})
         l->Clear();
     data.reset();
 }
@@ -226,10 +230,18 @@ void GObject::DispatchTouch(TouchEventType type, EventContext& context) {
     context.sender = this;
     HandleTouch(type, context);
     switch (type) {
-        case TouchEventType::Begin: onTouchBegin.Call(context); break;
-        case TouchEventType::Move: onTouchMove.Call(context); break;
-        case TouchEventType::End: onTouchEnd.Call(context); break;
-        case TouchEventType::Click: onClick.Call(context); break;
+        case TouchEventType::Begin:
+            onTouchBegin.Call(context);
+            break;
+        case TouchEventType::Move:
+            onTouchMove.Call(context);
+            break;
+        case TouchEventType::End:
+            onTouchEnd.Call(context);
+            break;
+        case TouchEventType::Click:
+            onClick.Call(context);
+            break;
     }
 }
 

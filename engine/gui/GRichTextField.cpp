@@ -9,7 +9,9 @@
 
 namespace engine::gui {
 
-GRichTextField::GRichTextField() { UpdateLayout(); }
+GRichTextField::GRichTextField() {
+    UpdateLayout();
+}
 
 std::vector<text::TextSpan> GRichTextField::BuildSpans(const text::TextFormat& format) {
     RichText rich = HtmlParser::Parse(UBBParser::inst().Parse(text()), format);

@@ -12,7 +12,9 @@ GRoot::GRoot() {
     SetOpaque(true);
 }
 
-GRoot& GRoot::inst() { return *Stage::inst().root(); }
+GRoot& GRoot::inst() {
+    return *Stage::inst().root();
+}
 
 void GRoot::ShowWindow(Window& window) {
     if (window.parent() == this) {

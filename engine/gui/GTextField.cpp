@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/text/TextEmitter.h"
 #include "engine/gui/HtmlParser.h"
 #include "engine/gui/UBBParser.h"
 #include "engine/gui/UIConfig.h"
+#include "engine/text/TextEmitter.h"
 
 namespace engine::gui {
 
-GTextField::GTextField() { UpdateLayout(); }
+GTextField::GTextField() {
+    UpdateLayout();
+}
 
 void GTextField::SetText(std::string text) {
     if (text == text_) return;
@@ -72,7 +74,7 @@ void GTextField::UpdateLayout() {
     text::LayoutOptions o;
     o.base = f;
     o.singleLine = singleLine_;
-    o.align = align_ == AlignType::Left ? text::TextAlign::Left
+    o.align = align_ == AlignType::Left     ? text::TextAlign::Left
               : align_ == AlignType::Center ? text::TextAlign::Center
                                             : text::TextAlign::Right;
     const float inner = std::max(0.0f, width() - 2 * kGutter);
@@ -82,15 +84,21 @@ void GTextField::UpdateLayout() {
     layout_ = text::TextLayout::Build(BuildSpans(f), o);
     shrink_ = 1;
     switch (autoSize_) {
-        case AutoSizeType::Both: SetSize(layout_.width() + 2 * kGutter, layout_.height() + 2 * kGutter); break;
-        case AutoSizeType::Height: SetHeight(layout_.height() + 2 * kGutter); break;
+        case AutoSizeType::Both:
+            SetSize(layout_.width() + 2 * kGutter, layout_.height() + 2 * kGutter);
+            break;
+        case AutoSizeType::Height:
+            SetHeight(layout_.height() + 2 * kGutter);
+            break;
         case AutoSizeType::Shrink: {
             const float innerH = std::max(0.0f, height() - 2 * kGutter);
             if (layout_.width() > inner && layout_.width() > 0) shrink_ = inner / layout_.width();
-            if (layout_.height() * shrink_ > innerH && layout_.height() > 0) shrink_ = innerH / layout_.height();
+            if (layout_.height() * shrink_ > innerH && layout_.height() > 0)
+                shrink_ = innerH / layout_.height();
             break;
         }
-        case AutoSizeType::None: break;
+        case AutoSizeType::None:
+            break;
     }
     updating_ = false;
 }
@@ -99,8 +107,9 @@ Vector2 GTextField::TextOrigin() const {
     const float free = height() - 2 * kGutter - textHeight();
     const float k = valign_ == VertAlignType::Top ? 0 : valign_ == VertAlignType::Middle ? 0.5f : 1;
     // A shrunk text stays aligned within the full width it was laid out in.
-    const float dx = align_ == AlignType::Left ? 0
-                     : (width() - 2 * kGutter) * (1 - shrink_) * (align_ == AlignType::Center ? 0.5f : 1);
+    const float dx = align_ == AlignType::Left
+                         ? 0
+                         : (width() - 2 * kGutter) * (1 - shrink_) * (align_ == AlignType::Center ? 0.5f : 1);
     return {kGutter + dx, kGutter + std::max(0.0f, free) * k};
 }
 

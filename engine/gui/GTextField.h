@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/TextFormat.h"
-#include "engine/text/TextLayout.h"
+#include "engine/gui/AlignTypes.h"
 #include "engine/gui/AutoSizeType.h"
 #include "engine/gui/GObject.h"
-#include "engine/gui/AlignTypes.h"
+#include "engine/text/TextFormat.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine::gui {
 

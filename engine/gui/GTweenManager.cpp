@@ -12,7 +12,8 @@ GTweenManager& GTweenManager::inst() {
 namespace {
 
 bool Matches(const GTweener& t, const GObject* target, TweenPropType prop) {
-    return !t.killed() && !t.completed() && t.target() == target && (prop == TweenPropType::None || t.propType() == prop);
+    return !t.killed() && !t.completed() && t.target() == target &&
+           (prop == TweenPropType::None || t.propType() == prop);
 }
 
 }  // namespace

@@ -47,18 +47,41 @@ void GTweener::Apply() {
     GObject& o = *targetRaw_;
     const GTweenValue& v = value_;
     switch (prop_) {
-        case TweenPropType::X: o.SetX(v.x); break;
-        case TweenPropType::Y: o.SetY(v.x); break;
-        case TweenPropType::Position: o.SetXY(v.x, v.y); break;
-        case TweenPropType::Width: o.SetWidth(v.x); break;
-        case TweenPropType::Height: o.SetHeight(v.x); break;
-        case TweenPropType::Size: o.SetSize(v.x, v.y); break;
-        case TweenPropType::ScaleX: o.SetScale(v.x, o.scaleY()); break;
-        case TweenPropType::ScaleY: o.SetScale(o.scaleX(), v.x); break;
-        case TweenPropType::Scale: o.SetScale(v.x, v.y); break;
-        case TweenPropType::Rotation: o.SetRotation(v.x); break;
-        case TweenPropType::Alpha: o.SetAlpha(v.x); break;
-        case TweenPropType::None: break;
+        case TweenPropType::X:
+            o.SetX(v.x);
+            break;
+        case TweenPropType::Y:
+            o.SetY(v.x);
+            break;
+        case TweenPropType::Position:
+            o.SetXY(v.x, v.y);
+            break;
+        case TweenPropType::Width:
+            o.SetWidth(v.x);
+            break;
+        case TweenPropType::Height:
+            o.SetHeight(v.x);
+            break;
+        case TweenPropType::Size:
+            o.SetSize(v.x, v.y);
+            break;
+        case TweenPropType::ScaleX:
+            o.SetScale(v.x, o.scaleY());
+            break;
+        case TweenPropType::ScaleY:
+            o.SetScale(o.scaleX(), v.x);
+            break;
+        case TweenPropType::Scale:
+            o.SetScale(v.x, v.y);
+            break;
+        case TweenPropType::Rotation:
+            o.SetRotation(v.x);
+            break;
+        case TweenPropType::Alpha:
+            o.SetAlpha(v.x);
+            break;
+        case TweenPropType::None:
+            break;
     }
 }
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/tween/Easing.h"
-#include "engine/gui/TweenPropType.h"
 #include "engine/gui/GTweenValue.h"
+#include "engine/gui/TweenPropType.h"
+#include "engine/tween/Easing.h"
 
 namespace engine::gui {
 

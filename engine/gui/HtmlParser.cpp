@@ -5,15 +5,16 @@
 #include <charconv>
 #include <map>
 
-#include "engine/text/Utf8.h"
 #include "engine/gui/UIConfig.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::gui {
 namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -31,7 +32,9 @@ void ParseTag(std::string_view tag, std::string& name, std::map<std::string, std
     };
     auto word = [&] {
         const size_t s = i;
-        while (i < tag.size() && !std::isspace(static_cast<unsigned char>(tag[i])) && tag[i] != '=' && tag[i] != '/') ++i;
+        while (i < tag.size() && !std::isspace(static_cast<unsigned char>(tag[i])) && tag[i] != '=' &&
+               tag[i] != '/')
+            ++i;
         return tag.substr(s, i - s);
     };
     skipSpace();
@@ -73,12 +76,18 @@ std::string HtmlParser::DecodeEntities(std::string_view s) {
             if (semi != std::string_view::npos && semi - i <= 10) {
                 const std::string_view e = s.substr(i + 1, semi - i - 1);
                 char32_t cp = 0;
-                if (e == "lt") cp = '<';
-                else if (e == "gt") cp = '>';
-                else if (e == "amp") cp = '&';
-                else if (e == "quot") cp = '"';
-                else if (e == "apos") cp = '\'';
-                else if (e == "nbsp") cp = 0xA0;
+                if (e == "lt")
+                    cp = '<';
+                else if (e == "gt")
+                    cp = '>';
+                else if (e == "amp")
+                    cp = '&';
+                else if (e == "quot")
+                    cp = '"';
+                else if (e == "apos")
+                    cp = '\'';
+                else if (e == "nbsp")
+                    cp = 0xA0;
                 else if (e.size() > 1 && e[0] == '#') {
                     const bool hex = e[1] == 'x' || e[1] == 'X';
                     uint32_t v = 0;

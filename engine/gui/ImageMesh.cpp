@@ -31,29 +31,53 @@ void RadialSetup(const ImageFill& f, Vector2& c, float& start, float& range) {
         case FillMethod::Radial90:
             range = 90;
             switch (f.origin) {
-                case O::TopRight: c = {1, 0}, start = 90; break;
-                case O::BottomRight: c = {1, 1}, start = 180; break;
-                case O::BottomLeft: c = {0, 1}, start = 270; break;
-                default: c = {0, 0}, start = 0; break;
+                case O::TopRight:
+                    c = {1, 0}, start = 90;
+                    break;
+                case O::BottomRight:
+                    c = {1, 1}, start = 180;
+                    break;
+                case O::BottomLeft:
+                    c = {0, 1}, start = 270;
+                    break;
+                default:
+                    c = {0, 0}, start = 0;
+                    break;
             }
             break;
         case FillMethod::Radial180:
             range = 180;
             switch (f.origin) {
-                case O::Bottom: c = {0.5f, 1}, start = 180; break;
-                case O::Left: c = {0, 0.5f}, start = 270; break;
-                case O::Right: c = {1, 0.5f}, start = 90; break;
-                default: c = {0.5f, 0}, start = 0; break;
+                case O::Bottom:
+                    c = {0.5f, 1}, start = 180;
+                    break;
+                case O::Left:
+                    c = {0, 0.5f}, start = 270;
+                    break;
+                case O::Right:
+                    c = {1, 0.5f}, start = 90;
+                    break;
+                default:
+                    c = {0.5f, 0}, start = 0;
+                    break;
             }
             break;
         default:
             range = 360;
             c = {0.5f, 0.5f};
             switch (f.origin) {
-                case O::Right: start = 0; break;
-                case O::Bottom: start = 90; break;
-                case O::Left: start = 180; break;
-                default: start = 270; break;
+                case O::Right:
+                    start = 0;
+                    break;
+                case O::Bottom:
+                    start = 90;
+                    break;
+                case O::Left:
+                    start = 180;
+                    break;
+                default:
+                    start = 270;
+                    break;
             }
             break;
     }
@@ -80,7 +104,8 @@ std::vector<Vector2> Radial(const ImageFill& f, float amount) {
         const float progress = Wrap360(dir * (a - from));
         if (progress > 1e-4f && progress < sweep - 1e-4f) corners.push_back({progress, k});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.progress < b.progress; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.progress < b.progress; });
     for (const Corner& k : corners) poly.push_back(k.p);
     poly.push_back(Exit(c, from + dir * sweep));
     return poly;
@@ -99,12 +124,13 @@ std::vector<Vector2> ImageMesh::FillPolygon(const ImageFill& f) {
         case FillMethod::Vertical:
             if (f.origin == FillOrigin::Bottom) return {{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}};
             return {{0, 0}, {1, 0}, {1, a}, {0, a}};
-        default: return Radial(f, a);
+        default:
+            return Radial(f, a);
     }
 }
 
-void ImageMesh::Draw(const DrawContext& ctx, const NTexture& tex, Rect rect, Color color, const ImageFill& fill,
-                     const std::optional<Rect>& scale9) {
+void ImageMesh::Draw(const DrawContext& ctx, const NTexture& tex, Rect rect, Color color,
+                     const ImageFill& fill, const std::optional<Rect>& scale9) {
     if (rect.width <= 0 || rect.height <= 0) return;
     ctx.SetState(tex.valid() ? tex.root.get() : nullptr);
     const Rect uv = tex.valid() ? tex.uvRect() : Rect(0, 0, 1, 1);
@@ -116,7 +142,8 @@ void ImageMesh::Draw(const DrawContext& ctx, const NTexture& tex, Rect rect, Col
         const uint32_t rgba = ctx.Rgba(color);
         for (Vector2 p : poly)
             fan.push_back({ctx.transform.Apply({rect.x + p.x * rect.width, rect.y + p.y * rect.height}),
-                           {uv.x + p.x * uv.width, uv.y + p.y * uv.height}, rgba});
+                           {uv.x + p.x * uv.width, uv.y + p.y * uv.height},
+                           rgba});
         ctx.list->AddFan(fan.data(), static_cast<int>(fan.size()));
         return;
     }
@@ -127,12 +154,14 @@ void ImageMesh::Draw(const DrawContext& ctx, const NTexture& tex, Rect rect, Col
     // Nine slices: the border widths of the texture, shrunk evenly when the rectangle is smaller.
     const Rect g = *scale9;
     float l = g.x, t = g.y, r = tex.width() - g.xMax(), b = tex.height() - g.yMax();
-    const float kx = l + r > rect.width ? rect.width / (l + r) : 1, ky = t + b > rect.height ? rect.height / (t + b) : 1;
+    const float kx = l + r > rect.width ? rect.width / (l + r) : 1,
+                ky = t + b > rect.height ? rect.height / (t + b) : 1;
     const float xs[4] = {rect.x, rect.x + l * kx, rect.xMax() - r * kx, rect.xMax()};
     const float ys[4] = {rect.y, rect.y + t * ky, rect.yMax() - b * ky, rect.yMax()};
-    const float us[4] = {uv.x, uv.x + g.x / tex.width() * uv.width, uv.x + g.xMax() / tex.width() * uv.width, uv.xMax()};
-    const float vs[4] = {uv.y, uv.y + g.y / tex.height() * uv.height, uv.y + g.yMax() / tex.height() * uv.height,
-                         uv.yMax()};
+    const float us[4] = {uv.x, uv.x + g.x / tex.width() * uv.width, uv.x + g.xMax() / tex.width() * uv.width,
+                         uv.xMax()};
+    const float vs[4] = {uv.y, uv.y + g.y / tex.height() * uv.height,
+                         uv.y + g.yMax() / tex.height() * uv.height, uv.yMax()};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const Rect q(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);

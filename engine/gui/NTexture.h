@@ -15,7 +15,8 @@ struct NTexture {
     NTexture() = default;
     explicit NTexture(std::shared_ptr<Texture> t)
         : root(std::move(t)),
-          region(0, 0, root ? static_cast<float>(root->width()) : 0, root ? static_cast<float>(root->height()) : 0) {}
+          region(0, 0, root ? static_cast<float>(root->width()) : 0,
+                 root ? static_cast<float>(root->height()) : 0) {}
     NTexture(std::shared_ptr<Texture> t, Rect r) : root(std::move(t)), region(r) {}
 
     bool valid() const { return root != nullptr && region.width > 0 && region.height > 0; }

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/text/TextFormat.h"
+#include "engine/gui/AlignTypes.h"
 #include "engine/gui/AutoSizeType.h"
 #include "engine/gui/ButtonTypes.h"
-#include "engine/gui/Gear.h"
 #include "engine/gui/GLoader.h"
+#include "engine/gui/Gear.h"
 #include "engine/gui/ImageFill.h"
 #include "engine/gui/ListTypes.h"
 #include "engine/gui/RelationType.h"
 #include "engine/gui/ScrollPane.h"
-#include "engine/gui/AlignTypes.h"
 #include "engine/gui/TransitionItem.h"
+#include "engine/text/TextFormat.h"
 
 namespace engine::gui {
 
@@ -96,7 +96,7 @@ struct ChildDesc {
     LoaderDesc loader;
     ListDesc list;
     InstanceDesc instance;
-    bool clip = false;                    // List
+    bool clip = false;                     // List
     std::optional<ScrollSettings> scroll;  // List
     std::vector<GearDesc> gears;
     std::vector<RelationDesc> relations;

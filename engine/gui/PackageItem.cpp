@@ -4,6 +4,8 @@
 
 namespace engine::gui {
 
-std::string PackageItem::url() const { return "ui://" + owner->id() + id; }
+std::string PackageItem::url() const {
+    return "ui://" + owner->id() + id;
+}
 
 }  // namespace engine::gui

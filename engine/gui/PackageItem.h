@@ -17,8 +17,8 @@ struct PackageItem {
     const UIPackage* owner = nullptr;
     std::string id, name;
     PackageItemType type = PackageItemType::Image;
-    NTexture texture;             // Image
-    std::optional<Rect> scale9;   // Image
+    NTexture texture;                                // Image
+    std::optional<Rect> scale9;                      // Image
     std::shared_ptr<const ComponentDesc> component;  // Component
 
     // "ui://" + package id + item id.

@@ -1,15 +1,16 @@
 #include "engine/gui/PackageJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
 
 namespace engine::gui {
 
-void PackageJson::Fail(const std::string& problem) const { throw PackageError(path_ + ": " + problem); }
+void PackageJson::Fail(const std::string& problem) const {
+    throw PackageError(path_ + ": " + problem);
+}
 
 void PackageJson::ExpectObject(const std::vector<const char*>& known) const {
     if (!node_->is_object()) Fail("expected an object");
@@ -20,7 +21,9 @@ void PackageJson::ExpectObject(const std::vector<const char*>& known) const {
     }
 }
 
-bool PackageJson::Has(const char* key) const { return node_->is_object() && node_->contains(key); }
+bool PackageJson::Has(const char* key) const {
+    return node_->is_object() && node_->contains(key);
+}
 
 PackageJson PackageJson::At(const char* key) const {
     if (!Has(key)) Fail(std::string("missing \"") + key + "\"");
@@ -35,7 +38,8 @@ std::vector<PackageJson> PackageJson::Array(const char* key) const {
     for (size_t i = 0; i < a.node_->size(); ++i) {
         const nlohmann::json& e = (*a.node_)[i];
         std::string p = a.path_ + "[" + std::to_string(i) + "]";
-        if (e.is_object() && e.contains("name") && e["name"].is_string()) p += " (" + e["name"].get<std::string>() + ")";
+        if (e.is_object() && e.contains("name") && e["name"].is_string())
+            p += " (" + e["name"].get<std::string>() + ")";
         out.emplace_back(e, std::move(p));
     }
     return out;
@@ -62,7 +66,9 @@ float PackageJson::AsNumber() const {
     return v;
 }
 
-float PackageJson::Number(const char* key, float fallback) const { return Has(key) ? At(key).AsNumber() : fallback; }
+float PackageJson::Number(const char* key, float fallback) const {
+    return Has(key) ? At(key).AsNumber() : fallback;
+}
 
 int PackageJson::Int(const char* key, int fallback) const {
     if (!Has(key)) return fallback;
@@ -82,16 +88,20 @@ bool PackageJson::Bool(const char* key, bool fallback) const {
 
 Vector2 PackageJson::AsVec2() const {
     if (!node_->is_array() || node_->size() != 2) Fail("expected [x, y]");
-    return {PackageJson((*node_)[0], path_ + "[0]").AsNumber(), PackageJson((*node_)[1], path_ + "[1]").AsNumber()};
+    return {PackageJson((*node_)[0], path_ + "[0]").AsNumber(),
+            PackageJson((*node_)[1], path_ + "[1]").AsNumber()};
 }
 
-Vector2 PackageJson::Vec2(const char* key, Vector2 fallback) const { return Has(key) ? At(key).AsVec2() : fallback; }
+Vector2 PackageJson::Vec2(const char* key, Vector2 fallback) const {
+    return Has(key) ? At(key).AsVec2() : fallback;
+}
 
 Rect PackageJson::RectOf(const char* key) const {
     PackageJson v = At(key);
     if (!v.node_->is_array() || v.node_->size() != 4) v.Fail("expected [x, y, width, height]");
     float f[4];
-    for (size_t i = 0; i < 4; ++i) f[i] = PackageJson((*v.node_)[i], v.path_ + "[" + std::to_string(i) + "]").AsNumber();
+    for (size_t i = 0; i < 4; ++i)
+        f[i] = PackageJson((*v.node_)[i], v.path_ + "[" + std::to_string(i) + "]").AsNumber();
     if (f[2] < 0 || f[3] < 0) v.Fail("width and height must not be negative");
     return Rect(f[0], f[1], f[2], f[3]);
 }
@@ -103,7 +113,9 @@ Color PackageJson::AsColor() const {
     return c;
 }
 
-Color PackageJson::ColorOf(const char* key, Color fallback) const { return Has(key) ? At(key).AsColor() : fallback; }
+Color PackageJson::ColorOf(const char* key, Color fallback) const {
+    return Has(key) ? At(key).AsColor() : fallback;
+}
 
 std::vector<std::string> PackageJson::Strings(const char* key) const {
     std::vector<std::string> out;

@@ -3,12 +3,11 @@
 // the element ("items[2] (GameMainFrame).children[0] (btnClose).xy: …"). Fields that the element does
 // not know are refused, which catches misspelt names in hand-written files.
 #include <initializer_list>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 

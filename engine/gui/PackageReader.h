@@ -23,8 +23,8 @@ public:
     static std::unique_ptr<UIPackage> Read(const std::filesystem::path& file, const std::string& resourcePath,
                                            std::string& error);
     // A package held in memory; `origin` names it in errors.
-    static std::unique_ptr<UIPackage> Read(const std::string& origin, const std::string& text, FileSource files,
-                                           std::string& error);
+    static std::unique_ptr<UIPackage> Read(const std::string& origin, const std::string& text,
+                                           FileSource files, std::string& error);
 };
 
 }  // namespace engine::gui

@@ -23,7 +23,8 @@ void Relations::Add(GObject* target, RelationType type) {
         target->AddRelationDependent(owner_);
     }
     auto add = [item](RelationType t) {
-        if (std::find(item->types.begin(), item->types.end(), t) == item->types.end()) item->types.push_back(t);
+        if (std::find(item->types.begin(), item->types.end(), t) == item->types.end())
+            item->types.push_back(t);
     };
     if (type == RelationType::Size) {
         add(RelationType::Width);
@@ -50,7 +51,9 @@ void Relations::ClearFor(const GObject* target) {
     std::erase_if(items_, [target](const Item& i) { return i.raw == target; });
 }
 
-void Relations::ClearAll() { items_.clear(); }
+void Relations::ClearAll() {
+    items_.clear();
+}
 
 bool Relations::Contains(const GObject* target) const {
     return std::any_of(items_.begin(), items_.end(),
@@ -81,25 +84,64 @@ void Relations::Apply(const Item& item, bool isParent, float dx, float dy, float
     float x = x0, y = y0, w = owner_.width(), h = owner_.height();
     for (RelationType t : item.types) {
         switch (t) {
-            case RelationType::Left_Left: case RelationType::Right_Left: x += left; break;
-            case RelationType::Left_Center: case RelationType::Center_Center: case RelationType::Right_Center:
-                x += center; break;
-            case RelationType::Left_Right: case RelationType::Right_Right: x += right; break;
-            case RelationType::Top_Top: case RelationType::Bottom_Top: y += top; break;
-            case RelationType::Top_Middle: case RelationType::Middle_Middle: case RelationType::Bottom_Middle:
-                y += middle; break;
-            case RelationType::Top_Bottom: case RelationType::Bottom_Bottom: y += bottom; break;
-            case RelationType::Width: w += dw; break;
-            case RelationType::Height: h += dh; break;
-            case RelationType::LeftExt_Left: x += left, w -= left; break;
-            case RelationType::LeftExt_Right: x += right, w -= right; break;
-            case RelationType::RightExt_Left: w += left; break;
-            case RelationType::RightExt_Right: w += right; break;
-            case RelationType::TopExt_Top: y += top, h -= top; break;
-            case RelationType::TopExt_Bottom: y += bottom, h -= bottom; break;
-            case RelationType::BottomExt_Top: h += top; break;
-            case RelationType::BottomExt_Bottom: h += bottom; break;
-            case RelationType::Size: break;  // stored as Width and Height
+            case RelationType::Left_Left:
+            case RelationType::Right_Left:
+                x += left;
+                break;
+            case RelationType::Left_Center:
+            case RelationType::Center_Center:
+            case RelationType::Right_Center:
+                x += center;
+                break;
+            case RelationType::Left_Right:
+            case RelationType::Right_Right:
+                x += right;
+                break;
+            case RelationType::Top_Top:
+            case RelationType::Bottom_Top:
+                y += top;
+                break;
+            case RelationType::Top_Middle:
+            case RelationType::Middle_Middle:
+            case RelationType::Bottom_Middle:
+                y += middle;
+                break;
+            case RelationType::Top_Bottom:
+            case RelationType::Bottom_Bottom:
+                y += bottom;
+                break;
+            case RelationType::Width:
+                w += dw;
+                break;
+            case RelationType::Height:
+                h += dh;
+                break;
+            case RelationType::LeftExt_Left:
+                x += left, w -= left;
+                break;
+            case RelationType::LeftExt_Right:
+                x += right, w -= right;
+                break;
+            case RelationType::RightExt_Left:
+                w += left;
+                break;
+            case RelationType::RightExt_Right:
+                w += right;
+                break;
+            case RelationType::TopExt_Top:
+                y += top, h -= top;
+                break;
+            case RelationType::TopExt_Bottom:
+                y += bottom, h -= bottom;
+                break;
+            case RelationType::BottomExt_Top:
+                h += top;
+                break;
+            case RelationType::BottomExt_Bottom:
+                h += bottom;
+                break;
+            case RelationType::Size:
+                break;  // stored as Width and Height
         }
     }
     owner_.SetSize(w, h);

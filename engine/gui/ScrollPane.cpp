@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/Easing.h"
 #include "engine/gui/GComponent.h"
 #include "engine/gui/Stage.h"
+#include "engine/tween/Easing.h"
 
 namespace engine::gui {
 namespace {
@@ -17,12 +17,18 @@ constexpr float kStaleMoveSeconds = 0.1f;  // a finger resting longer than this 
 }  // namespace
 
 ScrollPane::ScrollPane(GComponent& owner, const ScrollSettings& s)
-    : owner_(owner), type_(s.type), bounceBack_(s.bounceBack), touchEffect_(s.touchEffect), inertia_(s.inertia),
+    : owner_(owner),
+      type_(s.type),
+      bounceBack_(s.bounceBack),
+      touchEffect_(s.touchEffect),
+      inertia_(s.inertia),
       snap_(s.snapToItem) {
     timer_ = Timers::inst().AddUpdate([this](float dt) { Update(dt); }, true);
 }
 
-ScrollPane::~ScrollPane() { Timers::inst().Remove(timer_); }
+ScrollPane::~ScrollPane() {
+    Timers::inst().Remove(timer_);
+}
 
 void ScrollPane::EnsureContent() const {
     if (!contentDirty_) return;
@@ -31,8 +37,12 @@ void ScrollPane::EnsureContent() const {
     content_ = {std::max(0.0f, b.xMax()), std::max(0.0f, b.yMax())};
 }
 
-float ScrollPane::viewWidth() const { return owner_.width(); }
-float ScrollPane::viewHeight() const { return owner_.height(); }
+float ScrollPane::viewWidth() const {
+    return owner_.width();
+}
+float ScrollPane::viewHeight() const {
+    return owner_.height();
+}
 float ScrollPane::contentWidth() const {
     EnsureContent();
     return content_.x;
@@ -106,10 +116,14 @@ void ScrollPane::SetPos(Vector2 p, bool ani) {
 void ScrollPane::ScrollToView(const GObject& child, bool ani) {
     Vector2 p = pos_;
     const Rect r(child.x(), child.y(), child.actualWidth(), child.actualHeight());
-    if (r.y < p.y) p.y = r.y;
-    else if (r.yMax() > p.y + viewHeight()) p.y = r.yMax() - viewHeight();
-    if (r.x < p.x) p.x = r.x;
-    else if (r.xMax() > p.x + viewWidth()) p.x = r.xMax() - viewWidth();
+    if (r.y < p.y)
+        p.y = r.y;
+    else if (r.yMax() > p.y + viewHeight())
+        p.y = r.yMax() - viewHeight();
+    if (r.x < p.x)
+        p.x = r.x;
+    else if (r.xMax() > p.x + viewWidth())
+        p.x = r.xMax() - viewWidth();
     SetPos(p, ani);
 }
 
@@ -193,7 +207,8 @@ void ScrollPane::HandleTouch(TouchEventType type, EventContext& ctx) {
             Glide(target, inertia_ ? std::clamp(distance / 800.0f, kGlideSeconds, 1.0f) : kGlideSeconds);
             break;
         }
-        case TouchEventType::Click: break;
+        case TouchEventType::Click:
+            break;
     }
 }
 

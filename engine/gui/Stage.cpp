@@ -6,8 +6,8 @@
 #include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/gui/GRoot.h"
-#include "engine/gui/Timers.h"
 #include "engine/gui/GTweenManager.h"
+#include "engine/gui/Timers.h"
 #include "engine/gui/UBBParser.h"
 #include "engine/gui/UIConfig.h"
 
@@ -88,11 +88,20 @@ void Stage::ReadInput() {
     for (const Touch& t : Input::touches()) {
         const Vector2 p{t.position.x, window_.y - t.position.y};
         switch (t.phase) {
-            case TouchPhase::Began: TouchBegin(t.fingerId, p); break;
-            case TouchPhase::Moved: TouchMove(t.fingerId, p); break;
-            case TouchPhase::Ended: TouchEnd(t.fingerId, p); break;
-            case TouchPhase::Canceled: TouchEnd(t.fingerId, p, true); break;
-            case TouchPhase::Stationary: break;
+            case TouchPhase::Began:
+                TouchBegin(t.fingerId, p);
+                break;
+            case TouchPhase::Moved:
+                TouchMove(t.fingerId, p);
+                break;
+            case TouchPhase::Ended:
+                TouchEnd(t.fingerId, p);
+                break;
+            case TouchPhase::Canceled:
+                TouchEnd(t.fingerId, p, true);
+                break;
+            case TouchPhase::Stationary:
+                break;
         }
     }
 }
@@ -130,8 +139,8 @@ std::vector<std::shared_ptr<GObject>> Stage::ChainFrom(GObject* target) const {
     return chain;
 }
 
-void Stage::Bubble(TouchEventType type, const std::vector<std::shared_ptr<GObject>>& chain, GObject* initiator,
-                   TouchState& touch, std::vector<GObject*>* reached) {
+void Stage::Bubble(TouchEventType type, const std::vector<std::shared_ptr<GObject>>& chain,
+                   GObject* initiator, TouchState& touch, std::vector<GObject*>* reached) {
     EventContext ctx;
     ctx.initiator = initiator;
     ctx.inputEvent = {touch.position, touch.id};
@@ -196,7 +205,8 @@ void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
     const auto captures = touch->captures;
     for (const auto& w : captures) {
         auto o = w.lock();
-        if (!o || o->isDisposed() || std::find(reached.begin(), reached.end(), o.get()) != reached.end()) continue;
+        if (!o || o->isDisposed() || std::find(reached.begin(), reached.end(), o.get()) != reached.end())
+            continue;
         o->DispatchTouch(TouchEventType::End, ctx);
     }
     std::shared_ptr<GObject> clickTarget;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList2D.h"
 #include "engine/gui/EventListener.h"
 #include "engine/gui/TouchEventType.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine::gui {
 

@@ -14,7 +14,9 @@ Transition::Transition(GComponent& owner, std::string name, std::vector<Transiti
     done_.assign(items_.size(), false);
 }
 
-Transition::~Transition() { StopTimer(); }
+Transition::~Transition() {
+    StopTimer();
+}
 
 void Transition::StopTimer() {
     if (timer_) Timers::inst().Remove(timer_);
@@ -33,8 +35,10 @@ void Transition::SetAutoPlay(bool on, int times, float delay) {
 
 void Transition::OwnerStageChanged(bool onStage) {
     if (!autoPlay_) return;
-    if (onStage) Play({}, autoPlayTimes_, autoPlayDelay_);
-    else Stop(false, false);
+    if (onStage)
+        Play({}, autoPlayTimes_, autoPlayDelay_);
+    else
+        Stop(false, false);
 }
 
 GObject* Transition::Target(const TransitionItem& item) const {
@@ -54,15 +58,32 @@ void Transition::Apply(const TransitionItem& item, const GTweenValue& v) {
     GObject* t = Target(item);
     if (!t) return;
     switch (item.type) {
-        case TransitionActionType::XY: t->SetXY(v.x, v.y); break;
-        case TransitionActionType::Size: t->SetSize(v.x, v.y); break;
-        case TransitionActionType::Scale: t->SetScale(v.x, v.y); break;
-        case TransitionActionType::Pivot: t->SetPivot(v.x, v.y, t->pivotAsAnchor()); break;
-        case TransitionActionType::Alpha: t->SetAlpha(v.x); break;
-        case TransitionActionType::Rotation: t->SetRotation(v.x); break;
-        case TransitionActionType::Color: t->SetColor(v.color()); break;
-        case TransitionActionType::Visible: t->SetVisible(v.x != 0); break;
-        case TransitionActionType::Hook: break;
+        case TransitionActionType::XY:
+            t->SetXY(v.x, v.y);
+            break;
+        case TransitionActionType::Size:
+            t->SetSize(v.x, v.y);
+            break;
+        case TransitionActionType::Scale:
+            t->SetScale(v.x, v.y);
+            break;
+        case TransitionActionType::Pivot:
+            t->SetPivot(v.x, v.y, t->pivotAsAnchor());
+            break;
+        case TransitionActionType::Alpha:
+            t->SetAlpha(v.x);
+            break;
+        case TransitionActionType::Rotation:
+            t->SetRotation(v.x);
+            break;
+        case TransitionActionType::Color:
+            t->SetColor(v.color());
+            break;
+        case TransitionActionType::Visible:
+            t->SetVisible(v.x != 0);
+            break;
+        case TransitionActionType::Hook:
+            break;
     }
 }
 

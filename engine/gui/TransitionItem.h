@@ -3,8 +3,8 @@
 // or tweens from it to `endValue` over `duration`; a hook calls the callback set for its label.
 #include <string>
 
-#include "engine/tween/Easing.h"
 #include "engine/gui/GTweenValue.h"
+#include "engine/tween/Easing.h"
 
 namespace engine::gui {
 

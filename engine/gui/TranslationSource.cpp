@@ -25,13 +25,14 @@ bool TranslationSource::LoadFromXml(std::string_view xml, std::string_view origi
     pugi::xml_document doc;
     const pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());
     if (!r) {
-        Log::Error("UI strings ", origin, ": line ", LineAt(xml, r.offset), ": not valid XML: ", r.description());
+        Log::Error("UI strings ", origin, ": line ", LineAt(xml, r.offset),
+                   ": not valid XML: ", r.description());
         return false;
     }
     const pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "resources") {
-        Log::Error("UI strings ", origin, ": line ", LineAt(xml, root.offset_debug()), ": root element <", root.name(),
-                   "> should be <resources>");
+        Log::Error("UI strings ", origin, ": line ", LineAt(xml, root.offset_debug()), ": root element <",
+                   root.name(), "> should be <resources>");
         return false;
     }
     std::map<std::string, std::string, std::less<>> strings;
@@ -39,7 +40,8 @@ bool TranslationSource::LoadFromXml(std::string_view xml, std::string_view origi
         if (e.type() != pugi::node_element) continue;
         const long line = LineAt(xml, e.offset_debug());
         if (std::string_view(e.name()) != "string") {
-            Log::Error("UI strings ", origin, ": line ", line, ": element <", e.name(), "> should be <string>");
+            Log::Error("UI strings ", origin, ": line ", line, ": element <", e.name(),
+                       "> should be <string>");
             return false;
         }
         const std::string name = e.attribute("name").value();
@@ -48,7 +50,8 @@ bool TranslationSource::LoadFromXml(std::string_view xml, std::string_view origi
             return false;
         }
         if (!strings.emplace(name, e.child_value()).second)
-            Log::Warning("UI strings ", origin, ": line ", line, ": \"", name, "\" appears again; the first one stays");
+            Log::Warning("UI strings ", origin, ": line ", line, ": \"", name,
+                         "\" appears again; the first one stays");
     }
     strings_ = std::move(strings);
     return true;

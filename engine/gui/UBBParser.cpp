@@ -11,11 +11,15 @@ std::shared_ptr<UBBParser>& DefaultParser() {
     return parser;
 }
 
-std::string Simple(const std::string& name, bool end) { return end ? "</" + name + ">" : "<" + name + ">"; }
+std::string Simple(const std::string& name, bool end) {
+    return end ? "</" + name + ">" : "<" + name + ">";
+}
 
 }  // namespace
 
-UBBParser& UBBParser::inst() { return *DefaultParser(); }
+UBBParser& UBBParser::inst() {
+    return *DefaultParser();
+}
 
 void UBBParser::SetDefault(std::shared_ptr<UBBParser> parser) {
     DefaultParser() = parser ? std::move(parser) : std::make_shared<UBBParser>();
@@ -26,11 +30,20 @@ std::string UBBParser::Escape(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -41,7 +54,8 @@ UBBParser::UBBParser() {
         handlers[t] = [](const std::string& name, bool end, const std::string&) { return Simple(name, end); };
     auto font = [](const char* attribute) {
         return [attribute](const std::string&, bool end, const std::string& attr) {
-            return end ? std::string("</font>") : "<font " + std::string(attribute) + "=\"" + Escape(attr) + "\">";
+            return end ? std::string("</font>")
+                       : "<font " + std::string(attribute) + "=\"" + Escape(attr) + "\">";
         };
     };
     handlers["color"] = font("color");
@@ -93,7 +107,8 @@ std::string UBBParser::Parse(std::string_view text) {
                                [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
                 auto h = handlers.find(name);
                 if (h != handlers.end()) {
-                    const std::string attr = eq == std::string_view::npos ? std::string() : std::string(inner.substr(eq + 1));
+                    const std::string attr =
+                        eq == std::string_view::npos ? std::string() : std::string(inner.substr(eq + 1));
                     tag_ = name;
                     pos_ = close + 1;
                     auto handler = h->second;

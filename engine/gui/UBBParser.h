@@ -13,7 +13,8 @@ namespace engine::gui {
 
 class UBBParser {
 public:
-    using TagHandler = std::function<std::string(const std::string& tagName, bool end, const std::string& attr)>;
+    using TagHandler =
+        std::function<std::string(const std::string& tagName, bool end, const std::string& attr)>;
 
     UBBParser();
     virtual ~UBBParser() = default;

@@ -19,7 +19,8 @@ void UIObjectFactory::SetPackageItemExtension(const std::string& url, Creator cr
 
 std::shared_ptr<GObject> UIObjectFactory::Create(const PackageItem& item, int depth) {
     if (item.type != PackageItemType::Component) {
-        Log::Warning("UI package ", item.owner->name(), ": item \"", item.name, "\" is an image, not a component");
+        Log::Warning("UI package ", item.owner->name(), ": item \"", item.name,
+                     "\" is an image, not a component");
         return nullptr;
     }
     std::shared_ptr<GComponent> obj;

@@ -31,7 +31,8 @@ UIPackage* UIPackage::AddPackage(std::string_view resourcePath) {
 UIPackage* UIPackage::AddPackageFromMemory(std::string_view origin, const std::string& description,
                                            PackageFiles files) {
     std::string error;
-    std::unique_ptr<UIPackage> pkg = PackageReader::Read(std::string(origin), description, std::move(files), error);
+    std::unique_ptr<UIPackage> pkg =
+        PackageReader::Read(std::string(origin), description, std::move(files), error);
     if (pkg) pkg->resourcePath_ = "memory:" + std::string(origin);
     return Register(std::move(pkg), error);
 }
@@ -43,8 +44,8 @@ UIPackage* UIPackage::Register(std::unique_ptr<UIPackage> pkg, const std::string
     }
     for (const auto& p : Registry()) {
         if (p->id_ == pkg->id_ || p->name_ == pkg->name_) {
-            Log::Error("UI package refused: ", pkg->file_.string(), ": package \"", pkg->name_, "\" (", pkg->id_,
-                       ") is already added from ", p->file_.string());
+            Log::Error("UI package refused: ", pkg->file_.string(), ": package \"", pkg->name_, "\" (",
+                       pkg->id_, ") is already added from ", p->file_.string());
             return nullptr;
         }
     }
@@ -53,10 +54,13 @@ UIPackage* UIPackage::Register(std::unique_ptr<UIPackage> pkg, const std::string
 }
 
 bool UIPackage::RemovePackage(std::string_view idOrName) {
-    return std::erase_if(Registry(), [&](const auto& p) { return p->id_ == idOrName || p->name_ == idOrName; }) > 0;
+    return std::erase_if(Registry(),
+                         [&](const auto& p) { return p->id_ == idOrName || p->name_ == idOrName; }) > 0;
 }
 
-void UIPackage::RemoveAllPackages() { Registry().clear(); }
+void UIPackage::RemoveAllPackages() {
+    Registry().clear();
+}
 
 UIPackage* UIPackage::GetByName(std::string_view name) {
     for (const auto& p : Registry())

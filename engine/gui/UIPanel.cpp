@@ -21,7 +21,9 @@ void UIPanel::SetEnabled(bool on) {
     if (!ui_) {
         if (!packageName_.empty() && !componentName_.empty()) {
             ui_ = UIPackage::CreateObject<GComponent>(packageName_, componentName_);
-            if (!ui_) Log::Warning("UI panel: ", packageName_, "/", componentName_, " could not be built; the panel is empty");
+            if (!ui_)
+                Log::Warning("UI panel: ", packageName_, "/", componentName_,
+                             " could not be built; the panel is empty");
         }
         if (!ui_) ui_ = std::make_shared<GComponent>();
     }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList2D.h"
 #include "engine/gui/EventListener.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine::gui {
 

@@ -18,9 +18,13 @@ void UIPanelComponent::OnEnable() {
     panel().SetEnabled(true);
 }
 
-void UIPanelComponent::OnDisable() { panel().SetEnabled(false); }
+void UIPanelComponent::OnDisable() {
+    panel().SetEnabled(false);
+}
 
-void UIPanelComponent::LateUpdate() { panel().SetWorldMatrix(transform()->localToWorldMatrix()); }
+void UIPanelComponent::LateUpdate() {
+    panel().SetWorldMatrix(transform()->localToWorldMatrix());
+}
 
 void UIPanelComponent::Serialize(Archive& a) {
     a("packageName", packageName);

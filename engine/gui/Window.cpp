@@ -33,17 +33,23 @@ void Window::SetModal(bool on) {
     if (auto* root = dynamic_cast<GRoot*>(parent())) root->AdjustModalLayer();
 }
 
-void Window::Show() { ShowOn(GRoot::inst()); }
+void Window::Show() {
+    ShowOn(GRoot::inst());
+}
 
-void Window::ShowOn(GRoot& root) { root.ShowWindow(*this); }
+void Window::ShowOn(GRoot& root) {
+    root.ShowWindow(*this);
+}
 
 void Window::Hide() {
     if (isShowing()) DoHideAnimation();
 }
 
 void Window::HideImmediately() {
-    if (auto* root = dynamic_cast<GRoot*>(parent())) root->HideWindowImmediately(*this);
-    else RemoveFromParent();
+    if (auto* root = dynamic_cast<GRoot*>(parent()))
+        root->HideWindowImmediately(*this);
+    else
+        RemoveFromParent();
 }
 
 bool Window::isTop() const {
@@ -92,8 +98,10 @@ void Window::FinishInit() {
 }
 
 void Window::HandleAddedToStage() {
-    if (!inited_) Init();
-    else DoShowAnimation();
+    if (!inited_)
+        Init();
+    else
+        DoShowAnimation();
 }
 
 void Window::HandleRemovedFromStage() {

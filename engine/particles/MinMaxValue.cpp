@@ -1,8 +1,8 @@
 #include "engine/particles/MinMaxValue.h"
 
-#include "engine/core/JsonText.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ColorJson.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -15,7 +15,7 @@ nlohmann::json WriteColor(Color c) {
 
 void Complain(Archive& a, const char* key, const char* expected, const nlohmann::json& found) {
     Log::ErrorOnce(a.context().source(), ": ", a.where(), ".", key, ": expected ", expected, ", found ",
-               JsonText::Shown(found));
+                   JsonText::Shown(found));
 }
 }  // namespace
 
@@ -38,7 +38,8 @@ void SerializeMinMax(Archive& a, const char* key, MinMaxFloat& v) {
     float lo = 0, hi = 0;
     if (JsonText::Number(*it, lo)) {
         v = MinMaxFloat(lo);
-    } else if (it->is_array() && it->size() == 2 && JsonText::Number((*it)[0], lo) && JsonText::Number((*it)[1], hi)) {
+    } else if (it->is_array() && it->size() == 2 && JsonText::Number((*it)[0], lo) &&
+               JsonText::Number((*it)[1], hi)) {
         v = MinMaxFloat(lo, hi);
     } else {
         Complain(a, key, "a number or [min, max]", *it);

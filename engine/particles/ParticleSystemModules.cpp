@@ -19,7 +19,8 @@ void ParticleMainModule::Serialize(Archive& a) {
     a("simulationSpace", simulationSpace);
     a("maxParticles", maxParticles);
     if (a.reading())
-        maxParticles = CountLimit::Bound(maxParticles, kMaxParticlesBound, a.context().source() + ": " + a.where() + ".maxParticles");
+        maxParticles = CountLimit::Bound(maxParticles, kMaxParticlesBound,
+                                         a.context().source() + ": " + a.where() + ".maxParticles");
 }
 
 void ParticleBurst::Serialize(Archive& a) {
@@ -35,8 +36,8 @@ void ParticleEmissionModule::Serialize(Archive& a) {
     a("rateOverTime", rateOverTime);
     // More per second than a system can hold only rounds to ever larger counts.
     if (a.reading() && !(rateOverTime <= kMaxRateOverTime)) {
-        Log::ErrorOnce(a.context().source(), ": ", a.where(), ".rateOverTime: ", rateOverTime, " is above the bound of ",
-                   kMaxRateOverTime);
+        Log::ErrorOnce(a.context().source(), ": ", a.where(), ".rateOverTime: ", rateOverTime,
+                       " is above the bound of ", kMaxRateOverTime);
         rateOverTime = kMaxRateOverTime;
     }
     a("bursts", bursts);

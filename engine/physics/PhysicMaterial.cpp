@@ -30,7 +30,8 @@ bool ReadCombine(const nlohmann::json& j, const char* key, PhysicMaterialCombine
     int v = -1;
     if (!it->is_number_integer() || !JsonText::Number(*it, v) || v < 0 || v > 3) {
         error = std::string("\"") + key +
-                "\" must be 0 (Average), 1 (Multiply), 2 (Minimum) or 3 (Maximum), found " + JsonText::Shown(*it);
+                "\" must be 0 (Average), 1 (Multiply), 2 (Minimum) or 3 (Maximum), found " +
+                JsonText::Shown(*it);
         return false;
     }
     out = static_cast<PhysicMaterialCombine>(v);

@@ -115,10 +115,18 @@ Vector3 Physics::gravity() {
 void Physics::setGravity(Vector3 g) {
     PhysicsWorld::inst().setGravity(g);
 }
-float Physics::killHeight() { return PhysicsWorld::inst().killHeight(); }
-void Physics::setKillHeight(float y) { PhysicsWorld::inst().setKillHeight(y); }
-bool Physics::simulateCosmetic() { return PhysicsWorld::inst().simulateCosmetic(); }
-void Physics::setSimulateCosmetic(bool on) { PhysicsWorld::inst().setSimulateCosmetic(on); }
+float Physics::killHeight() {
+    return PhysicsWorld::inst().killHeight();
+}
+void Physics::setKillHeight(float y) {
+    PhysicsWorld::inst().setKillHeight(y);
+}
+bool Physics::simulateCosmetic() {
+    return PhysicsWorld::inst().simulateCosmetic();
+}
+void Physics::setSimulateCosmetic(bool on) {
+    PhysicsWorld::inst().setSimulateCosmetic(on);
+}
 bool Physics::queriesHitTriggers() {
     return PhysicsWorld::inst().queriesHitTriggers();
 }

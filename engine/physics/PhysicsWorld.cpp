@@ -589,7 +589,8 @@ void PhysicsWorld::Simulate(float dt) {
         if (w > rb->maxAngularVelocity_ && w > 0.0f)
             b->setAngularVelocity(b->getAngularVelocity() * (rb->maxAngularVelocity_ / w));
         moved.push_back(rb);
-        if (b->getWorldTransform().getOrigin().y() < killHeight_) scratchFallen_.emplace_back(rb->gameObject());
+        if (b->getWorldTransform().getOrigin().y() < killHeight_)
+            scratchFallen_.emplace_back(rb->gameObject());
     }
     std::vector<Ref<CharacterJoint>> broken;
     UpdateJoints(broken);

@@ -9,8 +9,8 @@
 // (5) broken joints send "OnJointBreak" and are destroyed, then trigger overlaps are compared with the
 // last step's and OnTriggerEnter/OnTriggerExit go out.
 #include <cstdint>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"

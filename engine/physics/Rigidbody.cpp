@@ -439,7 +439,8 @@ void Rigidbody::ApplySleep() {
     }
     // ½v² = E and ½(I/m)ω² = E, with the body's smallest inertia per mass (the easiest axis to spin).
     const float linear = std::sqrt(2.0f * sleepThreshold_);
-    const float perMass = std::max(std::min({inertiaTensor_.x, inertiaTensor_.y, inertiaTensor_.z}) / mass_, 1e-6f);
+    const float perMass =
+        std::max(std::min({inertiaTensor_.x, inertiaTensor_.y, inertiaTensor_.z}) / mass_, 1e-6f);
     body_->setSleepingThresholds(linear, std::sqrt(2.0f * sleepThreshold_ / perMass));
 }
 

@@ -30,7 +30,8 @@ std::string DesktopBridgeHandlers::VersionIdOf(const std::string& osRelease) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("VERSION_ID=", 0) != 0) continue;
         std::string v = line.substr(11);
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         return v;
     }
     return "";

@@ -16,7 +16,9 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-bool IsNeutral(std::string_view name) { return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C."); }
+bool IsNeutral(std::string_view name) {
+    return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
+}
 
 // "zh_TW.UTF-8@euro" → {"zh", "tw"}; "zh-Hant-HK" → {"zh", "hant", "hk"}.
 std::vector<std::string> Subtags(std::string_view name) {
@@ -81,12 +83,15 @@ SystemLanguage DeviceLocale::Parse(std::string_view localeName) {
     const std::vector<std::string> tags = Subtags(localeName);
     if (tags.empty()) return SystemLanguage::Unknown;
     static constexpr std::array<std::pair<std::string_view, SystemLanguage>, 20> kLanguages{{
-        {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
-        {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian},
-        {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-        {"ko", SystemLanguage::Korean},     {"ms", SystemLanguage::Malay},      {"pl", SystemLanguage::Polish},
-        {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
-        {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+        {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},    {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian},
+        {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+        {"ms", SystemLanguage::Malay},      {"pl", SystemLanguage::Polish},
+        {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
+        {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
         {"vi", SystemLanguage::Vietnamese}, {"zh", SystemLanguage::Chinese},
     }};
     for (const auto& [code, language] : kLanguages)

@@ -117,7 +117,8 @@ WindowSize FitWindowInside(WindowSize wanted, WindowSize room) {
     if (room.width < 1 || room.height < 1) return wanted;
     const double scale = std::min(static_cast<double>(room.width) / wanted.width,
                                   static_cast<double>(room.height) / wanted.height);
-    return {std::max(static_cast<int>(wanted.width * scale), 1), std::max(static_cast<int>(wanted.height * scale), 1)};
+    return {std::max(static_cast<int>(wanted.width * scale), 1),
+            std::max(static_cast<int>(wanted.height * scale), 1)};
 }
 
 std::unique_ptr<OsWindow> OsWindow::Create(const OsWindowOptions& options, std::string* error) {
@@ -196,13 +197,16 @@ void OsWindow::FitToUsableArea() {
     SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
     const WindowSize room{usable.w - left - right, usable.h - top - bottom};
     const WindowSize fitted = FitWindowInside(requested_, room);
-    if (fitted.width != width() || fitted.height != height()) SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    if (fitted.width != width() || fitted.height != height())
+        SDL_SetWindowSize(window_, fitted.width, fitted.height);
     windowed_ = fitted;
     SDL_SetWindowPosition(window_, usable.x + left + std::max(room.width - fitted.width, 0) / 2,
                           usable.y + top + std::max(room.height - fitted.height, 0) / 2);
 }
 
-bool OsWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool OsWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void OsWindow::SetFullscreen(bool on) {
     if (on == fullscreen()) return;
@@ -344,7 +348,8 @@ void OsWindow::Handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             RenderTarget t = context_->target();
-            Vector2 pos{e.tfinger.x * static_cast<float>(t.width), (1.0f - e.tfinger.y) * static_cast<float>(t.height)};
+            Vector2 pos{e.tfinger.x * static_cast<float>(t.width),
+                        (1.0f - e.tfinger.y) * static_cast<float>(t.height)};
             int id = InputFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began

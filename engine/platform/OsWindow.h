@@ -3,8 +3,8 @@
 // It feeds engine::Input from the window's events and reports quit, resize and focus through callbacks.
 // F11 and Alt+Enter switch between the window and fullscreen on the desktop's resolution.
 #include <cstdint>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,7 +39,8 @@ WindowSize FitWindowInside(WindowSize wanted, WindowSize room);
 class OsWindow {
 public:
     // Null with *error when there is no display or no GL 3.3 context for it.
-    static std::unique_ptr<OsWindow> Create(const OsWindowOptions& options = {}, std::string* error = nullptr);
+    static std::unique_ptr<OsWindow> Create(const OsWindowOptions& options = {},
+                                            std::string* error = nullptr);
     ~OsWindow();
     OsWindow(const OsWindow&) = delete;
     OsWindow& operator=(const OsWindow&) = delete;

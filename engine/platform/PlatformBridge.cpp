@@ -12,7 +12,9 @@ PlatformBridge& PlatformBridge::inst() {
     return *bridge;
 }
 
-PlatformBridge::PlatformBridge() { DesktopBridgeHandlers::Install(*this); }
+PlatformBridge::PlatformBridge() {
+    DesktopBridgeHandlers::Install(*this);
+}
 
 void PlatformBridge::Register(const std::string& className, const std::string& method, Handler handler) {
     std::lock_guard<std::mutex> g(lock_);
@@ -24,7 +26,8 @@ void PlatformBridge::Unregister(const std::string& className, const std::string&
     handlers_.erase({className, method});
 }
 
-bool PlatformBridge::TryInvoke(const std::string& className, const std::string& method, const Args& args, Value& out) {
+bool PlatformBridge::TryInvoke(const std::string& className, const std::string& method, const Args& args,
+                               Value& out) {
     Handler h;
     {
         std::lock_guard<std::mutex> g(lock_);
@@ -43,13 +46,15 @@ bool PlatformBridge::TryInvoke(const std::string& className, const std::string& 
     return false;
 }
 
-PlatformBridge::Value PlatformBridge::Invoke(const std::string& className, const std::string& method, const Args& args) {
+PlatformBridge::Value PlatformBridge::Invoke(const std::string& className, const std::string& method,
+                                             const Args& args) {
     Value v;
     if (!TryInvoke(className, method, args, v)) return {};
     return v;
 }
 
-bool PlatformBridge::CallStaticVoid(const std::string& className, const std::string& method, const Args& args) {
+bool PlatformBridge::CallStaticVoid(const std::string& className, const std::string& method,
+                                    const Args& args) {
     Value v;
     return TryInvoke(className, method, args, v);
 }

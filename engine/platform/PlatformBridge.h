@@ -33,7 +33,8 @@ public:
     T CallStatic(const std::string& className, const std::string& method, T fallback, const Args& args = {}) {
         Value v = Invoke(className, method, args);
         if constexpr (std::is_same_v<T, int>) {
-            if (auto* n = std::get_if<int64_t>(&v); n && *n >= INT32_MIN && *n <= INT32_MAX) return static_cast<int>(*n);
+            if (auto* n = std::get_if<int64_t>(&v); n && *n >= INT32_MIN && *n <= INT32_MAX)
+                return static_cast<int>(*n);
             return fallback;
         } else {
             if (auto* x = std::get_if<T>(&v)) return *x;

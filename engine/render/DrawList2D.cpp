@@ -9,11 +9,13 @@ void DrawList2D::SetState(const Texture* texture, bool alphaTexture, bool clip, 
             (!clip || b.clipRect == clipRect))
             return;
         if (b.indexCount == 0) {
-            b = DrawBatch2D{texture, clip, clipRect, grey, alphaTexture, static_cast<uint32_t>(indices.size()), 0};
+            b = DrawBatch2D{
+                texture, clip, clipRect, grey, alphaTexture, static_cast<uint32_t>(indices.size()), 0};
             return;
         }
     }
-    batches.push_back(DrawBatch2D{texture, clip, clipRect, grey, alphaTexture, static_cast<uint32_t>(indices.size()), 0});
+    batches.push_back(
+        DrawBatch2D{texture, clip, clipRect, grey, alphaTexture, static_cast<uint32_t>(indices.size()), 0});
 }
 
 void DrawList2D::AddQuad(const Vector2 p[4], const Vector2 uv[4], uint32_t rgba) {
@@ -26,7 +28,9 @@ void DrawList2D::AddQuad(const Vector2 p[4], const Vector2 uv[4], uint32_t rgba)
 
 void DrawList2D::AddQuad(Rect r, Rect uvRect, uint32_t rgba) {
     Vector2 p[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-    Vector2 uv[4] = {{uvRect.x, uvRect.y}, {uvRect.xMax(), uvRect.y}, {uvRect.xMax(), uvRect.yMax()},
+    Vector2 uv[4] = {{uvRect.x, uvRect.y},
+                     {uvRect.xMax(), uvRect.y},
+                     {uvRect.xMax(), uvRect.yMax()},
                      {uvRect.x, uvRect.yMax()}};
     AddQuad(p, uv, rgba);
 }

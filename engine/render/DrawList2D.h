@@ -10,17 +10,17 @@
 namespace engine {
 
 struct Vertex2D {
-    Vector2 pos;   // window pixels, origin top left
-    Vector2 uv;    // 0..1, v down
-    uint32_t rgba; // premultiplied by nothing: straight alpha, r in the low byte
+    Vector2 pos;    // window pixels, origin top left
+    Vector2 uv;     // 0..1, v down
+    uint32_t rgba;  // premultiplied by nothing: straight alpha, r in the low byte
 };
 
 struct DrawBatch2D {
     const Texture* texture = nullptr;  // none: untextured (colour only)
     bool clip = false;
-    Rect clipRect;                     // window pixels, origin top left
-    bool grey = false;                 // draw in grey scale
-    bool alphaTexture = false;         // texture is a coverage mask (glyph atlas): colour × texture alpha
+    Rect clipRect;              // window pixels, origin top left
+    bool grey = false;          // draw in grey scale
+    bool alphaTexture = false;  // texture is a coverage mask (glyph atlas): colour × texture alpha
     uint32_t firstIndex = 0, indexCount = 0;
 };
 

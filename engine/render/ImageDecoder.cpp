@@ -2,11 +2,11 @@
 
 #include <png.h>
 // jpeglib.h needs size_t and FILE declared first.
-#include <cstddef>
-#include <cstdio>
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -16,7 +16,8 @@ bool WithinCaps(int64_t w, int64_t h, std::string& error) {
         error = "the image has no pixels";
         return false;
     }
-    if (w > ImageDecoder::kMaxDimension || h > ImageDecoder::kMaxDimension || w * h > ImageDecoder::kMaxPixels) {
+    if (w > ImageDecoder::kMaxDimension || h > ImageDecoder::kMaxDimension ||
+        w * h > ImageDecoder::kMaxPixels) {
         error = "the image is " + std::to_string(w) + "x" + std::to_string(h) + ", above the cap of " +
                 std::to_string(ImageDecoder::kMaxDimension) + " a side and " +
                 std::to_string(ImageDecoder::kMaxPixels) + " pixels";
@@ -91,7 +92,8 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& out, std::st
     out.height = static_cast<int>(info.output_height);
     out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.rgba.data() + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(out.width) * 4;
+        JSAMPROW row =
+            out.rgba.data() + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(out.width) * 4;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -102,7 +104,8 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, DecodedImage& out, std::st
 
 std::optional<DecodedImage> ImageDecoder::Decode(std::span<const uint8_t> bytes, std::string& error) {
     static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) return DecodePng(bytes, error);
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0)
+        return DecodePng(bytes, error);
     if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff) {
         DecodedImage out;
         if (!DecodeJpegInto(bytes.data(), bytes.size(), out, error)) return std::nullopt;

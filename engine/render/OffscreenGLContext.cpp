@@ -65,7 +65,8 @@ std::unique_ptr<OffscreenGLContext> OffscreenGLContext::Create(int width, int he
         if (ctx->context_) ctx.reset(new OffscreenGLContext());
         report += (report.empty() ? "" : "; ") + std::string(way.name) + ": " + why;
     }
-    if (error) *error = std::string("no offscreen ") + GLDialect::Name() + " context could be made (" + report + ")";
+    if (error)
+        *error = std::string("no offscreen ") + GLDialect::Name() + " context could be made (" + report + ")";
     return nullptr;
 }
 

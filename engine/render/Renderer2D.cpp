@@ -124,7 +124,8 @@ void Renderer2D::Render(const DrawList2D& list, const RenderTarget& target, Vect
     shader_->Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
 
-    const float sx = static_cast<float>(target.width) / size.x, sy = static_cast<float>(target.height) / size.y;
+    const float sx = static_cast<float>(target.width) / size.x,
+                sy = static_cast<float>(target.height) / size.y;
     for (const DrawBatch2D& b : list.batches) {
         if (b.indexCount == 0) continue;
         if (b.clip) {

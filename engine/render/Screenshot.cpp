@@ -40,7 +40,8 @@ bool Screenshot::WritePng(const Texture& image, const std::string& path, std::st
         static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
     std::string why = "cannot encode the image";
-    if (stbi_write_png_to_func(append, &png, image.width(), image.height(), 4, image.pixels(), image.width() * 4) &&
+    if (stbi_write_png_to_func(append, &png, image.width(), image.height(), 4, image.pixels(),
+                               image.width() * 4) &&
         FileOutput::Write(path, png, why))
         return true;
     if (error) *error = "cannot write " + path + ": " + why;

@@ -14,7 +14,8 @@ void WindowGLContext::RequestAttributes() {
     const bool es = GLDialect::isES();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -26,7 +27,8 @@ void WindowGLContext::RequestAttributes() {
 std::unique_ptr<WindowGLContext> WindowGLContext::Create(SDL_Window* window, bool vsync, std::string* error) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        if (error) *error = std::string("no ") + GLDialect::Name() + " context for the window: " + SDL_GetError();
+        if (error)
+            *error = std::string("no ") + GLDialect::Name() + " context for the window: " + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<WindowGLContext> ctx(new WindowGLContext(window, context));

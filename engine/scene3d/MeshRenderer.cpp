@@ -71,7 +71,7 @@ void MeshRenderer::Serialize(Archive& a) {
         }
         if (mesh_ >= PrimitiveMesh::Count) {
             Log::ErrorOnce(a.context().source(), ": ", a.where(), ".mesh: no primitive numbered ",
-                       static_cast<int>(mesh_));
+                           static_cast<int>(mesh_));
             mesh_ = PrimitiveMesh::Box;
         }
     } else if (ownColor_) {

@@ -39,7 +39,9 @@ void RenderInterpolation::BeforeStep() {
     }
 }
 
-void RenderInterpolation::SetFraction(float f) { fraction_ = Mathf::Clamp01(f); }
+void RenderInterpolation::SetFraction(float f) {
+    fraction_ = Mathf::Clamp01(f);
+}
 
 Matrix4x4 RenderInterpolation::WorldOf(const MeshRenderer& r, const Matrix4x4& now) {
     const float t = fraction();

@@ -14,7 +14,8 @@ BidiText::BidiText(std::string_view text) : charOf_(text.size() + 1, 0), byteLev
     // FriBidi counts in ints; a text too long for that stays left to right. So does one without a character
     // from U+0590 up (UTF-8 lead bytes from 0xD6), where right-to-left scripts and bidi controls start.
     if (text.size() > static_cast<size_t>(INT_MAX / 4)) return;
-    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; })) return;
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }))
+        return;
     std::vector<FriBidiChar> chars;
     std::vector<size_t> byteOf;
     for (size_t i = 0; i < text.size();) {
@@ -43,8 +44,8 @@ BidiText::BidiText(std::string_view text) : charOf_(text.size() + 1, 0), byteLev
                 std::fill(levels, levels + len, 0);
                 dir = FRIBIDI_PAR_LTR;
             }
-            std::fill(directions_.begin() + static_cast<long>(start), directions_.begin() + static_cast<long>(end),
-                      dir);
+            std::fill(directions_.begin() + static_cast<long>(start),
+                      directions_.begin() + static_cast<long>(end), dir);
         }
         start = end + 1;
     }
@@ -70,8 +71,8 @@ std::vector<int> BidiText::VisualPlaces(size_t begin, size_t end) const {
                                      levels_.begin() + static_cast<long>(last));
     std::vector<FriBidiStrIndex> map(static_cast<size_t>(len));
     std::iota(map.begin(), map.end(), 0);
-    if (len > 0 &&
-        fribidi_reorder_line(0, types_.data() + first, len, 0, directions_[first], levels.data(), nullptr, map.data()) == 0)
+    if (len > 0 && fribidi_reorder_line(0, types_.data() + first, len, 0, directions_[first], levels.data(),
+                                        nullptr, map.data()) == 0)
         std::iota(map.begin(), map.end(), 0);
     std::vector<int> charPlace(static_cast<size_t>(len));
     for (size_t v = 0; v < map.size(); ++v) charPlace[static_cast<size_t>(map[v])] = static_cast<int>(v);

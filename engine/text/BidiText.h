@@ -22,10 +22,10 @@ public:
     std::vector<int> VisualPlaces(size_t begin, size_t end) const;
 
 private:
-    std::vector<uint32_t> types_;      // per character
-    std::vector<signed char> levels_;  // per character
-    std::vector<uint32_t> directions_; // per character: its paragraph's resolved direction
-    std::vector<size_t> charOf_;       // per byte, and one past the end
+    std::vector<uint32_t> types_;       // per character
+    std::vector<signed char> levels_;   // per character
+    std::vector<uint32_t> directions_;  // per character: its paragraph's resolved direction
+    std::vector<size_t> charOf_;        // per byte, and one past the end
     std::vector<uint8_t> byteLevels_;
     bool mixed_ = false;
 };

@@ -32,7 +32,8 @@ void FontCatalog::IndexGameFonts() {
     if (!fontconfig_) Log::Warning("fontconfig could not be loaded: only the game's own fonts are used");
 }
 
-std::optional<std::filesystem::path> FontCatalog::FindInstalled(std::string_view family, std::string_view style) {
+std::optional<std::filesystem::path> FontCatalog::FindInstalled(std::string_view family,
+                                                                std::string_view style) {
     if (!fontconfig_) return std::nullopt;
     const std::string familyText(family), styleText(style);
     FcPattern* pattern = FcPatternCreate();
@@ -56,12 +57,14 @@ std::optional<std::filesystem::path> FontCatalog::FindInstalled(std::string_view
     return found;
 }
 
-std::optional<FontFile> FontCatalog::Find(std::initializer_list<Face> faces, std::string_view collectionFamily) {
+std::optional<FontFile> FontCatalog::Find(std::initializer_list<Face> faces,
+                                          std::string_view collectionFamily) {
     if (!indexed_) IndexGameFonts();
     for (const Face& f : faces) {
         if (auto it = gameFiles_.find(f.file); it != gameFiles_.end())
             return FontFile{it->second, std::string(collectionFamily)};
-        if (auto path = FindInstalled(f.family, f.style)) return FontFile{*path, std::string(collectionFamily)};
+        if (auto path = FindInstalled(f.family, f.style))
+            return FontFile{*path, std::string(collectionFamily)};
     }
     return std::nullopt;
 }
@@ -96,8 +99,10 @@ FontFamily FontCatalog::BuiltIn(std::string_view name) {
         f.regular = Find({{"NotoSansArabic-Regular.ttf", "Noto Sans Arabic", "Regular"}});
         f.bold = Find({{"NotoSansArabic-Bold.ttf", "Noto Sans Arabic", "Bold"}});
     } else {
-        f.regular = Find({{"NotoSans-Regular.ttf", "Noto Sans", "Regular"}, {"DejaVuSans.ttf", "DejaVu Sans", "Book"}});
-        f.bold = Find({{"NotoSans-Bold.ttf", "Noto Sans", "Bold"}, {"DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"}});
+        f.regular = Find(
+            {{"NotoSans-Regular.ttf", "Noto Sans", "Regular"}, {"DejaVuSans.ttf", "DejaVu Sans", "Book"}});
+        f.bold = Find(
+            {{"NotoSans-Bold.ttf", "Noto Sans", "Bold"}, {"DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"}});
         f.italic = Find({{"NotoSans-Italic.ttf", "Noto Sans", "Italic"},
                          {"DejaVuSans-Oblique.ttf", "DejaVu Sans", "Oblique"}});
         f.boldItalic = Find({{"NotoSans-BoldItalic.ttf", "Noto Sans", "Bold Italic"},

@@ -60,7 +60,8 @@ std::unique_ptr<FontFace> FontFace::Load(FT_LibraryRec_* library, const FontFile
         face->ascender_ = static_cast<float>(ext.ascender) / static_cast<float>(face->upem_);
         face->descender_ = static_cast<float>(-ext.descender) / static_cast<float>(face->upem_);
     }
-    face->description_ = file.path.filename().string() + (file.family.empty() ? "" : " (" + file.family + ")");
+    face->description_ =
+        file.path.filename().string() + (file.family.empty() ? "" : " (" + file.family + ")");
     return face;
 }
 

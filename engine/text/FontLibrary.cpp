@@ -44,7 +44,8 @@ bool FontLibrary::Choose(const FontFamily& family, bool bold, bool italic, FaceC
     };
     // Nearest style first: the exact one, then one that needs the fewest synthetic changes.
     const Option options[] = {
-        {bold ? (italic ? family.boldItalic : family.bold) : (italic ? family.italic : family.regular), false, false},
+        {bold ? (italic ? family.boldItalic : family.bold) : (italic ? family.italic : family.regular), false,
+         false},
         {bold ? family.bold : family.regular, false, italic},
         {italic ? family.italic : family.regular, bold, false},
         {family.regular, bold, italic},

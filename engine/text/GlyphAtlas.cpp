@@ -68,8 +68,9 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
     if (it != glyphs_.end()) return it->second;
     AtlasGlyph g;
     GlyphBitmap bm;
-    if (key.face.face && key.face.face->Rasterise(key.glyph, key.pixelSize, key.face.embolden, key.face.oblique,
-                                                  static_cast<float>(key.outline64) / 64.0f, bm) &&
+    if (key.face.face &&
+        key.face.face->Rasterise(key.glyph, key.pixelSize, key.face.embolden, key.face.oblique,
+                                 static_cast<float>(key.outline64) / 64.0f, bm) &&
         bm.width > 0 && bm.height > 0) {
         Page* page = nullptr;
         int x = 0, y = 0;
@@ -83,8 +84,8 @@ const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
             page->texture->MarkDirty();
             constexpr float inv = 1.0f / kPageSize;
             g.page = page->texture.get();
-            g.uv = Rect(static_cast<float>(x) * inv, static_cast<float>(y) * inv, static_cast<float>(bm.width) * inv,
-                        static_cast<float>(bm.height) * inv);
+            g.uv = Rect(static_cast<float>(x) * inv, static_cast<float>(y) * inv,
+                        static_cast<float>(bm.width) * inv, static_cast<float>(bm.height) * inv);
             g.left = static_cast<float>(bm.left);
             g.top = static_cast<float>(bm.top);
             g.width = static_cast<float>(bm.width);

@@ -17,7 +17,8 @@ void Quad(const TextPlacement& at, Rect r, Rect uv, Color c, DrawList2D& list) {
     list.AddQuad(p, t, (c * Color(1, 1, 1, at.alpha)).ToRGBA8());
 }
 
-void EmitGlyph(const PlacedGlyph& g, bool outline, const TextPlacement& at, float pixelScale, DrawList2D& list) {
+void EmitGlyph(const PlacedGlyph& g, bool outline, const TextPlacement& at, float pixelScale,
+               DrawList2D& list) {
     const int px = std::clamp(static_cast<int>(std::lround(g.size * pixelScale)), 0, kMaxPixelSize);
     if (px == 0) return;
     const float k = static_cast<float>(px) / g.size;  // pixels per unit at the rasterised size

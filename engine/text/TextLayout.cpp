@@ -26,7 +26,7 @@ struct Atom {
     const TextFormat* format = nullptr;
     int tag = 0;
     Vector2 boxSize;
-    float x = 0;  // within its line
+    float x = 0;                // within its line
     size_t begin = 0, end = 0;  // bytes of the paragraph text it shows
     size_t inkEnd = 0;          // where its trailing spaces start
 };
@@ -51,12 +51,18 @@ Metrics MetricsOf(const TextFormat& f) {
 class LayoutBuilder {
 public:
     LayoutBuilder(const LayoutOptions& o, const std::string& text, const BidiText& bidi)
-        : o_(o), wrap_(o.wordWrap && !o.singleLine && o.maxWidth > 0), format_(&o.base), text_(text), bidi_(bidi) {}
+        : o_(o),
+          wrap_(o.wordWrap && !o.singleLine && o.maxWidth > 0),
+          format_(&o.base),
+          text_(text),
+          bidi_(bidi) {}
 
     // `begin`, `end`: the span's bytes in the paragraph text.
     void Add(const TextSpan& span, size_t begin, size_t end) {
         switch (span.kind) {
-            case TextSpan::Kind::Text: AddText(span, begin, end); break;
+            case TextSpan::Kind::Text:
+                AddText(span, begin, end);
+                break;
             case TextSpan::Kind::Box: {
                 format_ = &span.format;
                 Atom a;
@@ -114,8 +120,13 @@ private:
         const TextFormat& f = *a.format;
         float pen = x;
         for (const ShapedGlyph& g : a.glyphs) {
-            out.glyphs_.push_back({g.face, g.glyph, {pen + g.offsetX, baseline + g.offsetY}, f.size, f.color,
-                                   f.outline, f.outlineColor});
+            out.glyphs_.push_back({g.face,
+                                   g.glyph,
+                                   {pen + g.offsetX, baseline + g.offsetY},
+                                   f.size,
+                                   f.color,
+                                   f.outline,
+                                   f.outlineColor});
             pen += g.advance;
         }
         Underline(f, x, a.ink, baseline, out);
@@ -164,7 +175,8 @@ private:
                 if (!p.glyphs.empty()) pieces.push_back(std::move(p));
             }
         }
-        std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& l, const Piece& r) { return l.place < r.place; });
+        std::stable_sort(pieces.begin(), pieces.end(),
+                         [](const Piece& l, const Piece& r) { return l.place < r.place; });
         float pen = x0;
         for (const Piece& p : pieces) {
             const Atom& a = *p.atom;
@@ -176,8 +188,13 @@ private:
             const TextFormat& f = *a.format;
             const float start = pen;
             for (const ShapedGlyph* g : p.glyphs) {
-                out.glyphs_.push_back({g->face, g->glyph, {pen + g->offsetX, baseline + g->offsetY}, f.size, f.color,
-                                       f.outline, f.outlineColor});
+                out.glyphs_.push_back({g->face,
+                                       g->glyph,
+                                       {pen + g->offsetX, baseline + g->offsetY},
+                                       f.size,
+                                       f.color,
+                                       f.outline,
+                                       f.outlineColor});
                 pen += g->advance;
             }
             Underline(f, start, pen - start, baseline, out);
@@ -194,7 +211,8 @@ private:
         size_t wordStart = begin, i = begin, trailing = std::string::npos;
         char32_t prev = 0;
         auto flush = [&](size_t at) {
-            if (at > wordStart) AddWord(wordStart, at, trailing == std::string::npos ? at : trailing, chain, f, m);
+            if (at > wordStart)
+                AddWord(wordStart, at, trailing == std::string::npos ? at : trailing, chain, f, m);
             wordStart = at;
             trailing = std::string::npos;
         };
@@ -219,7 +237,8 @@ private:
         flush(end);
     }
 
-    void AddWord(size_t begin, size_t end, size_t spacesAt, const FontChain& chain, const TextFormat& f, Metrics m) {
+    void AddWord(size_t begin, size_t end, size_t spacesAt, const FontChain& chain, const TextFormat& f,
+                 Metrics m) {
         Atom a;
         a.format = &f;
         a.ascent = m.ascent;
@@ -229,7 +248,8 @@ private:
         a.inkEnd = spacesAt;
         a.glyphs = TextShaper::Shape(text_, begin, end, chain, f.size, bidi_.byteLevels());
         for (size_t g = 0; g < a.glyphs.size(); ++g) {
-            if (f.letterSpacing != 0 && (g + 1 == a.glyphs.size() || a.glyphs[g + 1].cluster != a.glyphs[g].cluster))
+            if (f.letterSpacing != 0 &&
+                (g + 1 == a.glyphs.size() || a.glyphs[g + 1].cluster != a.glyphs[g].cluster))
                 a.glyphs[g].advance += f.letterSpacing;
             a.advance += a.glyphs[g].advance;
             if (a.glyphs[g].cluster < spacesAt) a.ink += a.glyphs[g].advance;
@@ -265,9 +285,11 @@ private:
                 const uint32_t cluster = a.glyphs[order[g]].cluster;
                 size_t e = g;
                 float w = 0;
-                while (e < order.size() && a.glyphs[order[e]].cluster == cluster) w += a.glyphs[order[e++]].advance;
+                while (e < order.size() && a.glyphs[order[e]].cluster == cluster)
+                    w += a.glyphs[order[e++]].advance;
                 if (!taken.empty() && line_.x + piece.advance + w > o_.maxWidth) break;
-                taken.insert(taken.end(), order.begin() + static_cast<long>(g), order.begin() + static_cast<long>(e));
+                taken.insert(taken.end(), order.begin() + static_cast<long>(g),
+                             order.begin() + static_cast<long>(e));
                 piece.advance += w;
                 g = e;
             }
@@ -327,7 +349,9 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOpt
                         text += c;
                 }
                 break;
-            case TextSpan::Kind::Box: Utf8::Append(text, 0xFFFC); break;
+            case TextSpan::Kind::Box:
+                Utf8::Append(text, 0xFFFC);
+                break;
             case TextSpan::Kind::LineBreak:
                 if (!options.singleLine) text += '\n';
                 break;

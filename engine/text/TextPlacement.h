@@ -6,7 +6,7 @@
 namespace engine::text {
 
 struct TextPlacement {
-    Vector2 origin;               // where the block's (0, 0) lands
+    Vector2 origin;                    // where the block's (0, 0) lands
     Vector2 axisX{1, 0}, axisY{0, 1};  // where one unit along x and along y go
     float alpha = 1;
     bool grey = false;

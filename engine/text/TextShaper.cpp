@@ -12,23 +12,24 @@ namespace {
 bool StaysWithPrevious(char32_t cp) {
     if (cp == 0x200D || cp == 0x200C || (cp >= 0xFE00 && cp <= 0xFE0F)) return true;
     const hb_unicode_general_category_t cat = hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
-    return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
+    return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+           cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
            cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK;
 }
 
 // The default-ignorable characters (bidi marks, joiners, selectors): HarfBuzz draws them as nothing, so a
 // face without them misses nothing.
 bool DrawsNothing(char32_t cp) {
-    return cp == 0xAD || cp == 0x34F || cp == 0x61C ||
-           (cp >= 0x115F && cp <= 0x1160) || (cp >= 0x17B4 && cp <= 0x17B5) || (cp >= 0x180B && cp <= 0x180F) ||
-           (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) ||
-           cp == 0x3164 || (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 ||
-           (cp >= 0xFFF0 && cp <= 0xFFF8) || (cp >= 0x1BCA0 && cp <= 0x1BCA3) || (cp >= 0x1D173 && cp <= 0x1D17A) ||
-           (cp >= 0xE0000 && cp <= 0xE0FFF);
+    return cp == 0xAD || cp == 0x34F || cp == 0x61C || (cp >= 0x115F && cp <= 0x1160) ||
+           (cp >= 0x17B4 && cp <= 0x17B5) || (cp >= 0x180B && cp <= 0x180F) ||
+           (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2060 && cp <= 0x206F) || cp == 0x3164 || (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF ||
+           cp == 0xFFA0 || (cp >= 0xFFF0 && cp <= 0xFFF8) || (cp >= 0x1BCA0 && cp <= 0x1BCA3) ||
+           (cp >= 0x1D173 && cp <= 0x1D17A) || (cp >= 0xE0000 && cp <= 0xE0FFF);
 }
 
-void ShapeRun(std::string_view text, size_t begin, size_t end, const FaceChoice& face, float size, uint8_t level,
-              bool leveled, std::vector<ShapedGlyph>& out) {
+void ShapeRun(std::string_view text, size_t begin, size_t end, const FaceChoice& face, float size,
+              uint8_t level, bool leveled, std::vector<ShapedGlyph>& out) {
     hb_buffer_t* buf = hb_buffer_create();
     hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
                        static_cast<int>(end - begin));
@@ -57,8 +58,9 @@ int TextShaper::FaceFor(char32_t cp, int previous, const FontChain& chain) {
     return 0;
 }
 
-std::vector<ShapedGlyph> TextShaper::Shape(std::string_view text, size_t begin, size_t end, const FontChain& chain,
-                                           float size, std::span<const uint8_t> levels) {
+std::vector<ShapedGlyph> TextShaper::Shape(std::string_view text, size_t begin, size_t end,
+                                           const FontChain& chain, float size,
+                                           std::span<const uint8_t> levels) {
     std::vector<ShapedGlyph> out;
     if (chain.empty() || begin >= end) return out;
     const bool leveled = levels.size() >= end;
@@ -69,7 +71,8 @@ std::vector<ShapedGlyph> TextShaper::Shape(std::string_view text, size_t begin, 
         const size_t at = i;
         const int f = FaceFor(Utf8::Decode(text, i), runFace, chain);
         if (runFace >= 0 && (f != runFace || levelAt(at) != levelAt(runStart))) {
-            ShapeRun(text, runStart, at, chain[static_cast<size_t>(runFace)], size, levelAt(runStart), leveled, out);
+            ShapeRun(text, runStart, at, chain[static_cast<size_t>(runFace)], size, levelAt(runStart),
+                     leveled, out);
             runStart = at;
         }
         runFace = f;

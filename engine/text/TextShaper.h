@@ -15,19 +15,20 @@ namespace engine::text {
 struct ShapedGlyph {
     FaceChoice face;
     uint32_t glyph = 0;
-    float advance = 0;       // in units of the size asked for
+    float advance = 0;               // in units of the size asked for
     float offsetX = 0, offsetY = 0;  // offsetY: down
-    uint32_t cluster = 0;    // byte offset of the character in the text
-    uint8_t level = 0;       // bidi embedding level of the run
-    uint32_t run = 0;        // byte offset where the glyph's shaping run starts
+    uint32_t cluster = 0;            // byte offset of the character in the text
+    uint8_t level = 0;               // bidi embedding level of the run
+    uint32_t run = 0;                // byte offset where the glyph's shaping run starts
 };
 
 class TextShaper {
 public:
     // Shapes text[begin, end) at `size`. `levels` holds the bidi level of each byte of `text`; empty: all
     // left to right. An empty chain gives no glyphs.
-    static std::vector<ShapedGlyph> Shape(std::string_view text, size_t begin, size_t end, const FontChain& chain,
-                                          float size, std::span<const uint8_t> levels = {});
+    static std::vector<ShapedGlyph> Shape(std::string_view text, size_t begin, size_t end,
+                                          const FontChain& chain, float size,
+                                          std::span<const uint8_t> levels = {});
     // The chain index of the face that draws `cp`, given the face of the character before it (-1: none).
     static int FaceFor(char32_t cp, int previous, const FontChain& chain);
 };

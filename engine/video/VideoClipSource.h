@@ -34,5 +34,6 @@ struct VideoClipOutcome {
 // The module's entry points, looked up by name.
 extern "C" {
 int wreckcrew_video_interface();
-void wreckcrew_video_decode(const char* url, bool loop, engine::VideoFrameSink* sink, engine::VideoClipOutcome* outcome);
+void wreckcrew_video_decode(const char* url, bool loop, engine::VideoFrameSink* sink,
+                            engine::VideoClipOutcome* outcome);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Decodes the pictures of a video file or http(s) address on its own thread (through the video module,
 // loaded on the first play), scaled to fit inside a box (aspect kept) and converted to RGBA, into a
-// queue of at most kQueueFrames frames; the thread waits while the queue is full. Sound is never decoded. A looping clip starts over at its end.
+// queue of at most kQueueFrames frames; the thread waits while the queue is full. Sound is never decoded. A
+// looping clip starts over at its end.
 //
 // Hostile input is bounded: pictures larger than kMaxSourceSide on a side are refused, the box is at
 // most kMaxOutputSide, only the file protocol (or http, https) may be opened, and a clip that yields

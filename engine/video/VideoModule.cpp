@@ -60,7 +60,8 @@ VideoModule::VideoModule() {
 #endif
 }
 
-void VideoModule::Decode(const std::string& url, bool loop, VideoFrameSink& sink, VideoClipOutcome& outcome) const {
+void VideoModule::Decode(const std::string& url, bool loop, VideoFrameSink& sink,
+                         VideoClipOutcome& outcome) const {
     if (!decode_) {
         outcome = {VideoClipOutcome::Kind::Failed, error_};
         return;

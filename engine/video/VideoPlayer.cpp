@@ -15,8 +15,10 @@ void PaintBlack(uint8_t* rgba, int pixels) {
 
 void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
     target_ = std::move(texture);
-    if (target_) decoder_.SetBox(target_->width(), target_->height());
-    else decoder_.SetBox(VideoDecoder::kMaxOutputSide, VideoDecoder::kMaxOutputSide);
+    if (target_)
+        decoder_.SetBox(target_->width(), target_->height());
+    else
+        decoder_.SetBox(VideoDecoder::kMaxOutputSide, VideoDecoder::kMaxOutputSide);
 }
 
 void VideoPlayer::Play() {
@@ -84,7 +86,8 @@ void VideoPlayer::Show(const VideoFrame& frame) {
     }
     const int sx = (frame.width - w) / 2, sy = (frame.height - h) / 2;
     for (int y = 0; y < h; ++y) {
-        const size_t from = static_cast<size_t>(sy + y) * static_cast<size_t>(frame.width) + static_cast<size_t>(sx);
+        const size_t from =
+            static_cast<size_t>(sy + y) * static_cast<size_t>(frame.width) + static_cast<size_t>(sx);
         const uint8_t* src = frame.rgba.data() + from * 4;
         uint8_t* dst = t.pixels() + static_cast<size_t>(y0 + y) * rowBytes + static_cast<size_t>(x0) * 4;
         std::memcpy(dst, src, static_cast<size_t>(w) * 4);

@@ -49,7 +49,8 @@ std::vector<uint8_t> AssetBundle::Pack(const Entries& entries) {
     return out;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8_t>& bytes, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8_t>& bytes,
+                                                         std::string& error) {
     Cursor c(bytes);
     const uint8_t* magic;
     uint32_t version = 0, count = 0;

@@ -9,19 +9,24 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::Start(Bytes 
     auto r = std::shared_ptr<AssetBundleCreateRequest>(new AssetBundleCreateRequest());
     r->bytes_ = std::move(bytes);
     bool first = true;
-    Routines::Start(Core::Ensure(), [r, first]() mutable {
-        if (first) {
-            first = false;
-            return true;
-        }
-        return r->Step();
-    }, [r] { r->Step(); });
+    Routines::Start(
+        Core::Ensure(),
+        [r, first]() mutable {
+            if (first) {
+                first = false;
+                return true;
+            }
+            return r->Step();
+        },
+        [r] { r->Step(); });
     return r;
 }
 
 bool AssetBundleCreateRequest::Step() {
-    if (bytes_) bundle_ = AssetBundle::LoadFromMemory(*bytes_, error_);
-    else error_ = "no bytes";
+    if (bytes_)
+        bundle_ = AssetBundle::LoadFromMemory(*bytes_, error_);
+    else
+        error_ = "no bytes";
     bytes_.reset();
     done_ = true;
     auto keep = shared_from_this();

@@ -49,13 +49,15 @@ void AssetFileUtil::FetchABFromLocal(const std::string& relativePath, DelegateDe
     callee(bundle);
 }
 
-void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, DelegateDef::calleeTex2Void callee) {
+void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath,
+                                          DelegateDef::calleeTex2Void callee) {
     std::string full = StreamingPath(relativePath);
     std::error_code ec;
     callee(fs::exists(full, ec) ? GenTex(full) : nullptr);
 }
 
-void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath, DelegateDef::calleeTex2Void callee) {
+void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath,
+                                         DelegateDef::calleeTex2Void callee) {
     FetchTexInStreamAsync(relativePath, [relativePath, callee](std::shared_ptr<engine::Texture> tex) {
         callee(tex ? tex : GenTex(relativePath, true));
     });
@@ -68,16 +70,20 @@ void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath,
     callee(relativePath, fs::exists(full, ec) ? ReadRawBytesFromLocal(full, true, needJojo) : nullptr);
 }
 
-void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, DelegateDef::calleeOptStr2Void callee,
-                                             bool needJojo) {
-    FetchRawBytesInStreamAsync(relativePath, [callee](std::string, Bytes b) {
-        callee(b ? std::optional<std::string>(std::in_place, b->begin(), b->end()) : std::nullopt);
-    }, needJojo);
+void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath,
+                                             DelegateDef::calleeOptStr2Void callee, bool needJojo) {
+    FetchRawBytesInStreamAsync(
+        relativePath,
+        [callee](std::string, Bytes b) {
+            callee(b ? std::optional<std::string>(std::in_place, b->begin(), b->end()) : std::nullopt);
+        },
+        needJojo);
 }
 
 Bytes AssetFileUtil::ReadRawBytesFromLocal(const std::string& path, bool fullPath, bool needJojo) {
     std::string file = LocalPath(path, fullPath);
-    engine::BoundedFileReader::Result read = engine::BoundedFileReader::Read(file, engine::BoundedFileReader::kMaxResourceBytes);
+    engine::BoundedFileReader::Result read =
+        engine::BoundedFileReader::Read(file, engine::BoundedFileReader::kMaxResourceBytes);
     if (read.status == engine::BoundedFileReader::Status::Missing) return nullptr;
     if (!read.ok()) {
         engine::Log::Error("AssetFileUtil: cannot read ", read.error);
@@ -126,7 +132,8 @@ std::string AssetFileUtil::FetchMd5(const std::vector<uint8_t>& bytes) {
 void AssetFileUtil::DelLocalFile(const std::string& path, bool fullPath) {
     std::error_code ec;
     fs::remove(LocalPath(path, fullPath), ec);
-    if (ec) engine::Log::Error("AssetFileUtil: cannot delete ", LocalPath(path, fullPath), ": ", ec.message());
+    if (ec)
+        engine::Log::Error("AssetFileUtil: cannot delete ", LocalPath(path, fullPath), ": ", ec.message());
 }
 
 void AssetFileUtil::Save2Local(const std::string& path, const std::vector<uint8_t>& bytes, bool fullPath) {
@@ -174,7 +181,8 @@ void AssetFileUtil::DownloadFile(const std::string& url, DelegateDef::calleeStrB
 
 void AssetFileUtil::DownloadFile(const std::string& url, DelegateDef::calleeBytes2Void callee,
                                  const std::string& pathSave2) {
-    DownloadFile(url, DelegateDef::calleeStrBytes2Void([callee](std::string, Bytes b) { callee(b); }), pathSave2);
+    DownloadFile(url, DelegateDef::calleeStrBytes2Void([callee](std::string, Bytes b) { callee(b); }),
+                 pathSave2);
 }
 
 }  // namespace foundation

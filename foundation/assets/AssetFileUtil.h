@@ -22,16 +22,17 @@ public:
     static constexpr engine::TextureFormat FORMAT_NO_ALPHA = engine::TextureFormat::ETC_RGB4;
 
     // From streaming assets (when packWithApp), else from persistent data; null when neither holds a bundle.
-    static void FetchABFromLocal(const std::string& relativePath, DelegateDef::calleeAB2Void callee, bool packWithApp);
+    static void FetchABFromLocal(const std::string& relativePath, DelegateDef::calleeAB2Void callee,
+                                 bool packWithApp);
     static void FetchTexInStreamAsync(const std::string& relativePath, DelegateDef::calleeTex2Void callee);
     // Streaming assets first, then persistent data.
     static void FetchTexInLocalAsync(const std::string& relativePath, DelegateDef::calleeTex2Void callee);
     // callee(relativePath, bytes or null).
-    static void FetchRawBytesInStreamAsync(const std::string& relativePath, DelegateDef::calleeStrBytes2Void callee,
-                                           bool needJojo);
+    static void FetchRawBytesInStreamAsync(const std::string& relativePath,
+                                           DelegateDef::calleeStrBytes2Void callee, bool needJojo);
     // callee(the UTF-8 text, or none when the file is missing).
-    static void FetchStringInStreamAsync(const std::string& relativePath, DelegateDef::calleeOptStr2Void callee,
-                                         bool needJojo);
+    static void FetchStringInStreamAsync(const std::string& relativePath,
+                                         DelegateDef::calleeOptStr2Void callee, bool needJojo);
 
     // Null when the file is missing or unreadable, or when the transform fails.
     static Bytes ReadRawBytesFromLocal(const std::string& path, bool fullPath, bool needJojo);
@@ -52,7 +53,8 @@ public:
 
     // Downloads through the cluster; non-empty answers are also saved to pathSave2 (persistent data)
     // when it is not empty.
-    static void DownloadText(const std::string& url, DelegateDef::calleeStr2Void callee, const std::string& pathSave2);
+    static void DownloadText(const std::string& url, DelegateDef::calleeStr2Void callee,
+                             const std::string& pathSave2);
     static void DownloadFile(const std::string& url, DelegateDef::calleeStrBytes2Void callee,
                              const std::string& pathSave2);
     static void DownloadFile(const std::string& url, DelegateDef::calleeBytes2Void callee,

@@ -1,7 +1,7 @@
 #pragma once
 // Typed loads from the built-in resource folder, at once or over frames (the engine's asynchronous
-// request: text and sounds are read and decoded on the decode thread). A missing resource, or one of another kind, logs
-// "Failed to load resource   " + path and calls back with null.
+// request: text and sounds are read and decoded on the decode thread). A missing resource, or one of another
+// kind, logs "Failed to load resource   " + path and calls back with null.
 #include <memory>
 #include <string>
 
@@ -52,7 +52,8 @@ private:
     }
     template <class T>
     static DoneWithUrl<T> Adapt(Done<T> callback) {
-        return [callback = std::move(callback)](std::shared_ptr<T> a, std::string) { callback(std::move(a)); };
+        return
+            [callback = std::move(callback)](std::shared_ptr<T> a, std::string) { callback(std::move(a)); };
     }
 };
 

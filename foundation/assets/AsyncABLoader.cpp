@@ -9,7 +9,9 @@
 
 namespace foundation {
 
-AsyncABLoader::~AsyncABLoader() { DropRequest(); }
+AsyncABLoader::~AsyncABLoader() {
+    DropRequest();
+}
 
 void AsyncABLoader::Load(const std::string& path, DelegateDef::calleeStrAB2Void onLoaded, bool foceSync) {
     auto it = _dictLoaders.find(path);

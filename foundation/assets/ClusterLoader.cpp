@@ -6,7 +6,9 @@
 
 namespace foundation {
 
-ClusterLoader::~ClusterLoader() { Drop(); }
+ClusterLoader::~ClusterLoader() {
+    Drop();
+}
 
 void ClusterLoader::Drop() {
     if (routine_) Routines::Stop(routine_);
@@ -23,7 +25,8 @@ void ClusterLoader::StartLoading(bool retry) {
     _loader->SetTimeout(LoaderCluster::inst().requestTimeout());
     auto& require = LoaderCluster::_calleeRequireHeaders;
     if (require && require(_strUrl) && LoaderCluster::_calleeUrl2Headers) {
-        for (auto& [name, value] : LoaderCluster::_calleeUrl2Headers(_strUrl)) _loader->SetRequestHeader(name, value);
+        for (auto& [name, value] : LoaderCluster::_calleeUrl2Headers(_strUrl))
+            _loader->SetRequestHeader(name, value);
     }
     _loader->Send();
     Host();
@@ -31,9 +34,9 @@ void ClusterLoader::StartLoading(bool retry) {
 
 void ClusterLoader::Host() {
     // A ticker that goes away must not strand the request with its slot: Core takes the wait over.
-    routine_ = Routines::Start(LoaderCluster::inst().ticker(), [this] { return Wait(); }, [this] {
-        routine_ = Routines::Start(Core::Ensure(), [this] { return Wait(); });
-    });
+    routine_ = Routines::Start(
+        LoaderCluster::inst().ticker(), [this] { return Wait(); },
+        [this] { routine_ = Routines::Start(Core::Ensure(), [this] { return Wait(); }); });
 }
 
 bool ClusterLoader::Wait() {
@@ -56,6 +59,8 @@ Bytes ClusterLoader::bytes() const {
     return MakeBytes(_loader->data());
 }
 
-float ClusterLoader::Progress() const { return _loader ? _loader->downloadProgress() : 0.0f; }
+float ClusterLoader::Progress() const {
+    return _loader ? _loader->downloadProgress() : 0.0f;
+}
 
 }  // namespace foundation

@@ -16,10 +16,14 @@ namespace foundation {
 namespace {
 const EVP_CIPHER* CipherFor(size_t keyLen) {
     switch (keyLen) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 std::string OpenSslError() {
@@ -32,13 +36,15 @@ std::string OpenSslError() {
 }
 }  // namespace
 
-bool JojoSishimi::InitSushi(const std::string& mustard, const std::string& soySauce, const std::string& seaweed) {
+bool JojoSishimi::InitSushi(const std::string& mustard, const std::string& soySauce,
+                            const std::string& seaweed) {
     if (!CipherFor(mustard.size())) {
         engine::Log::Error("JojoSishimi: the key must have 16, 24 or 32 bytes, it has ", mustard.size());
         return false;
     }
     if (soySauce.size() != 16) {
-        engine::Log::Error("JojoSishimi: the initialisation vector must have 16 bytes, it has ", soySauce.size());
+        engine::Log::Error("JojoSishimi: the initialisation vector must have 16 bytes, it has ",
+                           soySauce.size());
         return false;
     }
     _mustard.assign(mustard.begin(), mustard.end());
@@ -95,8 +101,10 @@ Bytes JojoSishimi::Cuisine(Bytes raw) {
     auto* ctx = static_cast<EVP_CIPHER_CTX*>(_knife);
     std::vector<uint8_t> out(in.size() - marker + 16);
     int n1 = 0, n2 = 0;
-    bool ok = EVP_DecryptInit_ex(ctx, CipherFor(_mustard.size()), nullptr, _mustard.data(), _soySauce.data()) == 1 &&
-              EVP_DecryptUpdate(ctx, out.data(), &n1, in.data() + marker, static_cast<int>(in.size() - marker)) == 1 &&
+    bool ok = EVP_DecryptInit_ex(ctx, CipherFor(_mustard.size()), nullptr, _mustard.data(),
+                                 _soySauce.data()) == 1 &&
+              EVP_DecryptUpdate(ctx, out.data(), &n1, in.data() + marker,
+                                static_cast<int>(in.size() - marker)) == 1 &&
               EVP_DecryptFinal_ex(ctx, out.data() + n1, &n2) == 1;
     if (!ok) {
         engine::Log::Error("JojoSishimi: cannot decrypt ", in.size(), " bytes: ", OpenSslError());

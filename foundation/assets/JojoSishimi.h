@@ -15,7 +15,8 @@ class JojoSishimi {
 public:
     // Key (16, 24 or 32 bytes as UTF-8), initialisation vector (16 bytes) and marker as text. Installs
     // Cuisine as AssetFileUtil::b2bSer; refuses (false, logged) a key or vector of another length.
-    static bool InitSushi(const std::string& mustard, const std::string& soySauce, const std::string& seaweed);
+    static bool InitSushi(const std::string& mustard, const std::string& soySauce,
+                          const std::string& seaweed);
     // Reads {"key": "...", "iv": "...", "marker": "..."} and installs the transform. A missing file
     // leaves it off (false, no message); a malformed one is logged with the file's name.
     static bool InitFromSettingsFile(const std::filesystem::path& file);

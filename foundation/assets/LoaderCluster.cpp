@@ -57,10 +57,13 @@ void LoaderCluster::CancelCallee(const std::string& url, const Callback& callee)
 }
 
 bool LoaderCluster::IsLoading(const std::string& url) const {
-    return std::any_of(_lstLoader.begin(), _lstLoader.end(), [&](ClusterLoader* l) { return l->url() == url; });
+    return std::any_of(_lstLoader.begin(), _lstLoader.end(),
+                       [&](ClusterLoader* l) { return l->url() == url; });
 }
 
-float LoaderCluster::CurProgress() const { return _lstLoader.empty() ? 0.0f : _lstLoader.front()->Progress(); }
+float LoaderCluster::CurProgress() const {
+    return _lstLoader.empty() ? 0.0f : _lstLoader.front()->Progress();
+}
 
 void LoaderCluster::Process() {
     if (_lstPenddingUrl.empty() || static_cast<int>(_lstLoader.size()) >= MAX_LODER_CNT) return;
@@ -88,8 +91,10 @@ void LoaderCluster::OnLoad(ClusterLoader* loader) {
         _dictCallee.erase(it);
     }
     for (const Callback& c : callees) {
-        if (auto* b = std::get_if<DelegateDef::calleeBytes2Void>(&c)) (*b)(bytes);
-        else std::get<DelegateDef::calleeStrBytes2Void>(c)(url, bytes);
+        if (auto* b = std::get_if<DelegateDef::calleeBytes2Void>(&c))
+            (*b)(bytes);
+        else
+            std::get<DelegateDef::calleeStrBytes2Void>(c)(url, bytes);
     }
     std::erase(_lstLoader, loader);
     _lstLoaderIdle.push_back(loader);

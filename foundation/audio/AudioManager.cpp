@@ -58,15 +58,24 @@ void AudioManager::OnDestroy() {
 
 std::shared_ptr<AudioClip>* AudioManager::Slot(AudioType type) {
     switch (type) {
-        case AudioType::Bomb: return &_bombClip;
-        case AudioType::RoomExplosion: return &_roomExplosionClip;
-        case AudioType::Drill: return &_drillClip;
-        case AudioType::ChainSaw: return &_chainsawClip;
-        case AudioType::Bullet_1: return &_bullet_1Clip;
-        case AudioType::Bullet_2: return &_bullet_2Clip;
-        case AudioType::Slingshot: return &_slingshotClip;
-        case AudioType::Hammer: return &_hammerClip;
-        case AudioType::Fire: return &_fireClip;
+        case AudioType::Bomb:
+            return &_bombClip;
+        case AudioType::RoomExplosion:
+            return &_roomExplosionClip;
+        case AudioType::Drill:
+            return &_drillClip;
+        case AudioType::ChainSaw:
+            return &_chainsawClip;
+        case AudioType::Bullet_1:
+            return &_bullet_1Clip;
+        case AudioType::Bullet_2:
+            return &_bullet_2Clip;
+        case AudioType::Slingshot:
+            return &_slingshotClip;
+        case AudioType::Hammer:
+            return &_hammerClip;
+        case AudioType::Fire:
+            return &_fireClip;
     }
     return nullptr;
 }
@@ -92,13 +101,18 @@ AudioSource* AudioManager::PlayAudio(AudioType type, float length, foundation::A
     _lstRequest.push_back(Request{source, type, !mix.crowd});
     Apply(_lstRequest.back(), sfxMute);
     source->Play();
-    if (mix.crowd) _lstCrowd[Index(type)].Update(playingCount(type), mix.gain, sfxMute, clip, _mixerGroup, transform());
-    if (mix.duckGain < 1.0f && !sfxMute) foundation::SoundTool::inst().DuckMusic(mix.duckGain, mix.duckSeconds);
+    if (mix.crowd)
+        _lstCrowd[Index(type)].Update(playingCount(type), mix.gain, sfxMute, clip, _mixerGroup, transform());
+    if (mix.duckGain < 1.0f && !sfxMute)
+        foundation::SoundTool::inst().DuckMusic(mix.duckGain, mix.duckSeconds);
     float seconds = std::min(length, clip->length());
-    foundation::TimeManager::Add(seconds, [this, source, onComplete] {
-        Finish(source);
-        if (onComplete) onComplete();
-    }, false, this);
+    foundation::TimeManager::Add(
+        seconds,
+        [this, source, onComplete] {
+            Finish(source);
+            if (onComplete) onComplete();
+        },
+        false, this);
     return source.get();
 }
 
@@ -146,7 +160,9 @@ void AudioManager::Update() {
     for (size_t i = 0; i < kTypeCount; ++i) {
         const auto type = static_cast<AudioType>(i);
         const ClipMix& mix = ClipMix::Of(type);
-        if (mix.crowd) _lstCrowd[i].Update(playingCount(type), mix.gain, sfxMute, ClipOf(type), _mixerGroup, transform());
+        if (mix.crowd)
+            _lstCrowd[i].Update(playingCount(type), mix.gain, sfxMute, ClipOf(type), _mixerGroup,
+                                transform());
     }
 }
 

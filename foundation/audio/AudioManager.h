@@ -68,8 +68,8 @@ private:
     void MakeRoomFor(AudioType type, bool sfxMute);
     void Finish(const engine::Ref<engine::AudioSource>& source);
 
-    std::shared_ptr<engine::AudioClip> _bombClip, _roomExplosionClip, _drillClip, _chainsawClip, _bullet_1Clip,
-        _bullet_2Clip, _slingshotClip, _hammerClip, _fireClip;
+    std::shared_ptr<engine::AudioClip> _bombClip, _roomExplosionClip, _drillClip, _chainsawClip,
+        _bullet_1Clip, _bullet_2Clip, _slingshotClip, _hammerClip, _fireClip;
     std::unique_ptr<engine::ObjectPool<engine::Ref<engine::AudioSource>>> _audioSourcePool;
     std::shared_ptr<engine::AudioMixerGroup> _mixerGroup;
     std::vector<Request> _lstRequest;  // oldest first

@@ -17,15 +17,23 @@ const ClipMix& ClipMix::Of(AudioType type) {
     static const ClipMix kHammer{.gain = 0.4f, .voices = 3};
     static const ClipMix kFire{.gain = 0.35f, .voices = 3};
     switch (type) {
-        case AudioType::Bomb: return kBomb;
-        case AudioType::RoomExplosion: return kRoomExplosion;
-        case AudioType::Drill: return kDrill;
-        case AudioType::ChainSaw: return kChainSaw;
+        case AudioType::Bomb:
+            return kBomb;
+        case AudioType::RoomExplosion:
+            return kRoomExplosion;
+        case AudioType::Drill:
+            return kDrill;
+        case AudioType::ChainSaw:
+            return kChainSaw;
         case AudioType::Bullet_1:
-        case AudioType::Bullet_2: return kBullet;
-        case AudioType::Slingshot: return kSlingshot;
-        case AudioType::Hammer: return kHammer;
-        case AudioType::Fire: return kFire;
+        case AudioType::Bullet_2:
+            return kBullet;
+        case AudioType::Slingshot:
+            return kSlingshot;
+        case AudioType::Hammer:
+            return kHammer;
+        case AudioType::Fire:
+            return kFire;
     }
     static const ClipMix kOther{};
     return kOther;

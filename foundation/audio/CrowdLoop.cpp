@@ -16,14 +16,17 @@ void CrowdLoop::Update(int count, float gain, bool mute, const std::shared_ptr<e
                        const std::shared_ptr<engine::AudioMixerGroup>& group, engine::Transform* parent) {
     const int wanted = clip ? std::min(std::max(count, 0), kMaxLayers) : 0;
     // Layers are heard together: each at 1/sqrt(layers), so the crowd's power follows CrowdGain alone.
-    const float each = wanted > 0 ? gain * ClipMix::CrowdGain(count) / std::sqrt(static_cast<float>(wanted)) : 0.0f;
+    const float each =
+        wanted > 0 ? gain * ClipMix::CrowdGain(count) / std::sqrt(static_cast<float>(wanted)) : 0.0f;
     for (int i = 0; i < kMaxLayers; ++i) {
         engine::Ref<AudioSource>& s = _lstLayer[static_cast<size_t>(i)];
         if (i >= wanted) {
             if (!s || !s->isPlaying()) continue;
             // Down to silence first (the mixer glides), stopped on the next update: no click.
-            if (s->volume() > 0.0f) s->setVolume(0.0f);
-            else s->Stop();
+            if (s->volume() > 0.0f)
+                s->setVolume(0.0f);
+            else
+                s->Stop();
             continue;
         }
         if (!s) {

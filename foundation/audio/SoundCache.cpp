@@ -7,8 +7,8 @@
 namespace foundation {
 namespace {
 void LoadInto(std::shared_ptr<engine::AudioClip>& slot, const char* path) {
-    AssetManager::LoadResource<engine::AudioClip>(path, [&slot](std::shared_ptr<engine::AudioClip> c) { slot = c; },
-                                                  true);
+    AssetManager::LoadResource<engine::AudioClip>(
+        path, [&slot](std::shared_ptr<engine::AudioClip> c) { slot = c; }, true);
 }
 }  // namespace
 

@@ -50,24 +50,31 @@ AudioSource* SoundTool::sfxSource() {
     return _asSfx.get();
 }
 
-std::shared_ptr<engine::AudioMixerGroup> SoundTool::musicMixer() { return musicSource()->outputAudioMixerGroup(); }
+std::shared_ptr<engine::AudioMixerGroup> SoundTool::musicMixer() {
+    return musicSource()->outputAudioMixerGroup();
+}
 void SoundTool::setMusicMixer(std::shared_ptr<engine::AudioMixerGroup> g) {
     musicGroup_ = g;
     musicSource()->setOutputAudioMixerGroup(std::move(g));
 }
-std::shared_ptr<engine::AudioMixerGroup> SoundTool::sfxMixer() { return sfxSource()->outputAudioMixerGroup(); }
+std::shared_ptr<engine::AudioMixerGroup> SoundTool::sfxMixer() {
+    return sfxSource()->outputAudioMixerGroup();
+}
 void SoundTool::setSfxMixer(std::shared_ptr<engine::AudioMixerGroup> g) {
     sfxGroup_ = g;
     sfxSource()->setOutputAudioMixerGroup(std::move(g));
 }
-void SoundTool::setTimeScale(float scale) { musicSource()->setPitch(scale); }
-void SoundTool::setSpatialBlend(float blend) { musicSource()->setSpatialBlend(blend); }
+void SoundTool::setTimeScale(float scale) {
+    musicSource()->setPitch(scale);
+}
+void SoundTool::setSpatialBlend(float blend) {
+    musicSource()->setSpatialBlend(blend);
+}
 
 void SoundTool::PlaySoundEffect(const std::string& path, bool loop) {
     if (sfxMute_) return;
-    AssetManager::LoadResource<AudioClip>(path, [this, loop](std::shared_ptr<AudioClip> c) {
-        PlaySoundEffect(c, loop);
-    }, false);
+    AssetManager::LoadResource<AudioClip>(
+        path, [this, loop](std::shared_ptr<AudioClip> c) { PlaySoundEffect(c, loop); }, false);
 }
 
 void SoundTool::PlaySoundEffect(const std::shared_ptr<AudioClip>& audioClip, bool loop) {
@@ -88,13 +95,16 @@ void SoundTool::PlayOneShot(const std::shared_ptr<AudioClip>& audioClip, float v
 }
 
 AudioSource* SoundTool::LoopSound(const std::string& path) {
-    AssetManager::LoadResource<AudioClip>(path, [this](std::shared_ptr<AudioClip> c) {
-        if (!c) return;
-        AudioSource* s = sfxSource();
-        s->setClip(c);
-        s->setLoop(true);
-        s->Play();
-    }, true);
+    AssetManager::LoadResource<AudioClip>(
+        path,
+        [this](std::shared_ptr<AudioClip> c) {
+            if (!c) return;
+            AudioSource* s = sfxSource();
+            s->setClip(c);
+            s->setLoop(true);
+            s->Play();
+        },
+        true);
     return sfxSource();
 }
 
@@ -105,7 +115,9 @@ void SoundTool::PlaySound(const std::shared_ptr<AudioClip>& audioClip) {
     s->Play();
 }
 
-void SoundTool::StopSoundEffect() { sfxSource()->Stop(); }
+void SoundTool::StopSoundEffect() {
+    sfxSource()->Stop();
+}
 
 void SoundTool::CloseSound() {
     AudioSource* s = sfxSource();
@@ -113,12 +125,17 @@ void SoundTool::CloseSound() {
     s->Stop();
 }
 
-bool SoundTool::SoundPlaying() { return sfxSource()->isPlaying(); }
+bool SoundTool::SoundPlaying() {
+    return sfxSource()->isPlaying();
+}
 
 void SoundTool::PlayBGM(const std::string& path, float volume, bool isAysnc) {
-    AssetManager::LoadResource<AudioClip>(path, [this, volume](std::shared_ptr<AudioClip> c) {
-        if (c) PlayBGM(c, volume);
-    }, isAysnc);
+    AssetManager::LoadResource<AudioClip>(
+        path,
+        [this, volume](std::shared_ptr<AudioClip> c) {
+            if (c) PlayBGM(c, volume);
+        },
+        isAysnc);
 }
 
 void SoundTool::PlayBGM(const std::shared_ptr<AudioClip>& audioClip, float volume) {
@@ -135,9 +152,15 @@ void SoundTool::DuckMusic(float gain, float holdSeconds) {
     if (const auto& group = musicSource()->outputAudioMixerGroup()) group->Duck(gain, holdSeconds);
 }
 
-void SoundTool::StopBGM() { musicSource()->Stop(); }
-void SoundTool::PauseBGM() { musicSource()->Pause(); }
-void SoundTool::UnPauseBGM() { musicSource()->UnPause(); }
+void SoundTool::StopBGM() {
+    musicSource()->Stop();
+}
+void SoundTool::PauseBGM() {
+    musicSource()->Pause();
+}
+void SoundTool::UnPauseBGM() {
+    musicSource()->UnPause();
+}
 
 void SoundTool::SetSfxMute(bool mute) {
     sfxMute_ = mute;
@@ -173,15 +196,18 @@ int PathHash(const std::string& s) {
 
 int SoundTool::LoadSound(const std::string& soundName, int) {
     int id = PathHash(soundName);
-    AssetManager::LoadResource<AudioClip>(soundName, [this, id](std::shared_ptr<AudioClip> c) {
-        audioDic[id] = c;
-    }, false);
+    AssetManager::LoadResource<AudioClip>(
+        soundName, [this, id](std::shared_ptr<AudioClip> c) { audioDic[id] = c; }, false);
     return id;
 }
 
-void SoundTool::UnloadSound(int soundId) { audioDic.erase(soundId); }
+void SoundTool::UnloadSound(int soundId) {
+    audioDic.erase(soundId);
+}
 
-void SoundTool::PlaySound(int soundId) { PlaySound(soundId, 1.0f); }
+void SoundTool::PlaySound(int soundId) {
+    PlaySound(soundId, 1.0f);
+}
 
 void SoundTool::PlaySound(int soundId, float volume) {
     auto it = audioDic.find(soundId);

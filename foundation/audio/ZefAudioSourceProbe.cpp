@@ -23,9 +23,13 @@ void ZefAudioSourceProbe::Awake() {
     if (std::find(_lstProbe.begin(), _lstProbe.end(), this) == _lstProbe.end()) _lstProbe.push_back(this);
 }
 
-void ZefAudioSourceProbe::OnDestroy() { std::erase(_lstProbe, this); }
+void ZefAudioSourceProbe::OnDestroy() {
+    std::erase(_lstProbe, this);
+}
 
-bool ZefAudioSourceProbe::isMute() { return SoundTool::inst().musicMute(); }
+bool ZefAudioSourceProbe::isMute() {
+    return SoundTool::inst().musicMute();
+}
 
 engine::Transform* ZefAudioSourceProbe::FetchListener() {
     engine::Camera* cam = engine::Camera::main();
@@ -42,7 +46,9 @@ void ZefAudioSourceProbe::Start() {
     CheckRange(true);
 }
 
-void ZefAudioSourceProbe::LateUpdate() { CheckRange(false); }
+void ZefAudioSourceProbe::LateUpdate() {
+    CheckRange(false);
+}
 
 void ZefAudioSourceProbe::CheckRange(bool force) {
     if (!_tfListener || !_audioSource) return;

@@ -10,7 +10,11 @@ namespace foundation {
 
 using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
 
-inline Bytes MakeBytes(std::vector<uint8_t> v) { return std::make_shared<const std::vector<uint8_t>>(std::move(v)); }
-inline Bytes MakeBytes(std::string_view s) { return MakeBytes(std::vector<uint8_t>(s.begin(), s.end())); }
+inline Bytes MakeBytes(std::vector<uint8_t> v) {
+    return std::make_shared<const std::vector<uint8_t>>(std::move(v));
+}
+inline Bytes MakeBytes(std::string_view s) {
+    return MakeBytes(std::vector<uint8_t>(s.begin(), s.end()));
+}
 
 }  // namespace foundation

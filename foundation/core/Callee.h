@@ -4,8 +4,8 @@
 // Two callees are equal when they are the same operation of the same object:
 //   Callee<void()>(this, &Room::OnTimer)        member function of an object
 //   Callee<void()>(&OnTick)                     free function
-//   Callee<void()>::Keyed(this, [this] { ... }) lambda with an explicit identity (the key and the lambda's type)
-//   Callee<void()>([&] { ... })                 any other callable: equal only to its own copies
+//   Callee<void()>::Keyed(this, [this] { ... }) lambda with an explicit identity (the key and the lambda's
+//   type) Callee<void()>([&] { ... })                 any other callable: equal only to its own copies
 // A member callee of an engine object does nothing once the object is destroyed (it answers R{}).
 #include <array>
 #include <atomic>
@@ -30,16 +30,16 @@ public:
     Callee() = default;
 
     template <class P>
-        requires std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>> &&
-                 std::is_invocable_r_v<R, P, A...>
-    Callee(P fn) : fn_(fn) {
+    requires std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>> &&
+        std::is_invocable_r_v<R, P, A...>
+        Callee(P fn) : fn_(fn) {
         id_.kind = &typeid(P);
         Store(fn);
     }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, T*, A...>
-    Callee(T* object, M member) {
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, T*, A...> Callee(T* object,
+                                                                                                  M member) {
         id_.object = object;
         id_.kind = &typeid(M);
         Store(member);
@@ -49,15 +49,17 @@ public:
                 if constexpr (!std::is_void_v<R>) return R{};
             };
         } else {
-            fn_ = [object, member](A... a) -> R { return std::invoke(member, object, std::forward<A>(a)...); };
+            fn_ = [object, member](A... a) -> R {
+                return std::invoke(member, object, std::forward<A>(a)...);
+            };
         }
     }
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Callee> && !std::is_pointer_v<std::remove_cvref_t<F>> &&
-                 !std::is_function_v<std::remove_reference_t<F>> &&  // functions: the pointer form
-                 std::is_invocable_r_v<R, std::decay_t<F>&, A...>)
-    Callee(F&& f) : fn_(std::forward<F>(f)) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Callee> && !std::is_pointer_v<std::remove_cvref_t<F>> &&
+             !std::is_function_v<std::remove_reference_t<F>> &&  // functions: the pointer form
+             std::is_invocable_r_v<R, std::decay_t<F>&, A...>) Callee(F&& f)
+        : fn_(std::forward<F>(f)) {
         id_.serial = NextSerial();
     }
 

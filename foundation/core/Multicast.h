@@ -26,11 +26,12 @@ public:
         if (e) list_ = std::make_shared<const List>(List{std::move(e)});
     }
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Multicast> && std::is_constructible_v<Entry, F &&>)
-    Multicast(F&& f) : Multicast(Entry(std::forward<F>(f))) {}
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Multicast> && std::is_constructible_v<Entry, F&&>)
+        Multicast(F&& f)
+        : Multicast(Entry(std::forward<F>(f))) {}
     template <class T, class M>
-        requires std::is_constructible_v<Entry, T*, M>
-    Multicast(T* object, M member) : Multicast(Entry(object, member)) {}
+    requires std::is_constructible_v<Entry, T*, M> Multicast(T* object, M member)
+        : Multicast(Entry(object, member)) {}
 
     Multicast& operator+=(const Multicast& o) {
         if (!o.list_) return *this;
@@ -49,11 +50,13 @@ public:
         const List& mine = *list_;
         const List& theirs = *o.list_;
         for (size_t start = mine.size() - theirs.size() + 1; start-- > 0;) {
-            if (!std::equal(theirs.begin(), theirs.end(), mine.begin() + static_cast<std::ptrdiff_t>(start))) continue;
+            if (!std::equal(theirs.begin(), theirs.end(), mine.begin() + static_cast<std::ptrdiff_t>(start)))
+                continue;
             List rest;
             rest.reserve(mine.size() - theirs.size());
             rest.insert(rest.end(), mine.begin(), mine.begin() + static_cast<std::ptrdiff_t>(start));
-            rest.insert(rest.end(), mine.begin() + static_cast<std::ptrdiff_t>(start + theirs.size()), mine.end());
+            rest.insert(rest.end(), mine.begin() + static_cast<std::ptrdiff_t>(start + theirs.size()),
+                        mine.end());
             list_ = rest.empty() ? nullptr : std::make_shared<const List>(std::move(rest));
             break;
         }
@@ -66,8 +69,10 @@ public:
     R Invoke(A... a) const {
         std::shared_ptr<const List> keep = list_;  // the handlers may replace list_
         if (!keep) {
-            if constexpr (std::is_void_v<R>) return;
-            else return R{};
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
         }
         const List& l = *keep;
         for (size_t i = 0; i + 1 < l.size(); ++i) l[i](a...);
@@ -81,7 +86,9 @@ public:
         if (!list_ || !o.list_) return false;
         return *list_ == *o.list_;
     }
-    bool Contains(const Entry& e) const { return list_ && std::find(list_->begin(), list_->end(), e) != list_->end(); }
+    bool Contains(const Entry& e) const {
+        return list_ && std::find(list_->begin(), list_->end(), e) != list_->end();
+    }
     size_t size() const { return list_ ? list_->size() : 0; }
     void Clear() { list_.reset(); }
 

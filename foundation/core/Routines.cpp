@@ -63,8 +63,8 @@ Routines::Id Routines::Start(engine::Component* host, Step step, std::function<v
     }
     if (!step()) return 0;
     Id id = s.nextId++;
-    s.running.push_back(Routine{id, engine::Ref<engine::Component>(host), std::move(step), std::move(onHostLost),
-                                engine::Time::frameCount()});
+    s.running.push_back(Routine{id, engine::Ref<engine::Component>(host), std::move(step),
+                                std::move(onHostLost), engine::Time::frameCount()});
     return id;
 }
 

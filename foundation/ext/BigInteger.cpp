@@ -29,7 +29,9 @@ BigInteger::BigInteger(int64_t v) : bn_(BN_new()) {
     BN_set_negative(bn_, v < 0 ? 1 : 0);
 }
 
-BigInteger::~BigInteger() { BN_free(bn_); }
+BigInteger::~BigInteger() {
+    BN_free(bn_);
+}
 BigInteger::BigInteger(const BigInteger& o) : bn_(BN_dup(o.bn_)) {}
 BigInteger::BigInteger(BigInteger&& o) noexcept : bn_(std::exchange(o.bn_, BN_new())) {}
 BigInteger& BigInteger::operator=(BigInteger o) noexcept {
@@ -61,9 +63,13 @@ std::string BigInteger::ToString() const {
     return out;
 }
 
-bool BigInteger::IsNegative() const { return BN_is_negative(bn_) != 0; }
+bool BigInteger::IsNegative() const {
+    return BN_is_negative(bn_) != 0;
+}
 
-int BigInteger::Compare(const BigInteger& a, const BigInteger& b) { return BN_cmp(a.bn_, b.bn_); }
+int BigInteger::Compare(const BigInteger& a, const BigInteger& b) {
+    return BN_cmp(a.bn_, b.bn_);
+}
 
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
     BigInteger r;

@@ -33,7 +33,9 @@ public:
     // Truncates towards zero; division by zero logs an error and gives 0.
     friend BigInteger operator/(const BigInteger& a, const BigInteger& b);
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) { return Compare(a, b) <=> 0; }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+        return Compare(a, b) <=> 0;
+    }
 
 private:
     static int Compare(const BigInteger& a, const BigInteger& b);

@@ -17,7 +17,8 @@ std::string ZefBigIntExtend::FormatToKMB(const BigInteger& number) {
     return _FormatToKMBIn3Digits(s, 6 + unit * 3, kSuffix[unit]);
 }
 
-std::string ZefBigIntExtend::_FormatToKMBIn3Digits(const std::string& numberStr, int length, const char* symbol) {
+std::string ZefBigIntExtend::_FormatToKMBIn3Digits(const std::string& numberStr, int length,
+                                                   const char* symbol) {
     std::string head = numberStr.substr(0, 3);
     int len = static_cast<int>(numberStr.size());
     if (len != length) {

@@ -57,7 +57,8 @@ public:
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         int n = static_cast<int>(list.size());
-        for (int i = 0; i + 1 < n; ++i) Swap(list, static_cast<size_t>(i), static_cast<size_t>(engine::Random::Range(i, n)));
+        for (int i = 0; i + 1 < n; ++i)
+            Swap(list, static_cast<size_t>(i), static_cast<size_t>(engine::Random::Range(i, n)));
     }
 };
 

@@ -8,8 +8,12 @@ namespace foundation {
 
 ENGINE_REGISTER_COMPONENT(ZefTagger);
 
-void ZefTagger::Awake() { gameObject()->setTag(zefTag); }
+void ZefTagger::Awake() {
+    gameObject()->setTag(zefTag);
+}
 
-void ZefTagger::Serialize(engine::Archive& a) { a("zefTag", zefTag); }
+void ZefTagger::Serialize(engine::Archive& a) {
+    a("zefTag", zefTag);
+}
 
 }  // namespace foundation

@@ -74,8 +74,10 @@ void ZefTransformExt::SetLocalRotX(Transform* t, float x) {
 
 void ZefTransformExt::SyncGlobal(Transform* source, Transform* target, bool useLocalScale) {
     SyncGlobalPosAndFacing(source, target);
-    if (useLocalScale) target->setLocalScale(source->localScale());
-    else AglinScale(target, source);
+    if (useLocalScale)
+        target->setLocalScale(source->localScale());
+    else
+        AglinScale(target, source);
 }
 
 void ZefTransformExt::AglinScale(Transform* tfObj, Transform* tfTgt) {
@@ -123,7 +125,8 @@ void CollectAll(Transform* t, const ZefTransformExt::Match& match, bool searchCh
 }
 }  // namespace
 
-std::vector<Transform*> ZefTransformExt::Walk2FindAll(Transform* source, const Match& match, bool searchChildIfMatch) {
+std::vector<Transform*> ZefTransformExt::Walk2FindAll(Transform* source, const Match& match,
+                                                      bool searchChildIfMatch) {
     std::vector<Transform*> out;
     if (source) CollectAll(source, match, searchChildIfMatch, out);
     return out;
@@ -145,4 +148,3 @@ void ZefTransformExt::DestroyChildrensImmediate(Transform* t) {
 }
 
 }  // namespace foundation
-

@@ -45,8 +45,10 @@ public:
 private:
     static void Report(const std::string& key, const std::string& why, std::string* error) {
         std::string line = "preference \"" + key + "\" is not a valid record: " + why;
-        if (error) *error = line;
-        else engine::Log::Error("PrefsJsonUtil: ", line);
+        if (error)
+            *error = line;
+        else
+            engine::Log::Error("PrefsJsonUtil: ", line);
     }
 };
 

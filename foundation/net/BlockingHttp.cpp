@@ -36,17 +36,20 @@ int OnProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) 
 
 }  // namespace
 
-BlockingHttp::Result BlockingHttp::Get(const std::string& url, double timeoutSeconds, const Cancelled& cancelled) {
+BlockingHttp::Result BlockingHttp::Get(const std::string& url, double timeoutSeconds,
+                                       const Cancelled& cancelled) {
     return Perform(url, nullptr, nullptr, timeoutSeconds, cancelled);
 }
 
-BlockingHttp::Result BlockingHttp::Post(const std::string& url, const std::string& contentType, const std::string& body,
-                                        double timeoutSeconds, const Cancelled& cancelled) {
+BlockingHttp::Result BlockingHttp::Post(const std::string& url, const std::string& contentType,
+                                        const std::string& body, double timeoutSeconds,
+                                        const Cancelled& cancelled) {
     return Perform(url, &contentType, &body, timeoutSeconds, cancelled);
 }
 
 BlockingHttp::Result BlockingHttp::Perform(const std::string& url, const std::string* contentType,
-                                           const std::string* body, double timeoutSeconds, const Cancelled& cancelled) {
+                                           const std::string* body, double timeoutSeconds,
+                                           const Cancelled& cancelled) {
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Result r;

@@ -12,7 +12,7 @@ public:
         bool transferred = false;  // the whole answer arrived
         long status = 0;
         std::string body;
-        std::string error;  // the transport's text when not transferred
+        std::string error;            // the transport's text when not transferred
         long retryAfterSeconds = -1;  // the Retry-After header, -1 when absent
         bool ok() const { return transferred && status >= 200 && status < 300; }
     };

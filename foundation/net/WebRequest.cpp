@@ -1,8 +1,8 @@
 #include "foundation/net/WebRequest.h"
 
-#include <algorithm>
-
 #include <curl/curl.h>
+
+#include <algorithm>
 
 #include "foundation/net/WebRequestPump.h"
 
@@ -45,7 +45,8 @@ void WebRequest::Send() {
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxDownloadBytes));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeout * 1000));
     // A day at most: any longer limit is no limit, and the milliseconds must fit a long.
-    if (timeout_ > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeout_, 86400.0) * 1000));
+    if (timeout_ > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeout_, 86400.0) * 1000));
     curl_slist* list = nullptr;
     for (auto& [k, v] : headers_) list = curl_slist_append(list, (k + ": " + v).c_str());
     headerList_ = list;
@@ -70,7 +71,8 @@ void WebRequest::Finish(int curlCode) {
     } else {
         error_ = tooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED
                      ? "the answer is larger than " + std::to_string(kMaxDownloadBytes) + " bytes"
-                     : errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+                 : errorBuffer_[0] ? errorBuffer_
+                                   : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     }
 }
 
@@ -79,7 +81,8 @@ float WebRequest::downloadProgress() const {
     if (!easy_) return 0.0f;
     curl_off_t length = -1;
     curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0) return static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(length));
+    if (length > 0)
+        return static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(length));
     return data_.empty() ? 0.0f : 0.5f;
 }
 

@@ -69,7 +69,8 @@ void WebRequestPump::Poll() {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         int code = msg->data.result;
-        auto it = std::find_if(running_.begin(), running_.end(), [easy](auto& p) { return p->easy_ == easy; });
+        auto it =
+            std::find_if(running_.begin(), running_.end(), [easy](auto& p) { return p->easy_ == easy; });
         if (it == running_.end()) continue;
         std::shared_ptr<WebRequest> r = *it;
         curl_multi_remove_handle(m, easy);

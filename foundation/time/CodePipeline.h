@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/core/Application.h"
-
 #include "foundation/time/MainThreadQueue.h"
 
 namespace foundation {

@@ -8,7 +8,9 @@
 
 namespace foundation {
 namespace {
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
@@ -43,10 +45,15 @@ DateTime DateTime::Create(int year, int month, int day, int hour, int minute, in
 }
 
 DateTime DateTime::UtcNow() {
-    return DateTime(static_cast<int64_t>(std::floor(SystemClock::UtcNowSeconds() * 1000.0)), DateTimeKind::Utc);
+    return DateTime(static_cast<int64_t>(std::floor(SystemClock::UtcNowSeconds() * 1000.0)),
+                    DateTimeKind::Utc);
 }
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 std::optional<DateTime> DateTime::ParseDate(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
@@ -93,14 +100,20 @@ DateTime DateTime::ToUniversalTime() const {
     return DateTime(static_cast<int64_t>(t) * 1000 + rem, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Date() const { return DateTime(FloorDiv(ms_, 86400000) * 86400000, kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(FloorDiv(ms_, 86400000) * 86400000, kind_);
+}
 
 DateTime DateTime::AddSeconds(double s) const {
     return DateTime(ms_ + static_cast<int64_t>(std::llround(s * 1000.0)), kind_);
 }
 
-int DateTime::Year() const { return Fields().year; }
-int DateTime::Month() const { return Fields().month; }
+int DateTime::Year() const {
+    return Fields().year;
+}
+int DateTime::Month() const {
+    return Fields().month;
+}
 
 int DateTime::DayOfYear() const {
     Civil c = Fields();

@@ -8,7 +8,9 @@ void ReplaceAll(std::string& s, std::string_view from, const std::string& to) {
     for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
         s.replace(pos, from.size(), to);
 }
-std::string TwoDigits(uint32_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string TwoDigits(uint32_t v) {
+    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+}
 }  // namespace
 
 void TimeFormatter::ReplaceUnit(std::string& text, char unit, uint32_t value) {
@@ -29,7 +31,8 @@ std::string TimeFormatter::FormatSecondTrimBegin(uint32_t second, std::string_vi
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         size_t brace = formatter.find('{', start);
-        parts.push_back(formatter.substr(start, brace == std::string_view::npos ? std::string_view::npos : brace - start));
+        parts.push_back(formatter.substr(
+            start, brace == std::string_view::npos ? std::string_view::npos : brace - start));
         if (brace == std::string_view::npos) break;
         start = brace + 1;
     }
@@ -47,11 +50,20 @@ std::string TimeFormatter::FormatSecondTrimBegin(uint32_t second, std::string_vi
         }
         uint32_t value;
         switch (unit) {
-            case 'd': value = second / DAY_SECOND; break;
-            case 'h': value = (second % DAY_SECOND) / HOUR_SECOND; break;
-            case 'm': value = (second % HOUR_SECOND) / MINUTE_SECOND; break;
-            case 's': value = second % MINUTE_SECOND; break;
-            default: continue;
+            case 'd':
+                value = second / DAY_SECOND;
+                break;
+            case 'h':
+                value = (second % DAY_SECOND) / HOUR_SECOND;
+                break;
+            case 'm':
+                value = (second % HOUR_SECOND) / MINUTE_SECOND;
+                break;
+            case 's':
+                value = second % MINUTE_SECOND;
+                break;
+            default:
+                continue;
         }
         std::string piece = "{" + std::string(p);
         ReplaceUnit(piece, unit, value);

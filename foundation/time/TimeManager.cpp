@@ -9,7 +9,8 @@
 namespace foundation {
 namespace {
 auto FindIt(std::vector<TimerStruct>& v, uint32_t id) {
-    auto it = std::lower_bound(v.begin(), v.end(), id, [](const TimerStruct& t, uint32_t i) { return t.timerId < i; });
+    auto it = std::lower_bound(v.begin(), v.end(), id,
+                               [](const TimerStruct& t, uint32_t i) { return t.timerId < i; });
     return (it != v.end() && it->timerId == id) ? it : v.end();
 }
 }  // namespace
@@ -69,7 +70,9 @@ void TimeManager::Remove(const void* target) {
     std::erase_if(_dicTimer, [target](const TimerStruct& t) { return t.target == target; });
 }
 
-void TimeManager::ClearInvoke() { _dicTimer.clear(); }
+void TimeManager::ClearInvoke() {
+    _dicTimer.clear();
+}
 
 const TimerStruct* TimeManager::Find(uint32_t timerId) {
     auto it = FindIt(_dicTimer, timerId);

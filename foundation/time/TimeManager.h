@@ -17,7 +17,8 @@ class TimeManager {
 public:
     static uint32_t Add(float interval, Action callBack, int repeatCount, const void* target = nullptr);
     // Once, or for ever when isLoop.
-    static uint32_t Add(float delaySecond, Action callBack, bool isLoop = false, const void* target = nullptr);
+    static uint32_t Add(float delaySecond, Action callBack, bool isLoop = false,
+                        const void* target = nullptr);
     // Once, at the next frame.
     static uint32_t CallLater(Action callback, const void* target = nullptr);
 

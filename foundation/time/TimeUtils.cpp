@@ -20,7 +20,9 @@ int WholeDays(const DateTime& later, const DateTime& earlier) {
 }
 }  // namespace
 
-double TimeUtils::SecondsSinceEpoch() { return std::floor(SystemClock::UtcNowSeconds()); }
+double TimeUtils::SecondsSinceEpoch() {
+    return std::floor(SystemClock::UtcNowSeconds());
+}
 
 uint32_t TimeUtils::UtcSecond() {
     static UtcSecondCache cache(0.1f);
@@ -51,12 +53,17 @@ DateTime TimeUtils::FromStrTimeDec(std::string_view timeDec) {
     return d ? *d : Epoch;
 }
 
-DateTime TimeUtils::FromEpochSeconds(double totalSeconds) { return Epoch.AddSeconds(totalSeconds).ToLocalTime(); }
+DateTime TimeUtils::FromEpochSeconds(double totalSeconds) {
+    return Epoch.AddSeconds(totalSeconds).ToLocalTime();
+}
 
-DateTime TimeUtils::GetDatetimeFromUtcsecond(double utcSeconds) { return FromEpochSeconds(utcSeconds); }
+DateTime TimeUtils::GetDatetimeFromUtcsecond(double utcSeconds) {
+    return FromEpochSeconds(utcSeconds);
+}
 
 std::string TimeUtils::ToIsoUtc(uint32_t utcSecond) {
-    std::string text = DateTime::FromWallMilliseconds(int64_t{utcSecond} * 1000, DateTimeKind::Utc).ToString();
+    std::string text =
+        DateTime::FromWallMilliseconds(int64_t{utcSecond} * 1000, DateTimeKind::Utc).ToString();
     text[10] = 'T';
     return text + "Z";
 }
@@ -84,7 +91,9 @@ bool TimeUtils::IsSameWeek(const DateTime& dt1, const DateTime& dt2) {
     return days < weekday;
 }
 
-int TimeUtils::GetTimeSpanDays(const DateTime& dt1, const DateTime& dt2) { return std::abs(WholeDays(dt1, dt2)); }
+int TimeUtils::GetTimeSpanDays(const DateTime& dt1, const DateTime& dt2) {
+    return std::abs(WholeDays(dt1, dt2));
+}
 
 bool TimeUtils::TodayInRange(const DateTime& begin, const DateTime& end) {
     DateTime today = DateTime::Today();

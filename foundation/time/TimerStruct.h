@@ -8,11 +8,11 @@ namespace foundation {
 // One timer of the timer service.
 struct TimerStruct {
     uint32_t timerId = 0;
-    float timerDelay = 0;   // seconds between firings
+    float timerDelay = 0;  // seconds between firings
     Action callBack;
-    int repeatCount = 0;    // firings left; 0 or less repeats for ever
+    int repeatCount = 0;           // firings left; 0 or less repeats for ever
     const void* target = nullptr;  // owner tag for Remove(target)
-    float curTime = 0;      // seconds until the next firing
+    float curTime = 0;             // seconds until the next firing
 };
 
 }  // namespace foundation

@@ -7,9 +7,13 @@ namespace foundation {
 
 ENGINE_REGISTER_COMPONENT(ZefMainThreadDispatcher);
 
-void ZefMainThreadDispatcher::Awake() { inst_ = this; }
+void ZefMainThreadDispatcher::Awake() {
+    inst_ = this;
+}
 
-void ZefMainThreadDispatcher::Start() { _mainDispatcher = &MainDispatcher::Main(); }
+void ZefMainThreadDispatcher::Start() {
+    _mainDispatcher = &MainDispatcher::Main();
+}
 
 void ZefMainThreadDispatcher::OnDestroy() {
     if (inst_ == this) inst_ = nullptr;

@@ -24,7 +24,9 @@ using engine::Ref;
 
 ENGINE_REGISTER_COMPONENT(Building);
 
-void Building::Serialize(engine::Archive& a) { a("_config", _config); }
+void Building::Serialize(engine::Archive& a) {
+    a("_config", _config);
+}
 
 void Building::Awake() {
     SingletonMonoBase<Building>::Awake();
@@ -76,8 +78,9 @@ void Building::GenerateBuilding() {
 void Building::GetAllRoom() {
     _lstRoom.clear();
     std::vector<Room*> found = GetComponentsInChildren<Room>();
-    std::stable_sort(found.begin(), found.end(),
-                     [](Room* a, Room* b) { return a->transform()->position().y < b->transform()->position().y; });
+    std::stable_sort(found.begin(), found.end(), [](Room* a, Room* b) {
+        return a->transform()->position().y < b->transform()->position().y;
+    });
     for (size_t i = 0; i < found.size(); ++i) {
         found[i]->floorIndex = static_cast<int32_t>(i);
         _lstRoom.emplace_back(found[i]);
@@ -94,7 +97,8 @@ Room* Building::GenerateRoom(EnumRoomType type, int hp, int coin, int energy, en
     const RoomConfig* config = _config ? _config->GetConfig(type) : nullptr;
     if (!config || !config->prefab) {
         // A level naming a room type without a template would leave a hole in the stack; skip it loudly.
-        const std::string table = _config ? _config->resourcePath() + ".roomconfig" : "Building._config (missing)";
+        const std::string table =
+            _config ? _config->resourcePath() + ".roomconfig" : "Building._config (missing)";
         engine::Log::ErrorOnce(table, ": no room template for the room type ", cfg::ToString(type));
         return nullptr;
     }
@@ -102,7 +106,8 @@ Room* Building::GenerateRoom(EnumRoomType type, int hp, int coin, int energy, en
     g->transform()->setPosition(pos);
     Room* room = g->GetComponent<Room>();
     if (!room) {
-        engine::Log::ErrorOnce(config->prefab->source(), ": the template for ", cfg::ToString(type), " has no Room");
+        engine::Log::ErrorOnce(config->prefab->source(), ": the template for ", cfg::ToString(type),
+                               " has no Room");
         engine::DestroyImmediate(g);
         return nullptr;
     }
@@ -128,7 +133,9 @@ void Building::SetTopRoom() {
     _lstRoom.back()->SetAsTopRoom();
 }
 
-Room* Building::GetTopRoom() const { return _lstRoom.empty() ? nullptr : _lstRoom.back().get(); }
+Room* Building::GetTopRoom() const {
+    return _lstRoom.empty() ? nullptr : _lstRoom.back().get();
+}
 
 float Building::GetCurHeight() const {
     Room* top = GetTopRoom();
@@ -136,16 +143,21 @@ float Building::GetCurHeight() const {
 }
 
 // A building generated without rooms counts as fully destroyed rather than dividing by zero.
-float Building::GetProgress() const { return _initialHeight > 0 ? 1.0f - _curHeight / _initialHeight : 1.0f; }
+float Building::GetProgress() const {
+    return _initialHeight > 0 ? 1.0f - _curHeight / _initialHeight : 1.0f;
+}
 
 void Building::OnRoomBreak(Room* room) {
-    auto it = std::find_if(_lstRoom.begin(), _lstRoom.end(), [room](const Ref<Room>& r) { return r.get() == room; });
+    auto it = std::find_if(_lstRoom.begin(), _lstRoom.end(),
+                           [room](const Ref<Room>& r) { return r.get() == room; });
     if (it == _lstRoom.end()) return;
     _curHeight -= room->height;
     _lstRoom.erase(it);
     SetTopRoom();
 }
 
-void Building::GameSucceed() { GameManager::inst().GameSucceed(); }
+void Building::GameSucceed() {
+    GameManager::inst().GameSucceed();
+}
 
 }  // namespace Game

@@ -20,6 +20,7 @@ class Building : public foundation::SingletonMonoBase<Building> {
 public:
     // Depth below the building at which falling bodies leave the simulation.
     static constexpr float kFallOutDepth = 40.0f;
+
 public:
     // Rooms are activated from the top down until their heights add up to this.
     static constexpr float kActiveHeight = 100.0f;

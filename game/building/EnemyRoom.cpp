@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/core/Archive.h"
-#include "engine/core/CountLimit.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/CountLimit.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/Enemy.h"
 
 namespace Game {
-
 
 ENGINE_REGISTER_COMPONENT(EnemyRoom);
 
@@ -37,8 +36,12 @@ void EnemyRoom::SetAsTopRoom() {
     }
 }
 
-void EnemyRoom::Die() { DieWithOccupants(_lstEnemy); }
+void EnemyRoom::Die() {
+    DieWithOccupants(_lstEnemy);
+}
 
-void EnemyRoom::Explode() { ExplodeWithOccupants(_lstEnemy, _enemyFlyUpForce); }
+void EnemyRoom::Explode() {
+    ExplodeWithOccupants(_lstEnemy, _enemyFlyUpForce);
+}
 
 }  // namespace Game

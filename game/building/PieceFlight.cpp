@@ -15,11 +15,13 @@ void PieceFlight::Land(Vector3& position, float y) {
 
 float PieceFlight::HalfHeightOf(engine::Quaternion rotation, Vector3 size) {
     // The vertical reach of each of the box's turned half axes, added up.
-    const Vector3 x = rotation * Vector3::right(), y = rotation * Vector3::up(), z = rotation * Vector3::forward();
+    const Vector3 x = rotation * Vector3::right(), y = rotation * Vector3::up(),
+                  z = rotation * Vector3::forward();
     return 0.5f * (std::abs(x.y * size.x) + std::abs(y.y * size.y) + std::abs(z.y * size.z));
 }
 
-void PieceFlight::Step(Vector3& position, float dt, const engine::Bounds& below, float groundY, float halfHeight) {
+void PieceFlight::Step(Vector3& position, float dt, const engine::Bounds& below, float groundY,
+                       float halfHeight) {
     // The centre is kept `halfHeight` above the top and the ground, as if they were that much higher.
     engine::Bounds raised = below;
     raised.SetMinMax(below.min(), below.max() + Vector3(0, halfHeight, 0));

@@ -33,11 +33,14 @@ void Resident::Init() {
     _isInit = true;
 }
 
-EmojiBubble* Resident::emojiBubble() const { return _emojiBubble.get(); }
+EmojiBubble* Resident::emojiBubble() const {
+    return _emojiBubble.get();
+}
 
 void Resident::Awake() {
     Init();
-    _head = engine::Ref<engine::Transform>(app::TransformExtension::FindChildRecursive(transform(), "Bip001 Head"));
+    _head = engine::Ref<engine::Transform>(
+        app::TransformExtension::FindChildRecursive(transform(), "Bip001 Head"));
     if (_emojiBubblePrefab) {
         engine::GameObject* bubble = engine::Instantiate(_emojiBubblePrefab);
         _emojiBubble = engine::Ref<EmojiBubble>(bubble->GetComponent<EmojiBubble>());
@@ -51,9 +54,13 @@ void Resident::Awake() {
     _animator = engine::Ref<engine::Animator>(GetComponentInChildren<engine::Animator>(true));
 }
 
-void Resident::Start() { ShowEmojiBubble(_initialEmojiType); }
+void Resident::Start() {
+    ShowEmojiBubble(_initialEmojiType);
+}
 
-void Resident::OnDestroy() { _tween.Kill(); }
+void Resident::OnDestroy() {
+    _tween.Kill();
+}
 
 void Resident::ShowEmojiBubble(EmojiType emojiType) {
     if (_emojiBubble) _emojiBubble->ShowEmoji(emojiType);
@@ -100,7 +107,8 @@ void Resident::FearRun() {
                      const Vector3 now = self->position();
                      const Vector3 movement = now - _lastStepPos;
                      _lastStepPos = now;
-                     if (movement.magnitude() > 0.01f) self->setRotation(engine::Quaternion::LookRotation(movement));
+                     if (movement.magnitude() > 0.01f)
+                         self->setRotation(engine::Quaternion::LookRotation(movement));
                  });
 }
 

@@ -1,17 +1,16 @@
 #include "game/building/Room.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 
-#include "engine/core/SaturatingInt.h"
 #include "app/motion/PositionShaker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -19,14 +18,14 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/core/LevelEvents.h"
 #include "game/building/Building.h"
 #include "game/building/PieceFlight.h"
-#include "game/effects/RagdollGenerator.h"
 #include "game/building/RoomDestroyer.h"
+#include "game/effects/RagdollGenerator.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
-#include "foundation/audio/AudioManager.h"
 
 namespace Game {
 
@@ -68,7 +67,8 @@ void Room::Awake() {
         for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>())
             _lstPiece.emplace_back(r->transform());
     }
-    if (Transform* solid = transform()->Find(SOLID_NAME)) _solid = engine::Ref<engine::GameObject>(solid->gameObject());
+    if (Transform* solid = transform()->Find(SOLID_NAME))
+        _solid = engine::Ref<engine::GameObject>(solid->gameObject());
     _curHp = hp;
     _boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
     // The pieces shake, not the room: its trigger volume and solid block stay put, so that bodies resting
@@ -147,7 +147,8 @@ void Room::Explode() {
         float wx = engine::Random::Range(-1.0f, 1.0f);
         float wy = engine::Random::Range(-1.0f, 1.0f);
         float wz = engine::Random::Range(-1.0f, 1.0f);
-        Vector3 spin = Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
+        Vector3 spin =
+            Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
         flights[i] = PieceFlight(velocity, spin);
     }
     // The storeys below (from the ground to this room's floor, a little wider than the walls' faces).
@@ -155,32 +156,33 @@ void Room::Explode() {
     const engine::Bounds room = GetBounds();
     const float groundY = building ? building->transform()->position().y : room.min().y - kNoGroundDepth;
     engine::Bounds below;
-    below.SetMinMax(Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
-                    Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
+    below.SetMinMax(
+        Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
+        Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
     // A run that draws nothing has nobody to see the pieces fly: they only wait for their end there.
     const bool shown = engine::Application::showsCosmetics();
-    engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion,
-                          [this, flights = std::move(flights), below, groundY, shown](float s) mutable {
-                              if (!shown) return;
-                              const float dt = engine::Time::deltaTime();
-                              for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
-                                  Transform* p = _lstPiece[i].get();
-                                  if (!p) continue;
-                                  Vector3 position = p->position();
-                                  Transform* parent = p->parent();
-                                  // Turned first, so that the lowest point of the new pose is kept
-                                  // out of the storeys below (a piece is a unit box scaled by its parents).
-                                  const engine::Quaternion turned =
-                                      p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
-                                  const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
-                                  const float halfHeight = PieceFlight::HalfHeightOf(
-                                      parent ? parent->rotation() * turned : turned, size);
-                                  flights[i].Step(position, dt, below, groundY, halfHeight);
-                                  p->SetLocalPositionRotationAndScale(
-                                      parent ? parent->InverseTransformPoint(position) : position, turned,
-                                      Vector3(s, s, s));
-                              }
-                          })
+    engine::Tweens::Float(
+        1.0f, 0.0f, pieceFadeoutDuraion,
+        [this, flights = std::move(flights), below, groundY, shown](float s) mutable {
+            if (!shown) return;
+            const float dt = engine::Time::deltaTime();
+            for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
+                Transform* p = _lstPiece[i].get();
+                if (!p) continue;
+                Vector3 position = p->position();
+                Transform* parent = p->parent();
+                // Turned first, so that the lowest point of the new pose is kept
+                // out of the storeys below (a piece is a unit box scaled by its parents).
+                const engine::Quaternion turned =
+                    p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
+                const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
+                const float halfHeight =
+                    PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
+                flights[i].Step(position, dt, below, groundY, halfHeight);
+                p->SetLocalPositionRotationAndScale(
+                    parent ? parent->InverseTransformPoint(position) : position, turned, Vector3(s, s, s));
+            }
+        })
         .SetTarget(this)
         .OnComplete([this] {
             for (auto& piece : _lstPiece) {
@@ -194,11 +196,13 @@ void Room::ThrowRagdollsOnTop() {
     const engine::Bounds b = GetBounds();
     const Vector3 top(b.center.x, b.max().y, b.center.z);
     std::vector<RagdollGenerator*> thrown;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(top, b.extents.magnitude(), engine::Physics::AllLayers,
-                                                              engine::QueryTriggerInteraction::Ignore)) {
+    for (engine::Collider* c :
+         engine::Physics::OverlapSphere(top, b.extents.magnitude(), engine::Physics::AllLayers,
+                                        engine::QueryTriggerInteraction::Ignore)) {
         engine::Rigidbody* body = c->attachedRigidbody();
         RagdollGenerator* ragdoll = body ? body->GetComponentInParent<RagdollGenerator>() : nullptr;
-        if (!ragdoll || !ragdoll->hasRagdoll() || std::find(thrown.begin(), thrown.end(), ragdoll) != thrown.end())
+        if (!ragdoll || !ragdoll->hasRagdoll() ||
+            std::find(thrown.begin(), thrown.end(), ragdoll) != thrown.end())
             continue;
         thrown.push_back(ragdoll);
         const Vector3 p = ragdoll->RagdollPosition();
@@ -236,8 +240,8 @@ void Room::FlingOut(engine::Component& occupant, float flyUpForce) {
     for (engine::Rigidbody* body : occupant.GetComponentsInChildren<engine::Rigidbody>(true)) {
         if (body->gameObject()->name().find("Spine1") == std::string::npos) continue;
         const Vector3 d = (body->transform()->position() - origin).normalized();
-        body->AddForceAtPosition(d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y), origin,
-                                 engine::ForceMode::VelocityChange);
+        body->AddForceAtPosition(d * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y),
+                                 origin, engine::ForceMode::VelocityChange);
         body->AddForce(Vector3(0, flyUpForce, 0), engine::ForceMode::VelocityChange);
     }
 }

@@ -48,14 +48,16 @@ const RoomConfig* RoomConfigSO::GetConfig(EnumRoomType type) const {
 
 namespace {
 const bool kRoomConfigKind = [] {
-    engine::Resources::RegisterKind<RoomConfigSO>({".roomconfig"}, [](const std::string& path, const std::string& file) {
-        auto text = engine::ResourcePath::ReadFile(file);
-        if (!text) {
-            engine::Log::Error("cannot read ", file);
-            return std::shared_ptr<engine::Asset>();
-        }
-        return std::static_pointer_cast<engine::Asset>(RoomConfigSO::Parse(engine::StripBom(std::move(*text)), path));
-    });
+    engine::Resources::RegisterKind<RoomConfigSO>(
+        {".roomconfig"}, [](const std::string& path, const std::string& file) {
+            auto text = engine::ResourcePath::ReadFile(file);
+            if (!text) {
+                engine::Log::Error("cannot read ", file);
+                return std::shared_ptr<engine::Asset>();
+            }
+            return std::static_pointer_cast<engine::Asset>(
+                RoomConfigSO::Parse(engine::StripBom(std::move(*text)), path));
+        });
     return true;
 }();
 }  // namespace

@@ -53,9 +53,13 @@ void TransparentRoom::Hit(int value, Vector3 pos) {
         if (resident) resident->OnRoomBeginAttacked();
 }
 
-void TransparentRoom::Die() { DieWithOccupants(_lstResident); }
+void TransparentRoom::Die() {
+    DieWithOccupants(_lstResident);
+}
 
-void TransparentRoom::Explode() { ExplodeWithOccupants(_lstResident, _humanFlyUpForce); }
+void TransparentRoom::Explode() {
+    ExplodeWithOccupants(_lstResident, _humanFlyUpForce);
+}
 
 void TransparentRoom::SetCollider() {
     Room::SetCollider();

@@ -8,11 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "foundation/audio/AudioManager.h"
 #include "game/effects/GunIKSetter.h"
 #include "game/effects/RagdollGenerator.h"
 #include "game/platform/Projectile.h"
 #include "game/platform/WorkPlatform.h"
-#include "foundation/audio/AudioManager.h"
 
 namespace Game {
 
@@ -58,7 +58,8 @@ void Enemy::WatchArrival() {
     }
     _watchElapsed += engine::Time::deltaTime();
     if (_watchElapsed < kArrivalWatchDelay) return;
-    if (_navMeshAgent && _navMeshAgent->enabled() && _navMeshAgent->remainingDistance() > kArrivalDistance) return;
+    if (_navMeshAgent && _navMeshAgent->enabled() && _navMeshAgent->remainingDistance() > kArrivalDistance)
+        return;
     _watching = false;
     if (_navMeshAgent) _navMeshAgent->setEnabled(false);
     StartAttack();

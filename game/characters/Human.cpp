@@ -1,8 +1,8 @@
 #include "game/characters/Human.h"
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/Archive.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SaturatingInt.h"
 
 namespace Game {
 

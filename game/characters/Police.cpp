@@ -11,7 +11,8 @@ ENGINE_REGISTER_COMPONENT(Police);
 
 void Police::Awake() {
     Enemy::Awake();
-    const cfg::EnemyData* data = cfg::ConfigManager::inst().CurLevelData().FindEnemy(cfg::EnumEnemyType::Police);
+    const cfg::EnemyData* data =
+        cfg::ConfigManager::inst().CurLevelData().FindEnemy(cfg::EnumEnemyType::Police);
     if (!data) {
         engine::Log::Error("警察配置为空");
         return;

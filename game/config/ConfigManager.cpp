@@ -1,7 +1,6 @@
 #include "game/config/ConfigManager.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "engine/core/JsonText.h"
@@ -13,7 +12,9 @@
 
 namespace cfg {
 
-ConfigManager::ConfigManager() { Load(); }
+ConfigManager::ConfigManager() {
+    Load();
+}
 
 void ConfigManager::Load() {
     _tables.reset();
@@ -33,7 +34,9 @@ void ConfigManager::Load() {
     }
 }
 
-void ConfigManager::Reload() { Load(); }
+void ConfigManager::Reload() {
+    Load();
+}
 
 nlohmann::json ConfigManager::Loader(const std::string& fileName) {
     const std::string path = std::string(CONFIG_DIR) + fileName;
@@ -79,7 +82,8 @@ void ConfigManager::LoadConfig() {
     engine::Log::Error("没有找到关卡配置：", name, ", 将使用默认配置");
     _curLevelName = DEFAULT_LEVEL;
     _curLevelData = _tables->TbLevel().GetOrDefault(DEFAULT_LEVEL);
-    if (!_curLevelData) Unusable(std::string(CONFIG_DIR) + "tblevel: no \"" + DEFAULT_LEVEL + "\" level record");
+    if (!_curLevelData)
+        Unusable(std::string(CONFIG_DIR) + "tblevel: no \"" + DEFAULT_LEVEL + "\" level record");
 }
 
 void ConfigManager::SetTuning(const LevelTuning& tuning) {

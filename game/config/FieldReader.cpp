@@ -43,7 +43,8 @@ float FieldReader::Float(const nlohmann::json& node, const char* key) {
     const nlohmann::json& v = Field(node, key);
     if (!v.is_number()) throw DataError(std::string(key) + ": expected a number, found " + Shown(v));
     float f = 0;
-    if (!engine::JsonText::Number(v, f)) throw DataError(std::string(key) + ": number out of range: " + Shown(v));
+    if (!engine::JsonText::Number(v, f))
+        throw DataError(std::string(key) + ": number out of range: " + Shown(v));
     return f;
 }
 
@@ -53,6 +54,8 @@ std::string FieldReader::String(const nlohmann::json& node, const char* key) {
     return v.get<std::string>();
 }
 
-std::string FieldReader::Shown(const nlohmann::json& value) { return engine::JsonText::Shown(value); }
+std::string FieldReader::Shown(const nlohmann::json& value) {
+    return engine::JsonText::Shown(value);
+}
 
 }  // namespace cfg

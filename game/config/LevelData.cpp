@@ -23,7 +23,8 @@ LevelData::LevelData(const nlohmann::json& node)
     // A room that no hit can destroy leaves the level unable to end.
     for (size_t i = 0; i < LstRoomData.size(); ++i)
         if (LstRoomData[i].MaxHp <= 0)
-            throw DataError("lst_room_data[" + std::to_string(i) + "].max_hp: " + std::to_string(LstRoomData[i].MaxHp) +
+            throw DataError("lst_room_data[" + std::to_string(i) +
+                            "].max_hp: " + std::to_string(LstRoomData[i].MaxHp) +
                             " can never be destroyed (above 0 needed)");
 }
 

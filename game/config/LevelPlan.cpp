@@ -11,12 +11,14 @@ namespace cfg {
 namespace {
 int32_t Scaled(int32_t value, int round) {
     const int64_t v = static_cast<int64_t>(value) * (3 + static_cast<int64_t>(round)) / 3;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
-std::string LevelPlan::RecordName(int number) { return RECORD_PREFIX + std::to_string(number); }
+std::string LevelPlan::RecordName(int number) {
+    return RECORD_PREFIX + std::to_string(number);
+}
 
 int LevelPlan::DesignedCount(const TbLevel& table) {
     int n = 0;

@@ -17,7 +17,9 @@ int32_t Scaled(int32_t value, double factor) {
 }
 }  // namespace
 
-bool LevelTuning::IsDefault() const { return *this == LevelTuning{}; }
+bool LevelTuning::IsDefault() const {
+    return *this == LevelTuning{};
+}
 
 LevelData LevelTuning::Apply(const LevelData& level, int number) const {
     LevelData d = level;
@@ -36,8 +38,8 @@ LevelData LevelTuning::Apply(const LevelData& level, int number) const {
 double LevelTuning::Accept(const std::string& key, double value, double min, double max, double fallback) {
     if (std::isfinite(value) && value >= min && value <= max) return value;
     engine::Log::WriteOnce(engine::LogLevel::Warning,
-                           engine::Log::Concat("remote configuration ", key, ": ", value, " is outside ", min, "..",
-                                               max, "; the level plan keeps ", fallback));
+                           engine::Log::Concat("remote configuration ", key, ": ", value, " is outside ", min,
+                                               "..", max, "; the level plan keeps ", fallback));
     return fallback;
 }
 

@@ -29,15 +29,11 @@ private:
     void Put(float f) { _os << f; }
     void Put(int v) { _os << v; }
     template <class E>
-        requires std::is_enum_v<E>
-    void Put(E e) {
-        _os << ToString(e);
-    }
+    requires std::is_enum_v<E>
+    void Put(E e) { _os << ToString(e); }
     template <class R>
-        requires requires(const R& r) { r.ToString(); }
-    void Put(const R& r) {
-        _os << r.ToString();
-    }
+    requires requires(const R& r) { r.ToString(); }
+    void Put(const R& r) { _os << r.ToString(); }
     template <class T>
     void Put(const std::vector<T>& list) {
         _os << '[';

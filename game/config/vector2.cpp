@@ -8,8 +8,7 @@
 namespace cfg {
 
 vector2::vector2(const nlohmann::json& node)
-    : X(FieldReader::Float(node, "x")),
-      Y(FieldReader::Float(node, "y")) {}
+    : X(FieldReader::Float(node, "x")), Y(FieldReader::Float(node, "y")) {}
 
 std::string vector2::ToString() const {
     return RecordText().Field("x", X).Field("y", Y).Done();

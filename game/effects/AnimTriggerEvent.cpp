@@ -8,7 +8,9 @@ namespace Game {
 
 ENGINE_REGISTER_COMPONENT(AnimTriggerEvent);
 
-void AnimTriggerEvent::Serialize(engine::Archive& a) { a("obj", obj); }
+void AnimTriggerEvent::Serialize(engine::Archive& a) {
+    a("obj", obj);
+}
 
 bool AnimTriggerEvent::Trigger(std::string_view functionName) {
     if (!obj) {

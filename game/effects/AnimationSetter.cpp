@@ -8,7 +8,9 @@ namespace Game {
 
 ENGINE_REGISTER_COMPONENT(AnimationSetter);
 
-void AnimationSetter::Serialize(engine::Archive& a) { a("_animationAsset", _animationAsset); }
+void AnimationSetter::Serialize(engine::Archive& a) {
+    a("_animationAsset", _animationAsset);
+}
 
 void AnimationSetter::OnEnable() {
     if (!_animator) _animator = engine::Ref<engine::Animator>(GetComponentInChildren<engine::Animator>(true));

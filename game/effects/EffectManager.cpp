@@ -24,10 +24,13 @@ void EffectManager::Awake() {
     foundation::SingletonMonoBase<EffectManager>::Awake();
     if (inst() != this) return;  // a duplicate: its object is on its way out
     _effectParent = engine::Ref<engine::Transform>(transform());
-    for (int i = 0; i < kTypeCount; ++i) PoolOf(static_cast<EffectType>(i)) = CreatePool(static_cast<EffectType>(i));
+    for (int i = 0; i < kTypeCount; ++i)
+        PoolOf(static_cast<EffectType>(i)) = CreatePool(static_cast<EffectType>(i));
 }
 
-EffectManager::~EffectManager() { _isTornDown = true; }
+EffectManager::~EffectManager() {
+    _isTornDown = true;
+}
 
 void EffectManager::OnDestroy() {
     _isTornDown = true;
@@ -42,11 +45,16 @@ int EffectManager::IndexOf(EffectType type) {
 
 std::unique_ptr<EffectManager::Pool>& EffectManager::PoolOf(EffectType type) {
     switch (type) {
-        case EffectType::Explosion: return _explosionPool;
-        case EffectType::Drill: return _drillPool;
-        case EffectType::ChainSaw: return _chainsawPool;
-        case EffectType::Bullet: return _bulletPool;
-        case EffectType::Hammer: return _hammerPool;
+        case EffectType::Explosion:
+            return _explosionPool;
+        case EffectType::Drill:
+            return _drillPool;
+        case EffectType::ChainSaw:
+            return _chainsawPool;
+        case EffectType::Bullet:
+            return _bulletPool;
+        case EffectType::Hammer:
+            return _hammerPool;
     }
     static std::unique_ptr<Pool> none;
     return none;
@@ -54,11 +62,16 @@ std::unique_ptr<EffectManager::Pool>& EffectManager::PoolOf(EffectType type) {
 
 const std::shared_ptr<engine::Prefab>& EffectManager::PrefabOf(EffectType type) const {
     switch (type) {
-        case EffectType::Explosion: return _explosionPrefab;
-        case EffectType::Drill: return _drillPrefab;
-        case EffectType::ChainSaw: return _chainsawPrefab;
-        case EffectType::Bullet: return _bulletPrefab;
-        case EffectType::Hammer: return _hammerPrefab;
+        case EffectType::Explosion:
+            return _explosionPrefab;
+        case EffectType::Drill:
+            return _drillPrefab;
+        case EffectType::ChainSaw:
+            return _chainsawPrefab;
+        case EffectType::Bullet:
+            return _bulletPrefab;
+        case EffectType::Hammer:
+            return _hammerPrefab;
     }
     static const std::shared_ptr<engine::Prefab> none;
     return none;
@@ -94,7 +107,9 @@ std::unique_ptr<EffectManager::Pool> EffectManager::CreatePool(EffectType type) 
     return std::make_unique<Pool>(std::move(o));
 }
 
-EffectManager::Pool* EffectManager::GetPool(EffectType type) { return IndexOf(type) < 0 ? nullptr : PoolOf(type).get(); }
+EffectManager::Pool* EffectManager::GetPool(EffectType type) {
+    return IndexOf(type) < 0 ? nullptr : PoolOf(type).get();
+}
 
 engine::GameObject* EffectManager::GetEffect(EffectType type) {
     Pool* pool = GetPool(type);

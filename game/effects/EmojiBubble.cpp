@@ -1,8 +1,8 @@
 #include "game/effects/EmojiBubble.h"
 
 #include "app/motion/LookAtTarget.h"
-#include "engine/core/Application.h"
 #include "app/motion/TransformExtension.h"
+#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -26,10 +26,14 @@ void EmojiBubble::Init() {
 
 const std::shared_ptr<engine::Prefab>& EmojiBubble::PrefabOf(EmojiType emojiType) {
     switch (emojiType) {
-        case EmojiType::Sleep: return _prefabSleep;
-        case EmojiType::Angry: return _prefabAngry;
-        case EmojiType::Muscle: return _prefabMuscle;
-        case EmojiType::Fear: return _prefabFear;
+        case EmojiType::Sleep:
+            return _prefabSleep;
+        case EmojiType::Angry:
+            return _prefabAngry;
+        case EmojiType::Muscle:
+            return _prefabMuscle;
+        case EmojiType::Fear:
+            return _prefabFear;
     }
     static const std::shared_ptr<engine::Prefab> none;
     return none;
@@ -40,7 +44,8 @@ void EmojiBubble::Awake() {
     engine::Transform* t = transform();
     _startScale = t->localScale();
     t->setLocalScale(engine::Vector3::zero());
-    _emojiParent = engine::Ref<engine::Transform>(app::TransformExtension::FindChildRecursive(t, "EmojiParent"));
+    _emojiParent =
+        engine::Ref<engine::Transform>(app::TransformExtension::FindChildRecursive(t, "EmojiParent"));
     FaceCamera();
 }
 
@@ -48,10 +53,13 @@ void EmojiBubble::FaceCamera() {
     auto* lookAt = GetComponent<app::LookAtTarget>();
     // Nobody sees a bubble in a run that draws nothing: it need not turn every frame.
     if (!lookAt || lookAt->target() || !engine::Application::showsCosmetics()) return;
-    if (engine::Camera* camera = engine::Camera::main()) lookAt->LookAt(camera->transform(), engine::Vector3::up());
+    if (engine::Camera* camera = engine::Camera::main())
+        lookAt->LookAt(camera->transform(), engine::Vector3::up());
 }
 
-void EmojiBubble::OnDestroy() { _popTween.Kill(); }
+void EmojiBubble::OnDestroy() {
+    _popTween.Kill();
+}
 
 void EmojiBubble::ShowEmoji(EmojiType emojiType) {
     if (_emoji) engine::Destroy(_emoji.get());
@@ -73,7 +81,8 @@ void EmojiBubble::ShowEmoji(EmojiType emojiType) {
     FaceCamera();
     _popTween.Kill();
     transform()->setLocalScale(engine::Vector3::zero());
-    _popTween = engine::Tweens::Scale(transform(), _startScale, kPopSeconds).SetEase(engine::Ease::OutBack, 1.70158f);
+    _popTween =
+        engine::Tweens::Scale(transform(), _startScale, kPopSeconds).SetEase(engine::Ease::OutBack, 1.70158f);
 }
 
 }  // namespace Game

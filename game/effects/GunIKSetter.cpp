@@ -17,11 +17,17 @@ engine::Vector3 NormalisedOrZero(engine::Vector3 v) {
 
 }  // namespace
 
-void GunIKSetter::Serialize(engine::Archive& a) { a("_gun", _gun); }
+void GunIKSetter::Serialize(engine::Archive& a) {
+    a("_gun", _gun);
+}
 
-void GunIKSetter::SetTarget(engine::Transform* target) { _target = engine::Ref<engine::Transform>(target); }
+void GunIKSetter::SetTarget(engine::Transform* target) {
+    _target = engine::Ref<engine::Transform>(target);
+}
 
-void GunIKSetter::SetTarget(engine::Vector3 pos) { _targetPos = pos; }
+void GunIKSetter::SetTarget(engine::Vector3 pos) {
+    _targetPos = pos;
+}
 
 void GunIKSetter::Start() {
     _animator = engine::Ref<engine::Animator>(GetComponentInChildren<engine::Animator>());
@@ -58,7 +64,8 @@ void GunIKSetter::Aim(engine::Animator& animator) {
     const engine::Vector3 gunRight = _gun->right();
     animator.SetIKPosition(AvatarIKGoal::RightHand, neck + d * _armLength);
     animator.SetIKRotation(AvatarIKGoal::RightHand, engine::Quaternion::LookRotation(d, gunRight));
-    animator.SetIKPosition(AvatarIKGoal::LeftHand, _gunPos + engine::Vector3::Cross(d, engine::Vector3::up()) * 0.2f);
+    animator.SetIKPosition(AvatarIKGoal::LeftHand,
+                           _gunPos + engine::Vector3::Cross(d, engine::Vector3::up()) * 0.2f);
     animator.SetIKRotation(AvatarIKGoal::LeftHand, engine::Quaternion::LookRotation(d, -gunRight));
 }
 

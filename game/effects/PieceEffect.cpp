@@ -1,8 +1,8 @@
 #include "game/effects/PieceEffect.h"
 
 #include "engine/core/Archive.h"
-#include "engine/core/CountLimit.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/CountLimit.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -29,7 +29,8 @@ void PieceEffect::Serialize(engine::Archive& a) {
     a("_force", _force);
     a("_count", _count);
     if (a.reading())
-        _count = engine::CountLimit::Bound(_count, kMaxPieces, a.context().source() + ": " + a.where() + "._count");
+        _count = engine::CountLimit::Bound(_count, kMaxPieces,
+                                           a.context().source() + ": " + a.where() + "._count");
     a("_duration", _duration);
     a("_startScale", _startScale);
     a("_endScale", _endScale);

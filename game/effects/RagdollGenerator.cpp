@@ -48,13 +48,15 @@ bool RagdollGenerator::IsBoneName(const std::string& name) {
     return std::find(_lstBoneName.begin(), _lstBoneName.end(), name) != _lstBoneName.end();
 }
 
-engine::Transform* RagdollGenerator::FindByName(const std::vector<engine::Transform*>& list, const std::string& name) {
+engine::Transform* RagdollGenerator::FindByName(const std::vector<engine::Transform*>& list,
+                                                const std::string& name) {
     for (engine::Transform* t : list)
         if (t->name() == name) return t;
     return nullptr;
 }
 
-engine::GameObject* RagdollGenerator::TemplateInstance(const std::shared_ptr<engine::Prefab>& ragdollTemplate) {
+engine::GameObject* RagdollGenerator::TemplateInstance(
+    const std::shared_ptr<engine::Prefab>& ragdollTemplate) {
     if (!ragdollTemplate) return nullptr;
     auto it = _dicRagdollTemplateInstance.find(ragdollTemplate);
     if (it != _dicRagdollTemplateInstance.end()) {
@@ -203,13 +205,15 @@ void RagdollGenerator::CopyBoxCollider(const engine::BoxCollider& origin, engine
     target.setSize(origin.size());
 }
 
-void RagdollGenerator::CopySphereCollider(const engine::SphereCollider& origin, engine::SphereCollider& target) {
+void RagdollGenerator::CopySphereCollider(const engine::SphereCollider& origin,
+                                          engine::SphereCollider& target) {
     CopyColliderBase(origin, target);
     target.setCenter(origin.center());
     target.setRadius(origin.radius());
 }
 
-void RagdollGenerator::CopyCapsuleCollider(const engine::CapsuleCollider& origin, engine::CapsuleCollider& target) {
+void RagdollGenerator::CopyCapsuleCollider(const engine::CapsuleCollider& origin,
+                                           engine::CapsuleCollider& target) {
     CopyColliderBase(origin, target);
     target.setCenter(origin.center());
     target.setRadius(origin.radius());
@@ -217,7 +221,8 @@ void RagdollGenerator::CopyCapsuleCollider(const engine::CapsuleCollider& origin
     target.setDirection(origin.direction());
 }
 
-void RagdollGenerator::CopyCharacterJoint(const engine::CharacterJoint& origin, engine::CharacterJoint& target) {
+void RagdollGenerator::CopyCharacterJoint(const engine::CharacterJoint& origin,
+                                          engine::CharacterJoint& target) {
     target.setAnchor(origin.anchor());
     target.setAxis(origin.axis());
     target.setAutoConfigureConnectedAnchor(origin.autoConfigureConnectedAnchor());

@@ -73,7 +73,8 @@ public:
 
 private:
     static bool IsBoneName(const std::string& name);
-    static engine::Transform* FindByName(const std::vector<engine::Transform*>& list, const std::string& name);
+    static engine::Transform* FindByName(const std::vector<engine::Transform*>& list,
+                                         const std::string& name);
 
     // Where errors point: the ragdoll template and the template this generator came from.
     std::string Place() const;
@@ -89,7 +90,7 @@ private:
         _dicRagdollTemplateInstance;
     static inline std::vector<engine::Transform*> _lstRagdollTemplate;
     static inline const std::array<std::string, 11> _lstBoneName = {
-        PELVIS, LEFT_HIPS, LEFT_KNEE, RIGHT_HIPS, RIGHT_KNEE, LEFT_ARM,
+        PELVIS,       LEFT_HIPS, LEFT_KNEE,     RIGHT_HIPS,   RIGHT_KNEE, LEFT_ARM,
         LEFT_FOREARM, RIGHT_ARM, RIGHT_FOREARM, MIDDLE_SPINE, HEAD};
 };
 

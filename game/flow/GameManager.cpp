@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/Time.h"
@@ -16,9 +16,9 @@
 #include "foundation/core/LevelEvents.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
-#include "game/platform/WorkPlatform.h"
 #include "game/flow/IHideUIByMoveOut.h"
 #include "game/flow/RemoteLevelTuning.h"
+#include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
 
@@ -30,7 +30,9 @@ using ui::WindowId;
 using ui::WindowManager;
 
 namespace {
-const cfg::LevelData& Level() { return cfg::ConfigManager::inst().CurLevelData(); }
+const cfg::LevelData& Level() {
+    return cfg::ConfigManager::inst().CurLevelData();
+}
 }  // namespace
 
 GameManager::GameManager() {
@@ -40,7 +42,8 @@ GameManager::GameManager() {
     _totalDestroyRoomCount = PlayerPrefs::GetInt(DESTROY_ROOM_COUNT, 0);
     LevelCount = PlayerPrefs::GetInt(LEVEL_COUNT, 1);
     if (LevelCount < 1) {
-        engine::Log::Warning("GameManager: stored ", LEVEL_COUNT, " ", LevelCount, " is below 1; level 1 is played");
+        engine::Log::Warning("GameManager: stored ", LEVEL_COUNT, " ", LevelCount,
+                             " is below 1; level 1 is played");
         LevelCount = 1;
     }
     cfg::ConfigManager::inst().SelectLevelNumber(LevelCount);
@@ -78,7 +81,9 @@ void GameManager::AddCoin(int value) {
     _levelCoinsEarned = SaturatingInt::Add(_levelCoinsEarned, value);
 }
 
-void GameManager::AddIronBallEnergy(int value) { IronBallEnergy = SaturatingInt::Add(IronBallEnergy, value); }
+void GameManager::AddIronBallEnergy(int value) {
+    IronBallEnergy = SaturatingInt::Add(IronBallEnergy, value);
+}
 
 bool GameManager::TrySpendCoin(int value) {
     if (Coin < value) return false;
@@ -103,7 +108,8 @@ void GameManager::HideMainUI() {
 }
 
 void GameManager::ChangeSkybox() {
-    std::shared_ptr<engine::Material> target = engine::Resources::Load<engine::Material>("Materials/Skybox/Skybox_red");
+    std::shared_ptr<engine::Material> target =
+        engine::Resources::Load<engine::Material>("Materials/Skybox/Skybox_red");
     if (!target) return;
     using engine::RenderSettings;
     std::shared_ptr<engine::Material> oldSky = RenderSettings::skybox();
@@ -113,14 +119,12 @@ void GameManager::ChangeSkybox() {
     std::shared_ptr<engine::Material> copy = engine::Material::Copy(*target);
     RenderSettings::setSkybox(copy);
     const engine::Color warmFog = engine::Color::FromBytes(252, 162, 104, 255);
-    engine::Tweens::Float(0.0f, 1.0f, 1.5f,
-                          [=](float t) {
-                              if (oldSky) copy->Lerp(*oldSky, *target, t);
-                              RenderSettings::setFogColor(engine::Color::Lerp(oldFog, warmFog, engine::Mathf::Clamp01(t)));
-                              RenderSettings::setFogStartDistance(engine::Mathf::Lerp(oldStart, 80.0f, t));
-                              RenderSettings::setFogEndDistance(engine::Mathf::Lerp(oldEnd, 600.0f, t));
-                          })
-        .OnComplete([target] { RenderSettings::setSkybox(target); });
+    engine::Tweens::Float(0.0f, 1.0f, 1.5f, [=](float t) {
+        if (oldSky) copy->Lerp(*oldSky, *target, t);
+        RenderSettings::setFogColor(engine::Color::Lerp(oldFog, warmFog, engine::Mathf::Clamp01(t)));
+        RenderSettings::setFogStartDistance(engine::Mathf::Lerp(oldStart, 80.0f, t));
+        RenderSettings::setFogEndDistance(engine::Mathf::Lerp(oldEnd, 600.0f, t));
+    }).OnComplete([target] { RenderSettings::setSkybox(target); });
 }
 
 void GameManager::BeginLevel() {
@@ -134,7 +138,9 @@ void GameManager::BeginLevel() {
     foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
 
-float GameManager::LevelSeconds() const { return engine::Time::time() - _levelStartTime; }
+float GameManager::LevelSeconds() const {
+    return engine::Time::time() - _levelStartTime;
+}
 
 void GameManager::StoreLayerRecordAndHammer() {
     if (PlayerPrefs::GetInt(MAX_LAYER_COUNT, 0) < _curLevelDestoyRoomCount)
@@ -189,7 +195,8 @@ void GameManager::GameSucceed() {
     HideMainUI();
     WindowManager::Open(WindowId::LEVEL_FINISH);
     LevelCount = next;
-    if (saturated) engine::Log::Warning("GameManager: ", LEVEL_COUNT, " is at its largest value; it stays there");
+    if (saturated)
+        engine::Log::Warning("GameManager: ", LEVEL_COUNT, " is at its largest value; it stays there");
 }
 
 void GameManager::GameFail() {

@@ -20,7 +20,9 @@ double Factor(ThirdInnerSdk::IZefFirebaseRemoteConfig& remote, const char* key, 
 }
 }  // namespace
 
-LevelTuning RemoteLevelTuning::Read() { return Read(ThirdSdk::ThirdSDK::inst().GetRemoteConfigInterface()); }
+LevelTuning RemoteLevelTuning::Read() {
+    return Read(ThirdSdk::ThirdSDK::inst().GetRemoteConfigInterface());
+}
 
 LevelTuning RemoteLevelTuning::Read(ThirdInnerSdk::IZefFirebaseRemoteConfig& remote) {
     const LevelTuning d;
@@ -30,7 +32,8 @@ LevelTuning RemoteLevelTuning::Read(ThirdInnerSdk::IZefFirebaseRemoteConfig& rem
     t.roomHpSlope = Factor(remote, RmtCfgKey::LEVEL_ROOM_HP_SLOPE, d.roomHpSlope, LevelTuning::kMinSlope,
                            LevelTuning::kMaxSlope);
     t.policeDamageScale = Factor(remote, RmtCfgKey::LEVEL_POLICE_DAMAGE_SCALE, d.policeDamageScale, lo, hi);
-    t.platformSpeedScale = Factor(remote, RmtCfgKey::LEVEL_PLATFORM_SPEED_SCALE, d.platformSpeedScale, lo, hi);
+    t.platformSpeedScale =
+        Factor(remote, RmtCfgKey::LEVEL_PLATFORM_SPEED_SCALE, d.platformSpeedScale, lo, hi);
     t.platformHpScale = Factor(remote, RmtCfgKey::LEVEL_PLATFORM_HP_SCALE, d.platformHpScale, lo, hi);
     t.coinScale = Factor(remote, RmtCfgKey::LEVEL_COIN_SCALE, d.coinScale, lo, hi);
     return t;

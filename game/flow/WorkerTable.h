@@ -67,7 +67,8 @@ constexpr bool WorkerTableIsWhole() {
         for (const WorkerKind& kind : kWorkerKinds) known = known || kind.type == kBuySlots[a].worker;
         if (!known) return false;
         for (size_t b = a + 1; b < kBuySlots.size(); ++b)
-            if (kBuySlots[a].commodity == kBuySlots[b].commodity || kBuySlots[a].worker == kBuySlots[b].worker)
+            if (kBuySlots[a].commodity == kBuySlots[b].commodity ||
+                kBuySlots[a].worker == kBuySlots[b].worker)
                 return false;
     }
     return true;

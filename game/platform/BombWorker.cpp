@@ -1,8 +1,8 @@
 #include "game/platform/BombWorker.h"
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "game/flow/GameManager.h"
 
 namespace Game {

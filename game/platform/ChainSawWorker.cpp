@@ -3,11 +3,11 @@
 #include <limits>
 #include <memory>
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/audio/components/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/Time.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/config/WorkerData.h"

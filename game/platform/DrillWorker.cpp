@@ -1,8 +1,8 @@
 #include "game/platform/DrillWorker.h"
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/config/WorkerData.h"
 #include "game/effects/EffectManager.h"

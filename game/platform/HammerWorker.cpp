@@ -1,7 +1,7 @@
 #include "game/platform/HammerWorker.h"
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SaturatingInt.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/config/WorkerData.h"
 #include "game/flow/GameManager.h"
@@ -20,7 +20,8 @@ void HammerWorker::Awake() {
 void HammerWorker::Attack() {
     ICanBeHit* target = StrikeTarget();
     if (!target) return;
-    target->Hit(engine::SaturatingInt::Add(_attackDamage, GameManager::inst().HammerIncreaseAtk), StrikePos());
+    target->Hit(engine::SaturatingInt::Add(_attackDamage, GameManager::inst().HammerIncreaseAtk),
+                StrikePos());
     if (AudioManager* audio = AudioManager::inst()) audio->PlayAudio(AudioType::Hammer);
 }
 

@@ -1,7 +1,7 @@
 #include "game/platform/SlingshotWorker.h"
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SaturatingInt.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/flow/GameManager.h"
 

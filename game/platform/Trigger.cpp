@@ -21,7 +21,8 @@ void Trigger::Update() {
     if (!rose) return;
     // Through the main window's press (its button animation, then the release); straight to the release
     // only where no main window is open.
-    if (auto* window = dynamic_cast<IReleaseIronBall*>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN).get()))
+    if (auto* window =
+            dynamic_cast<IReleaseIronBall*>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN).get()))
         window->ReleaseIronBall();
     else
         GameManager::inst().ReleaseIronBall();

@@ -1,9 +1,9 @@
 #include "game/platform/WorkerRope.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Archive.h"
 #include <cmath>
 
+#include "engine/core/Application.h"
+#include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/CountLimit.h"
 #include "engine/core/GameObject.h"

@@ -7,14 +7,14 @@
 #include "engine/core/Time.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
-#include "main/bot/BotStrategy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WorkerTable.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
-#include "ui/framework/WindowManager.h"
+#include "main/bot/BotStrategy.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
+#include "ui/framework/WindowManager.h"
 
 namespace wreckcrew {
 
@@ -55,15 +55,19 @@ void AutoPlayBot::Decide() {
     Building* building = Building::inst();
     if (!platform || !building || platform->IsDie() || platform->isReturn() || building->isEmpty()) return;
     // The first one, without listing them all: a decision is made a few times a second.
-    auto hud = std::dynamic_pointer_cast<Game::GameMainWindow>(ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN));
+    auto hud = std::dynamic_pointer_cast<Game::GameMainWindow>(
+        ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN));
     if (!hud || !hud->uiPanel()) return;
     const UI::GameMain::UIGameMainFrame& frame = *hud->uiPanel();
     GameManager& gm = GameManager::inst();
     IronBall* ball = IronBall::inst();
-    const bool ballReady = ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable();
+    const bool ballReady =
+        ball && !ball->IsReleased && frame.btnReleaseIronBall && frame.btnReleaseIronBall->touchable();
     const float now = engine::Time::time();
-    if (!ballReady) _ballSeenAt = -1;
-    else if (_ballSeenAt < 0) _ballSeenAt = now;
+    if (!ballReady)
+        _ballSeenAt = -1;
+    else if (_ballSeenAt < 0)
+        _ballSeenAt = now;
     if (ballReady && now - _ballSeenAt >= BotStrategy::BallDelay(BotStrategy::current()) &&
         _presser.Press(*frame.btnReleaseIronBall))
         return;
@@ -71,7 +75,8 @@ void AutoPlayBot::Decide() {
     if (std::optional<EnumWorkerType> type = ChooseWorker(level, gm, *platform)) {
         const std::array<UI::GameMain::UIbtnBuy*, Game::kBuySlots.size()> buttons{
             frame.btnBuyWorker_1.get(), frame.btnBuyWorker_2.get(), frame.btnBuyWorker_3.get()};
-        if (std::optional<size_t> slot = Game::BuySlotOf(*type); slot && buttons[*slot]) _presser.Press(*buttons[*slot]);
+        if (std::optional<size_t> slot = Game::BuySlotOf(*type); slot && buttons[*slot])
+            _presser.Press(*buttons[*slot]);
     }
 }
 

@@ -21,7 +21,6 @@ namespace wreckcrew {
 
 class AutoPlayBot {
 public:
-
     void Install();
     void Uninstall();
     bool installed() const { return _systemId != 0; }
@@ -34,7 +33,8 @@ public:
 
     // The worker to buy now, or none, by the chosen BotStrategy. The default ("greedy"): a hammer when
     // shown, else a bomb worker while a stand is free, else a drill worker; the first the coins reach.
-    static std::optional<Game::EnumWorkerType> ChooseWorker(const cfg::LevelData& level, const Game::GameManager& gm,
+    static std::optional<Game::EnumWorkerType> ChooseWorker(const cfg::LevelData& level,
+                                                            const Game::GameManager& gm,
                                                             const Game::WorkPlatform& platform);
 
 private:

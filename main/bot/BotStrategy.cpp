@@ -41,7 +41,8 @@ std::optional<BotStrategy::Kind> BotStrategy::Parse(std::string_view name) {
 
 std::optional<EnumWorkerType> BotStrategy::Greedy(const cfg::LevelData& level, const GameManager& gm,
                                                   const WorkPlatform& platform) {
-    if (gm.IsShowHammer && Affords(level, gm, EnumWorkerType::HammerWorker)) return EnumWorkerType::HammerWorker;
+    if (gm.IsShowHammer && Affords(level, gm, EnumWorkerType::HammerWorker))
+        return EnumWorkerType::HammerWorker;
     if (platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, EnumWorkerType::BombWorker))
         return EnumWorkerType::BombWorker;
     if (Affords(level, gm, EnumWorkerType::DrillWorker)) return EnumWorkerType::DrillWorker;
@@ -59,13 +60,18 @@ std::optional<EnumWorkerType> BotStrategy::RandomTap(const cfg::LevelData& level
     const int buttons = gm.IsShowHammer ? 3 : 2;
     switch (_draws.Range(0, buttons)) {
         case 0:
-            return Affords(level, gm, EnumWorkerType::DrillWorker) ? std::optional(EnumWorkerType::DrillWorker) : std::nullopt;
+            return Affords(level, gm, EnumWorkerType::DrillWorker)
+                       ? std::optional(EnumWorkerType::DrillWorker)
+                       : std::nullopt;
         case 1:
-            return platform.freePlatformSpawnPointCount() > 0 && Affords(level, gm, EnumWorkerType::BombWorker)
+            return platform.freePlatformSpawnPointCount() > 0 &&
+                           Affords(level, gm, EnumWorkerType::BombWorker)
                        ? std::optional(EnumWorkerType::BombWorker)
                        : std::nullopt;
         default:
-            return Affords(level, gm, EnumWorkerType::HammerWorker) ? std::optional(EnumWorkerType::HammerWorker) : std::nullopt;
+            return Affords(level, gm, EnumWorkerType::HammerWorker)
+                       ? std::optional(EnumWorkerType::HammerWorker)
+                       : std::nullopt;
     }
 }
 
@@ -88,18 +94,21 @@ float BotStrategy::DecisionInterval(Kind kind) {
     return kind == Kind::Casual ? 1.0f + _draws.value() : 0.25f;
 }
 
-float BotStrategy::BallDelay(Kind kind) { return kind == Kind::Casual ? 3.0f : 0.0f; }
+float BotStrategy::BallDelay(Kind kind) {
+    return kind == Kind::Casual ? 3.0f : 0.0f;
+}
 
-std::optional<EnumWorkerType> BotStrategy::Choose(Kind kind, const cfg::LevelData& level, const GameManager& gm,
-                                                  const WorkPlatform& platform) {
+std::optional<EnumWorkerType> BotStrategy::Choose(Kind kind, const cfg::LevelData& level,
+                                                  const GameManager& gm, const WorkPlatform& platform) {
     switch (kind) {
         case Kind::Greedy:
             return Greedy(level, gm, platform);
         case Kind::Hammer:
             // With the hammer on offer, nothing else: the coins wait for its price.
             if (gm.IsShowHammer)
-                return Affords(level, gm, EnumWorkerType::HammerWorker) ? std::optional(EnumWorkerType::HammerWorker)
-                                                            : std::nullopt;
+                return Affords(level, gm, EnumWorkerType::HammerWorker)
+                           ? std::optional(EnumWorkerType::HammerWorker)
+                           : std::nullopt;
             return Greedy(level, gm, platform);
         case Kind::Passive:
             return std::nullopt;

@@ -17,7 +17,7 @@ class LevelData;
 namespace Game {
 class GameManager;
 class WorkPlatform;
-}  // namespace wreckcrew
+}  // namespace Game
 
 namespace wreckcrew {
 
@@ -33,8 +33,9 @@ public:
     static Kind current() { return _current; }
 
     // The worker to buy now, or none.
-    static std::optional<Game::EnumWorkerType> Choose(Kind kind, const cfg::LevelData& level, const Game::GameManager& gm,
-                                                const Game::WorkPlatform& platform);
+    static std::optional<Game::EnumWorkerType> Choose(Kind kind, const cfg::LevelData& level,
+                                                      const Game::GameManager& gm,
+                                                      const Game::WorkPlatform& platform);
 
     // Seconds of game time until the next decision after one.
     static float DecisionInterval(Kind kind);
@@ -43,13 +44,16 @@ public:
 
 private:
     // The cheapest worker of the shown buttons that the coins reach.
-    static std::optional<Game::EnumWorkerType> Cheapest(const cfg::LevelData& level, const Game::GameManager& gm,
-                                                  const Game::WorkPlatform& platform);
-    static std::optional<Game::EnumWorkerType> Greedy(const cfg::LevelData& level, const Game::GameManager& gm,
-                                                const Game::WorkPlatform& platform);
+    static std::optional<Game::EnumWorkerType> Cheapest(const cfg::LevelData& level,
+                                                        const Game::GameManager& gm,
+                                                        const Game::WorkPlatform& platform);
+    static std::optional<Game::EnumWorkerType> Greedy(const cfg::LevelData& level,
+                                                      const Game::GameManager& gm,
+                                                      const Game::WorkPlatform& platform);
     // A tap on one of the buy buttons, half of the decisions: it buys when the coins reach the price.
-    static std::optional<Game::EnumWorkerType> RandomTap(const cfg::LevelData& level, const Game::GameManager& gm,
-                                                   const Game::WorkPlatform& platform);
+    static std::optional<Game::EnumWorkerType> RandomTap(const cfg::LevelData& level,
+                                                         const Game::GameManager& gm,
+                                                         const Game::WorkPlatform& platform);
 
     static inline Kind _current = Kind::Greedy;
     // The bot's own draws: a person's taps take none from the game's, so the bot's must not either.

@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GButton.h"
-#include "ui/framework/WindowManager.h"
 #include "screens/LevelResultWindow.h"
+#include "ui/framework/WindowManager.h"
 
 namespace wreckcrew {
 

@@ -24,15 +24,18 @@ namespace {
 bool Compatible(const Options& o, const Replay& r) {
     std::string why;
     if (r.gameVersion != engine::Application::version())
-        why = "it was recorded by version " + r.gameVersion + " and this is version " + engine::Application::version();
+        why = "it was recorded by version " + r.gameVersion + " and this is version " +
+              engine::Application::version();
     else if (r.assetHash != AssetHash::Of(engine::FileRoots::ResourcePath()))
         why = "it was recorded with other assets";
     if (why.empty()) return true;
     if (o.replayForce) {
-        std::fprintf(stderr, "wreckcrew: warning: %s: %s; it may play differently\n", o.replayFile.c_str(), why.c_str());
+        std::fprintf(stderr, "wreckcrew: warning: %s: %s; it may play differently\n", o.replayFile.c_str(),
+                     why.c_str());
         return true;
     }
-    std::fprintf(stderr, "wreckcrew: %s not played: %s (--force plays it anyway)\n", o.replayFile.c_str(), why.c_str());
+    std::fprintf(stderr, "wreckcrew: %s not played: %s (--force plays it anyway)\n", o.replayFile.c_str(),
+                 why.c_str());
     return false;
 }
 
@@ -45,12 +48,14 @@ bool RestorePrefs(const Replay& r, std::string& error) {
         } else if (p.type == "int") {
             int v = 0;
             const auto res = std::from_chars(p.value.data(), end, v);
-            if (res.ec != std::errc() || res.ptr != end) return error = "prefs " + p.key + ": not a whole number", false;
+            if (res.ec != std::errc() || res.ptr != end)
+                return error = "prefs " + p.key + ": not a whole number", false;
             engine::PlayerPrefs::SetInt(p.key, v);
         } else {
             float v = 0;
             const auto res = std::from_chars(p.value.data(), end, v);
-            if (res.ec != std::errc() || res.ptr != end) return error = "prefs " + p.key + ": not a number", false;
+            if (res.ec != std::errc() || res.ptr != end)
+                return error = "prefs " + p.key + ": not a number", false;
             engine::PlayerPrefs::SetFloat(p.key, v);
         }
     }
@@ -88,8 +93,9 @@ void CompareLevels(const Replay& r) {
     for (size_t i = 0; same && i < played.size(); ++i) {
         const ReplayLevel& want = r.levels[i];
         const RunReport::Level& got = played[i];
-        same = want.level == got.level && want.outcome == got.outcome && want.roomsDestroyed == got.roomsDestroyed &&
-               want.coins == got.coins && want.seconds == got.seconds;
+        same = want.level == got.level && want.outcome == got.outcome &&
+               want.roomsDestroyed == got.roomsDestroyed && want.coins == got.coins &&
+               want.seconds == got.seconds;
     }
     if (!same) std::fprintf(stderr, "wreckcrew: warning: the replay's levels differ from the recording's\n");
 }
@@ -117,7 +123,8 @@ int RunReplayCommand(const Options& o) {
     }
     // The recording's wall clock, advancing with the steps: date rules decide as they did then.
     const double startUtc = r.startUtc;
-    foundation::SystemClock::SetUtcSource([startUtc] { return startUtc + engine::Time::realtimeSinceStartup(); });
+    foundation::SystemClock::SetUtcSource(
+        [startUtc] { return startUtc + engine::Time::realtimeSinceStartup(); });
 
     Options play;
     play.headless = o.headless || !DisplayNamed();

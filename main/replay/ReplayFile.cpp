@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileOutput.h"
@@ -24,7 +23,8 @@ void PutU32(std::string& s, uint32_t v) {
 }
 uint32_t GetU32(const std::string& s, size_t at) {
     uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(s[at + i])) << (8 * i);
+    for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<unsigned char>(s[at + i])) << (8 * i);
     return v;
 }
 void PutF32(std::string& s, float f) {
@@ -98,12 +98,14 @@ public:
             if (!v.is_number_integer()) return Fail(where + " is not a whole number");
             if (v.is_number_unsigned()) {
                 const uint64_t u = v.get<uint64_t>();
-                if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return Fail(where + " is out of range");
+                if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                    return Fail(where + " is out of range");
                 out = static_cast<T>(u);
             } else {
                 const int64_t s = v.get<int64_t>();
                 if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                    (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+                    (s > 0 &&
+                     static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
                     return Fail(where + " is out of range");
                 out = static_cast<T>(s);
             }
@@ -143,7 +145,8 @@ bool ReadMeta(const nlohmann::json& j, Replay& r, std::string& error) {
     m.Field("dev", r.dev);
     m.Field("steps", r.steps);
     if (const nlohmann::json* w = m.Array("window")) {
-        if (w->size() != 2) m.Fail("window is not [width, height]");
+        if (w->size() != 2)
+            m.Fail("window is not [width, height]");
         else {
             m.Read((*w)[0], r.windowWidth, "window width");
             m.Read((*w)[1], r.windowHeight, "window height");
@@ -194,7 +197,8 @@ bool ReadMeta(const nlohmann::json& j, Replay& r, std::string& error) {
 std::string EventProblem(const engine::InputEvent& e, uint32_t steps, uint32_t previousStep) {
     using K = engine::InputEventKind;
     if (e.kind >= K::Count) return "unknown kind " + std::to_string(static_cast<int>(e.kind));
-    if (e.step < previousStep) return "step " + std::to_string(e.step) + " comes before the one listed earlier";
+    if (e.step < previousStep)
+        return "step " + std::to_string(e.step) + " comes before the one listed earlier";
     if (e.step > steps + 1) return "step " + std::to_string(e.step) + " is past the run's end";
     if (!std::isfinite(e.x) || !std::isfinite(e.y)) return "position is not finite";
     switch (e.kind) {
@@ -213,7 +217,8 @@ std::string EventProblem(const engine::InputEvent& e, uint32_t steps, uint32_t p
             if (e.value != 0 && e.value != 1) return "focus is not 0 or 1";
             break;
         case K::Resize:
-            if (e.x < 1 || e.y < 1 || e.x > 8192 || e.y > 8192 || e.x != std::floor(e.x) || e.y != std::floor(e.y))
+            if (e.x < 1 || e.y < 1 || e.x > 8192 || e.y > 8192 || e.x != std::floor(e.x) ||
+                e.y != std::floor(e.y))
                 return "window size is not 1..8192 whole pixels";
             break;
         default:
@@ -242,16 +247,17 @@ std::string ReplayFile::Encode(const Replay& replay) {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
     std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(payload.data()),
-                  static_cast<uLong>(payload.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(payload.data()), static_cast<uLong>(payload.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         return {};
     packed.resize(packedSize);
 
     std::string out(MAGIC, sizeof MAGIC);
     PutU32(out, Replay::FORMAT);
     PutU32(out, static_cast<uint32_t>(payload.size()));
-    PutU32(out, static_cast<uint32_t>(
-                    crc32(0L, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(payload.size()))));
+    PutU32(out, static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(payload.data()),
+                                            static_cast<uInt>(payload.size()))));
     PutU32(out, static_cast<uint32_t>(packed.size()));
     out += packed;
     return out;
@@ -272,7 +278,8 @@ bool ReplayFile::Decode(const std::string& bytes, Replay& out, std::string& erro
     const uint32_t packedSize = GetU32(bytes, 20);
     if (packedSize != bytes.size() - HEADER_BYTES)
         return error = "header: the file is cut short or has bytes past its end", false;
-    if (payloadSize > MAX_PAYLOAD_BYTES || payloadSize < 8) return error = "header: impossible content size", false;
+    if (payloadSize > MAX_PAYLOAD_BYTES || payloadSize < 8)
+        return error = "header: impossible content size", false;
 
     std::string payload(payloadSize, '\0');
     uLongf got = payloadSize;
@@ -280,7 +287,8 @@ bool ReplayFile::Decode(const std::string& bytes, Replay& out, std::string& erro
                    reinterpret_cast<const Bytef*>(bytes.data() + HEADER_BYTES), packedSize) != Z_OK ||
         got != payloadSize)
         return error = "content: the compressed data is damaged", false;
-    if (static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(got))) != crc)
+    if (static_cast<uint32_t>(
+            crc32(0L, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(got))) != crc)
         return error = "content: the checksum does not match", false;
 
     const uint32_t metaSize = GetU32(payload, 0);
@@ -302,8 +310,9 @@ bool ReplayFile::Decode(const std::string& bytes, Replay& out, std::string& erro
         e.step = GetU32(payload, at);
         e.kind = static_cast<engine::InputEventKind>(static_cast<unsigned char>(payload[at + 4]));
         e.code = static_cast<uint8_t>(payload[at + 5]);
-        e.value = static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned char>(payload[at + 6]) |
-                                                             (static_cast<unsigned char>(payload[at + 7]) << 8)));
+        e.value =
+            static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned char>(payload[at + 6]) |
+                                                       (static_cast<unsigned char>(payload[at + 7]) << 8)));
         e.x = GetF32(payload, at + 8);
         e.y = GetF32(payload, at + 12);
         const std::string problem = EventProblem(e, out.steps, previousStep);
@@ -325,7 +334,8 @@ bool ReplayFile::Load(const std::string& path, Replay& out, std::string& error) 
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0) return error = "cannot be read", false;
-    if (static_cast<uint64_t>(size) > MAX_FILE_BYTES) return error = "header: the file is larger than any replay", false;
+    if (static_cast<uint64_t>(size) > MAX_FILE_BYTES)
+        return error = "header: the file is larger than any replay", false;
     in.seekg(0);
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!in.read(bytes.data(), size)) return error = "cannot be read", false;

@@ -22,9 +22,12 @@ namespace wreckcrew {
 namespace {
 std::string TypeName(engine::PlayerPrefs::Type t) {
     switch (t) {
-        case engine::PlayerPrefs::Type::Int: return "int";
-        case engine::PlayerPrefs::Type::Float: return "float";
-        default: return "string";
+        case engine::PlayerPrefs::Type::Int:
+            return "int";
+        case engine::PlayerPrefs::Type::Float:
+            return "float";
+        default:
+            return "string";
     }
 }
 
@@ -67,7 +70,9 @@ void ReplayRecorder::Begin(const Options& o, const std::filesystem::path& folder
     begun_ = true;
 }
 
-void ReplayRecorder::OnLevelEnd(const foundation::LevelResult& /*result*/) { Write(); }
+void ReplayRecorder::OnLevelEnd(const foundation::LevelResult& /*result*/) {
+    Write();
+}
 
 void ReplayRecorder::Write() {
     if (!begun_) return;

@@ -2,14 +2,14 @@
 
 #include "engine/gui/UIObjectFactory.h"
 #include "screens/GameMain/UIGameMainFrame.h"
-#include "screens/GameMain/UIbtnBuy.h"
-#include "screens/GameMain/UIcomPrice.h"
-#include "screens/GameMain/UIcomCoinCount.h"
-#include "screens/GameMain/UIcomProgressBar.h"
-#include "screens/GameMain/UIbtnIronBall.h"
-#include "screens/GameMain/UIcomUpgradeMsg.h"
 #include "screens/GameMain/UILevelFailFrame.h"
 #include "screens/GameMain/UILevelFinishFrame.h"
+#include "screens/GameMain/UIbtnBuy.h"
+#include "screens/GameMain/UIbtnIronBall.h"
+#include "screens/GameMain/UIcomCoinCount.h"
+#include "screens/GameMain/UIcomPrice.h"
+#include "screens/GameMain/UIcomProgressBar.h"
+#include "screens/GameMain/UIcomUpgradeMsg.h"
 
 namespace UI::GameMain {
 

@@ -1,12 +1,13 @@
 #pragma once
-// The heads-up display's frame. Built from the "GameMain" package item "GameMainFrame"; takes its children by name.
+// The heads-up display's frame. Built from the "GameMain" package item "GameMainFrame"; takes its children by
+// name.
 #include <memory>
 
 #include "engine/gui/GComponent.h"
-#include "screens/GameMain/UIbtnBuy.h"
-#include "screens/GameMain/UIbtnIronBall.h"
 #include "engine/gui/GImage.h"
 #include "engine/gui/GTextField.h"
+#include "screens/GameMain/UIbtnBuy.h"
+#include "screens/GameMain/UIbtnIronBall.h"
 #include "screens/GameMain/UIcomCoinCount.h"
 #include "screens/GameMain/UIcomProgressBar.h"
 

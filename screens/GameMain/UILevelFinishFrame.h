@@ -1,5 +1,6 @@
 #pragma once
-// The frame of the won level's window. Built from the "GameMain" package item "LevelFinishFrame"; takes its children by name.
+// The frame of the won level's window. Built from the "GameMain" package item "LevelFinishFrame"; takes its
+// children by name.
 #include <memory>
 
 #include "engine/gui/GButton.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A buy-worker button: the worker's icon and its price. Built from the "GameMain" package item "btnBuy"; takes its children by name.
+// A buy-worker button: the worker's icon and its price. Built from the "GameMain" package item "btnBuy";
+// takes its children by name.
 #include <memory>
 
 #include "engine/gui/GButton.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The iron-ball button: its glow, the charged and grey fills. Built from the "GameMain" package item "btnIronBall"; takes its children by name.
+// The iron-ball button: its glow, the charged and grey fills. Built from the "GameMain" package item
+// "btnIronBall"; takes its children by name.
 #include <memory>
 
 #include "engine/gui/GButton.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The building-destruction progress bar. Built from the "GameMain" package item "comProgressBar"; takes its children by name.
+// The building-destruction progress bar. Built from the "GameMain" package item "comProgressBar"; takes its
+// children by name.
 #include <memory>
 
 #include "engine/gui/GComponent.h"

@@ -1,5 +1,6 @@
 #pragma once
-// One upgrade row of a result window: the worker's attack before and after. Built from the "GameMain" package item "comUpgradeMsg"; takes its children by name.
+// One upgrade row of a result window: the worker's attack before and after. Built from the "GameMain" package
+// item "comUpgradeMsg"; takes its children by name.
 #include <memory>
 
 #include "engine/gui/GComponent.h"

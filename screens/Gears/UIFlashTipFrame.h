@@ -1,5 +1,6 @@
 #pragma once
-// A short tip that fades in and out. Built from the "Gears" package item "FlashTipFrame"; takes its children by name.
+// A short tip that fades in and out. Built from the "Gears" package item "FlashTipFrame"; takes its children
+// by name.
 #include <memory>
 
 #include "engine/gui/GComponent.h"

@@ -14,10 +14,12 @@ std::shared_ptr<UIPrefabEffectWrapper> UIPrefabEffectWrapper::CreateInstance() {
     return engine::gui::UIPackage::CreateObject<UIPrefabEffectWrapper>("Gears", "PrefabEffectWrapper");
 }
 
-void UIPrefabEffectWrapper::OnConstruct() { gpHolder = GetChild<engine::gui::GGraph>("gpHolder"); }
+void UIPrefabEffectWrapper::OnConstruct() {
+    gpHolder = GetChild<engine::gui::GGraph>("gpHolder");
+}
 
-void UIPrefabEffectWrapper::Play(const std::string& strPrefabPath, std::function<void()> calleEnd, float durSec,
-                                 engine::Vector2 standSize, bool autoRemove) {
+void UIPrefabEffectWrapper::Play(const std::string& strPrefabPath, std::function<void()> calleEnd,
+                                 float durSec, engine::Vector2 standSize, bool autoRemove) {
     Stop(true);
     _strPath = strPrefabPath;
     _objPrefab.reset();
@@ -44,7 +46,8 @@ void UIPrefabEffectWrapper::Play(std::shared_ptr<engine::Prefab> objPrefab) {
     Play(std::move(objPrefab), {}, 0, {0, 0}, true);
 }
 
-void UIPrefabEffectWrapper::ShowNativeObj(engine::GameObject* objPrefab, engine::Vector2 standSize, bool autoRemove) {
+void UIPrefabEffectWrapper::ShowNativeObj(engine::GameObject* objPrefab, engine::Vector2 standSize,
+                                          bool autoRemove) {
     Stop(true);
     calleeComplete = {};
     _durSec = 0;
@@ -72,10 +75,13 @@ void UIPrefabEffectWrapper::Show(bool instantiate) {
     // Held once: the object stands where the holder's centre is on screen.
     if (!_wrapper) {
         _wrapper = _instPrefab;
-        const engine::gui::GObject& at = gpHolder ? static_cast<const engine::gui::GObject&>(*gpHolder) : *this;
+        const engine::gui::GObject& at =
+            gpHolder ? static_cast<const engine::gui::GObject&>(*gpHolder) : *this;
         t->setPosition(ui::UITool::UILocalPosToWorldPos(at, at.size() * 0.5f, WORLD_DEPTH));
     }
-    if (_durSec > 0) _endTimer = foundation::TimeManager::Add(_durSec, [this] { OnPlayEnd(); }, false, this);
+    if (_durSec > 0)
+        _endTimer = foundation::TimeManager::Add(
+            _durSec, [this] { OnPlayEnd(); }, false, this);
 }
 
 void UIPrefabEffectWrapper::OnPlayEnd() {
@@ -84,8 +90,10 @@ void UIPrefabEffectWrapper::OnPlayEnd() {
     if (_autoRemove) {
         Stop(true);
         if (_autoDispose) {
-            if (parent()) parent()->RemoveChild(this, true);
-            else Dispose();
+            if (parent())
+                parent()->RemoveChild(this, true);
+            else
+                Dispose();
         }
     }
     if (complete) complete();

@@ -29,8 +29,8 @@ public:
     float fixRatio = 100;
     bool cloneMat = false;
 
-    void Play(const std::string& strPrefabPath, std::function<void()> calleEnd, float durSec, engine::Vector2 standSize,
-              bool autoRemove);
+    void Play(const std::string& strPrefabPath, std::function<void()> calleEnd, float durSec,
+              engine::Vector2 standSize, bool autoRemove);
     void Play(std::shared_ptr<engine::Prefab> objPrefab, std::function<void()> calleEnd, float durSec,
               engine::Vector2 standSize, bool autoRemove);
     void Play(std::shared_ptr<engine::Prefab> objPrefab);

@@ -1,5 +1,6 @@
 #pragma once
-// A full-screen holder of a settle effect. Built from the "Gears" package item "ZefSettleEffect"; takes its children by name.
+// A full-screen holder of a settle effect. Built from the "Gears" package item "ZefSettleEffect"; takes its
+// children by name.
 #include <memory>
 
 #include "engine/gui/GComponent.h"

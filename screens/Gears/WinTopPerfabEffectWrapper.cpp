@@ -5,10 +5,9 @@
 
 namespace UI::Gears {
 
-std::shared_ptr<UIPrefabEffectWrapper> WinTopPerfabEffectWrapper::Play(engine::gui::GComponent* win,
-                                                                       engine::Vector2 posGlobal,
-                                                                       std::shared_ptr<engine::Prefab> objPrefab,
-                                                                       float durSec, engine::Color color) {
+std::shared_ptr<UIPrefabEffectWrapper> WinTopPerfabEffectWrapper::Play(
+    engine::gui::GComponent* win, engine::Vector2 posGlobal, std::shared_ptr<engine::Prefab> objPrefab,
+    float durSec, engine::Color color) {
     if (!win) return nullptr;
     std::shared_ptr<UIPrefabEffectWrapper> wrapper = UIPrefabEffectWrapper::CreateInstance();
     if (!wrapper) return nullptr;

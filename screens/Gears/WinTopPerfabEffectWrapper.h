@@ -18,9 +18,10 @@ class UIPrefabEffectWrapper;
 class WinTopPerfabEffectWrapper {
 public:
     // None when `win` is empty.
-    static std::shared_ptr<UIPrefabEffectWrapper> Play(engine::gui::GComponent* win, engine::Vector2 posGlobal,
-                                                       std::shared_ptr<engine::Prefab> objPrefab, float durSec,
-                                                       engine::Color color);
+    static std::shared_ptr<UIPrefabEffectWrapper> Play(engine::gui::GComponent* win,
+                                                       engine::Vector2 posGlobal,
+                                                       std::shared_ptr<engine::Prefab> objPrefab,
+                                                       float durSec, engine::Color color);
 };
 
 }  // namespace UI::Gears

@@ -1,9 +1,9 @@
 #include "screens/Preload/PreloadBinder.h"
 
 #include "engine/gui/UIObjectFactory.h"
-#include "screens/Preload/UIPreloadFrame.h"
-#include "screens/Preload/UIFullBannerRootFrame.h"
 #include "screens/Preload/UIBannerPlaceHolder.h"
+#include "screens/Preload/UIFullBannerRootFrame.h"
+#include "screens/Preload/UIPreloadFrame.h"
 
 namespace UI::Preload {
 

@@ -29,8 +29,10 @@ void UIBannerPlaceHolder::Dispose() {
 }
 
 void UIBannerPlaceHolder::ShowBanner() {
-    if (Ad::ADTrader::IsAvaiable(Ad::AdSceneName::SCN_BANNER)) Ad::ADTrader::ShowBanner(Ad::AdSceneName::SCN_BANNER);
-    else Ad::ADTrader::Load(Ad::AdSceneName::SCN_BANNER);
+    if (Ad::ADTrader::IsAvaiable(Ad::AdSceneName::SCN_BANNER))
+        Ad::ADTrader::ShowBanner(Ad::AdSceneName::SCN_BANNER);
+    else
+        Ad::ADTrader::Load(Ad::AdSceneName::SCN_BANNER);
     if (_isShowUp) return;
     _isShowUp = true;
     UpdateState();

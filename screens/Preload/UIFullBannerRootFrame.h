@@ -1,5 +1,6 @@
 #pragma once
-// The full-screen root that holds the bottom banner's place. Built from the "Preload" package item "FullBannerRootFrame"; takes its children by name.
+// The full-screen root that holds the bottom banner's place. Built from the "Preload" package item
+// "FullBannerRootFrame"; takes its children by name.
 #include <memory>
 
 #include "engine/gui/GComponent.h"

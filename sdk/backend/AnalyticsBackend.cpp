@@ -37,7 +37,8 @@ void AnalyticsBackend::SetUserProperty(const std::string& name, const std::strin
 void AnalyticsBackend::GetInstanceId(std::function<void(std::string)> onMainThread) {
     SdkWorker::inst().Post([onMainThread = std::move(onMainThread)] {
         std::string id = InstanceId::Get();
-        ThirdSdk::ThirdThread::inst().MainThreadRun(foundation::Action([onMainThread, id] { onMainThread(id); }));
+        ThirdSdk::ThirdThread::inst().MainThreadRun(
+            foundation::Action([onMainThread, id] { onMainThread(id); }));
     });
 }
 

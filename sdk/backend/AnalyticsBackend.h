@@ -5,9 +5,8 @@
 // run) and "session_start" events when collection is switched on. Answers are handed to the main
 // thread through ThirdThread.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace ThirdInnerSdk {
 

@@ -26,7 +26,9 @@ constexpr std::size_t kTailBytes = engine::BoundedFileReader::kMaxLogLineBytes +
 constexpr std::size_t kMaxSeqFileBytes = 32;
 constexpr size_t kMaxScannedFiles = 1000;
 
-fs::path SeqFile() { return AnalyticsLog::Folder() / "sequence"; }
+fs::path SeqFile() {
+    return AnalyticsLog::Folder() / "sequence";
+}
 
 // The bytes at the end of `file`, at most kTailBytes; `start` is where they begin.
 std::string Tail(const fs::path& file, uint64_t& start) {
@@ -41,8 +43,8 @@ std::optional<uint64_t> LastSeq(const fs::path& file) {
     const size_t end = tail.rfind('\n');
     if (end == std::string::npos) return std::nullopt;
     const size_t begin = end == 0 ? std::string::npos : tail.rfind('\n', end - 1);
-    const auto j = engine::JsonText::ParseOrDiscarded(tail.substr(begin == std::string::npos ? 0 : begin + 1,
-                                                                  end - (begin == std::string::npos ? 0 : begin + 1)));
+    const auto j = engine::JsonText::ParseOrDiscarded(tail.substr(
+        begin == std::string::npos ? 0 : begin + 1, end - (begin == std::string::npos ? 0 : begin + 1)));
     if (j.is_object() && j.contains("seq") && j["seq"].is_number_unsigned()) return j["seq"].get<uint64_t>();
     return std::nullopt;
 }
@@ -68,7 +70,9 @@ AnalyticsLog::AnalyticsLog() {
     });
 }
 
-fs::path AnalyticsLog::Folder() { return engine::FileRoots::PersistentDataPath() / "analytics"; }
+fs::path AnalyticsLog::Folder() {
+    return engine::FileRoots::PersistentDataPath() / "analytics";
+}
 
 std::string AnalyticsLog::FileNameFor(uint32_t utcSecond) {
     return foundation::TimeUtils::ToIsoUtc(utcSecond).substr(0, 10) + ".jsonl";
@@ -120,16 +124,18 @@ void AnalyticsLog::Append(const nlohmann::json& record) {
         if (_pending.size() > MAX_PENDING) {
             _pending.erase(_pending.begin());
             if (_dropped++ == 0)
-                engine::Log::Warning("AnalyticsLog: the log cannot be written and ", MAX_PENDING,
-                                     " records wait; the oldest are dropped (counted when writing works again)");
+                engine::Log::Warning(
+                    "AnalyticsLog: the log cannot be written and ", MAX_PENDING,
+                    " records wait; the oldest are dropped (counted when writing works again)");
         }
         post = !_flushPosted;
         _flushPosted = true;
     }
-    if (post) SdkWorker::inst().PostDelayed(SdkSettings::Current().analytics_batch_seconds, [this] {
-        Flush();
-        AnalyticsUploader::inst().Request();
-    });
+    if (post)
+        SdkWorker::inst().PostDelayed(SdkSettings::Current().analytics_batch_seconds, [this] {
+            Flush();
+            AnalyticsUploader::inst().Request();
+        });
 }
 
 void AnalyticsLog::Flush() {
@@ -161,7 +167,9 @@ void AnalyticsLog::Flush() {
     if (unwritten.size() < batch.size()) SaveSeq(nextSeq);
     std::lock_guard<std::mutex> g(_lock);
     if (unwritten.empty()) {
-        if (_dropped > 0) engine::Log::Warning("AnalyticsLog: ", _dropped, " records were dropped while the log could not be written");
+        if (_dropped > 0)
+            engine::Log::Warning("AnalyticsLog: ", _dropped,
+                                 " records were dropped while the log could not be written");
         _dropped = 0;
         return;
     }

@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxStateBytes = engine::BoundedFileReader::kMaxSettingsBytes;
 
-fs::path StateFile() { return AnalyticsLog::Folder() / "upload_state.json"; }
+fs::path StateFile() {
+    return AnalyticsLog::Folder() / "upload_state.json";
+}
 
 struct LogFile {
     std::string name;
@@ -107,7 +109,9 @@ std::string ReadBatch(const fs::path& file, uint64_t offset, size_t maxLines, ui
     return batch;
 }
 
-bool ShutdownDeadlinePassed() { return SdkWorker::inst().NetworkTimeLeft(1.0) <= 0; }
+bool ShutdownDeadlinePassed() {
+    return SdkWorker::inst().NetworkTimeLeft(1.0) <= 0;
+}
 
 }  // namespace
 
@@ -156,7 +160,8 @@ void AnalyticsUploader::UploadOnce(double timeoutSeconds) {
         auto it = sent.find(f.name);
         if (it == sent.end()) continue;
         if (it->second > f.size) {
-            engine::Log::Warning("analytics: ", f.name, " is shorter than what was sent of it; it is sent again");
+            engine::Log::Warning("analytics: ", f.name,
+                                 " is shorter than what was sent of it; it is sent again");
             continue;
         }
         kept.emplace(f.name, it->second);
@@ -173,7 +178,8 @@ void AnalyticsUploader::UploadOnce(double timeoutSeconds) {
             std::string batch = ReadBatch(AnalyticsLog::Folder() / f.name, offset, MAX_BATCH_LINES, length);
             if (length == 0) break;
             if (!batch.empty()) {
-                auto r = foundation::BlockingHttp::Post(url, "application/x-ndjson", batch, limit, &ShutdownDeadlinePassed);
+                auto r = foundation::BlockingHttp::Post(url, "application/x-ndjson", batch, limit,
+                                                        &ShutdownDeadlinePassed);
                 if (!r.ok()) {
                     engine::Log::Warning("analytics upload failed (",
                                          r.transferred ? "HTTP " + std::to_string(r.status) : r.error,

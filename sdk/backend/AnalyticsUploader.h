@@ -40,7 +40,7 @@ private:
     bool SaveSent();
 
     std::optional<std::map<std::string, uint64_t>> _sent;  // file name → bytes accepted
-    std::filesystem::path _sentFolder;                      // the data folder _sent belongs to
+    std::filesystem::path _sentFolder;                     // the data folder _sent belongs to
     bool _saveWarned = false;
     double _backoff = 0;
     bool _retryPosted = false;

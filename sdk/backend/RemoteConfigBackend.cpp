@@ -26,7 +26,9 @@ constexpr double kTimeoutSec = 10.0;
 constexpr std::size_t kMaxValuesBytes = std::size_t{4} << 20;
 constexpr std::size_t kMaxCacheBytes = 2 * kMaxValuesBytes;
 
-fs::path CacheFile() { return engine::FileRoots::PersistentDataPath() / "remote_config_cache.json"; }
+fs::path CacheFile() {
+    return engine::FileRoots::PersistentDataPath() / "remote_config_cache.json";
+}
 
 nlohmann::json LoadCache() {
     const engine::BoundedFileReader::Result text =
@@ -75,7 +77,8 @@ RemoteFetchResult FetchFile() {
     }
     auto j = engine::JsonText::ParseOrDiscarded(text.text);
     if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Warning(r.Source, ": not a JSON object of key and value; the cached or default values stay");
+        engine::Log::Warning(r.Source,
+                             ": not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);
     }
     return Success(r, j.dump());
@@ -91,11 +94,13 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
         return Failure(r, FetchFailureReason::Throttled);
     }
     auto cached = cache.find("values");
-    if (cached != cache.end() && cached->is_object() && UIntOf(cache, "fetched_utc") + uint64_t{cacheExpirationSec} > now)
+    if (cached != cache.end() && cached->is_object() &&
+        UIntOf(cache, "fetched_utc") + uint64_t{cacheExpirationSec} > now)
         return Success(r, cached->dump());
     const double limit = SdkWorker::inst().NetworkTimeLeft(kTimeoutSec);
     if (limit <= 0) return Failure(r, FetchFailureReason::Error);
-    auto answer = foundation::BlockingHttp::Get(url, limit, [] { return SdkWorker::inst().NetworkTimeLeft(1.0) <= 0; });
+    auto answer =
+        foundation::BlockingHttp::Get(url, limit, [] { return SdkWorker::inst().NetworkTimeLeft(1.0) <= 0; });
     if (answer.transferred && answer.status == 429) {
         uint32_t wait = answer.retryAfterSeconds > 0 && answer.retryAfterSeconds < 86400
                             ? static_cast<uint32_t>(answer.retryAfterSeconds)
@@ -107,12 +112,15 @@ RemoteFetchResult FetchUrl(const std::string& url, uint32_t cacheExpirationSec) 
     }
     if (!answer.ok()) {
         engine::Log::Warning("remote configuration from ", r.Source, " failed (",
-                             answer.transferred ? "HTTP " + std::to_string(answer.status) : answer.error, ")");
+                             answer.transferred ? "HTTP " + std::to_string(answer.status) : answer.error,
+                             ")");
         return Failure(r, FetchFailureReason::Error);
     }
     auto j = engine::JsonText::ParseOrDiscarded(answer.body);
     if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Warning(r.Source, ": the answer is not a JSON object of key and value; the cached or default values stay");
+        engine::Log::Warning(
+            r.Source,
+            ": the answer is not a JSON object of key and value; the cached or default values stay");
         return Failure(r, FetchFailureReason::Error);
     }
     cache = {{"fetched_utc", now}, {"values", j}};
@@ -127,10 +135,12 @@ RemoteFetchResult RemoteConfigBackend::FetchNow(uint32_t cacheExpirationSec) {
     return url.empty() ? FetchFile() : FetchUrl(url, cacheExpirationSec);
 }
 
-void RemoteConfigBackend::Fetch(uint32_t cacheExpirationSec, std::function<void(RemoteFetchResult)> onMainThread) {
+void RemoteConfigBackend::Fetch(uint32_t cacheExpirationSec,
+                                std::function<void(RemoteFetchResult)> onMainThread) {
     auto task = [cacheExpirationSec, onMainThread = std::move(onMainThread)] {
         RemoteFetchResult r = FetchNow(cacheExpirationSec);
-        ThirdSdk::ThirdThread::inst().MainThreadRun(foundation::Action([onMainThread, r] { onMainThread(r); }));
+        ThirdSdk::ThirdThread::inst().MainThreadRun(
+            foundation::Action([onMainThread, r] { onMainThread(r); }));
     };
     // A server's answer is waited for on the network lane, which headless frames never wait for.
     if (SdkSettings::Current().remote_config_url.empty())

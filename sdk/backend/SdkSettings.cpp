@@ -18,20 +18,27 @@ std::optional<SdkSettings> g_current;
 void ReadString(const nlohmann::json& j, const char* key, std::string& out, const std::string& file) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    if (it->is_string()) out = it->get<std::string>();
-    else engine::Log::Warning(file, ": \"", key, "\" must be a string; the default stays");
+    if (it->is_string())
+        out = it->get<std::string>();
+    else
+        engine::Log::Warning(file, ": \"", key, "\" must be a string; the default stays");
 }
 
 void ReadSeconds(const nlohmann::json& j, const char* key, double& out, const std::string& file) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    if (it->is_number() && it->get<double>() >= 0.001 && it->get<double>() <= 3600) out = it->get<double>();
-    else engine::Log::Warning(file, ": \"", key, "\" must be a number of seconds (0.001..3600); the default stays");
+    if (it->is_number() && it->get<double>() >= 0.001 && it->get<double>() <= 3600)
+        out = it->get<double>();
+    else
+        engine::Log::Warning(file, ": \"", key,
+                             "\" must be a number of seconds (0.001..3600); the default stays");
 }
 
 }  // namespace
 
-std::filesystem::path SdkSettings::File() { return engine::FileRoots::PersistentDataPath() / "sdk_settings.json"; }
+std::filesystem::path SdkSettings::File() {
+    return engine::FileRoots::PersistentDataPath() / "sdk_settings.json";
+}
 
 SdkSettings SdkSettings::Load(const std::filesystem::path& file) {
     SdkSettings s;

@@ -15,13 +15,15 @@ void SdkWorker::Start() {
     _network.Start();
     engine::ServiceStack::inst().Started("the SDK worker", [this] { Stop(); });
     if (engine::Application::isLockstep())
-        _lockStepSystem = engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
+        _lockStepSystem =
+            engine::Runtime::inst().AddSystem(engine::Phase::BeginFrame, -60, [this] { WaitUntilIdle(); });
 }
 
 void SdkWorker::Stop() {
     if (!_worker.isRunning()) return;
     _worker.Stop();
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(STOP_NETWORK_SEC));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(STOP_NETWORK_SEC));
     _networkDeadline.store(deadline.time_since_epoch().count());
     _network.Stop();
     if (_lockStepSystem) engine::Runtime::inst().RemoveSystem(_lockStepSystem);

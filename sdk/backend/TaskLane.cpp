@@ -53,7 +53,8 @@ void TaskLane::WaitUntilIdle() {
 void TaskLane::PostDelayed(double seconds, Task task) {
     {
         std::lock_guard<std::mutex> g(_lock);
-        auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        auto due = Clock::now() +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         _tasks.push_back({due, _nextOrder++, std::move(task)});
     }
     _wake.notify_all();

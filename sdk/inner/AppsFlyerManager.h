@@ -2,8 +2,8 @@
 // The AppsFlyer attribution adapter: not wired; keeps its settings and its event check.
 #include <string>
 
-#include "foundation/core/SingletonBase.h"
 #include "foundation/core/Multicast.h"
+#include "foundation/core/SingletonBase.h"
 
 namespace ThirdInnerSdk {
 

@@ -28,13 +28,15 @@ void CommonManager::Init() {
     using engine::PlayerPrefs;
     bool wrote = false;
     uint32_t stored = 0;
-    if (PlayerPrefs::HasKey(INSTALLATION_UTC) && ParseUInt(PlayerPrefs::GetString(INSTALLATION_UTC), stored)) {
+    if (PlayerPrefs::HasKey(INSTALLATION_UTC) &&
+        ParseUInt(PlayerPrefs::GetString(INSTALLATION_UTC), stored)) {
         _utcInstall = stored;
         _is1stInstall = false;
     } else {
         // A value that is not a decimal UTC second (only this class writes it) counts as no install time.
         if (PlayerPrefs::HasKey(INSTALLATION_UTC))
-            engine::Log::Warning("preference \"", INSTALLATION_UTC, "\" is not a UTC second; the install time restarts");
+            engine::Log::Warning("preference \"", INSTALLATION_UTC,
+                                 "\" is not a UTC second; the install time restarts");
         _utcInstall = GetUtcSecond();
         PlayerPrefs::SetString(INSTALLATION_UTC, std::to_string(_utcInstall));
         _is1stInstall = true;
@@ -48,17 +50,20 @@ void CommonManager::Init() {
         wrote = true;
     }
     if (wrote) PlayerPrefs::Save();
-    engine::Log::Info(_is1stInstall ? "SDK: first launch" : "SDK: installed earlier", ", at UTC second ", _utcInstall,
-                      ", country \"", _installCountry, "\"");
+    engine::Log::Info(_is1stInstall ? "SDK: first launch" : "SDK: installed earlier", ", at UTC second ",
+                      _utcInstall, ", country \"", _installCountry, "\"");
 }
 
-uint32_t CommonManager::GetUtcSecond() const { return app::InternalTimeUtil::UtcSecond(); }
+uint32_t CommonManager::GetUtcSecond() const {
+    return app::InternalTimeUtil::UtcSecond();
+}
 
 void CommonManager::SetIgnoreEvent(const std::string& ignoreStr) {
     size_t start = 0;
     for (;;) {
         size_t comma = ignoreStr.find(',', start);
-        _ignoreEventDict[ignoreStr.substr(start, comma == std::string::npos ? std::string::npos : comma - start)] = 1;
+        _ignoreEventDict[ignoreStr.substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start)] = 1;
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -72,12 +77,18 @@ std::string CommonManager::CountryOfSystemLanguage(engine::SystemLanguage langua
     using engine::SystemLanguage;
     switch (language) {
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return "CN";
-        case SystemLanguage::Korean: return "KR";
-        case SystemLanguage::Portuguese: return "BR";
-        case SystemLanguage::Russian: return "RU";
-        case SystemLanguage::ChineseTraditional: return "TW";
-        default: return "";
+        case SystemLanguage::ChineseSimplified:
+            return "CN";
+        case SystemLanguage::Korean:
+            return "KR";
+        case SystemLanguage::Portuguese:
+            return "BR";
+        case SystemLanguage::Russian:
+            return "RU";
+        case SystemLanguage::ChineseTraditional:
+            return "TW";
+        default:
+            return "";
     }
 }
 
@@ -88,8 +99,8 @@ std::string CommonManager::GetCurFixedCountryCode() const {
 }
 
 std::string CommonManager::GetAdvertisingId() const {
-    return engine::PlatformBridge::inst().CallStatic<std::string>("com.google.android.gms.ads.identifier.AdvertisingIdClient",
-                                                                  "getId", "");
+    return engine::PlatformBridge::inst().CallStatic<std::string>(
+        "com.google.android.gms.ads.identifier.AdvertisingIdClient", "getId", "");
 }
 
 std::string CommonManager::GetOSVersion() const {
@@ -101,13 +112,17 @@ std::string CommonManager::GetOSBuild() const {
 }
 
 std::string CommonManager::GetAppVersionCode() const {
-    return std::to_string(
-        engine::PlatformBridge::inst().CallStatic<int64_t>("android.content.pm.PackageInfo", "versionCode", int64_t{0}));
+    return std::to_string(engine::PlatformBridge::inst().CallStatic<int64_t>("android.content.pm.PackageInfo",
+                                                                             "versionCode", int64_t{0}));
 }
 
-bool CommonManager::HasBangs() const { return ThirdScreenAdaptUtil::HasCutoutInScreen(); }
+bool CommonManager::HasBangs() const {
+    return ThirdScreenAdaptUtil::HasCutoutInScreen();
+}
 
-int CommonManager::GetBangsHeight() const { return ThirdScreenAdaptUtil::CutoutSize(); }
+int CommonManager::GetBangsHeight() const {
+    return ThirdScreenAdaptUtil::CutoutSize();
+}
 
 void CommonManager::RequestUmpConsent(foundation::Action consentResponse) {
     _umpConsentResponse = consentResponse;
@@ -116,8 +131,9 @@ void CommonManager::RequestUmpConsent(foundation::Action consentResponse) {
 
 void CommonManager::RequestIDFAPermission() {
     auto& bus = ThirdSdk::ThirdEvent::inst();
-    bus.AddListener(ThirdSdk::TET_IDFA_PERMISSION_REQ_INTERNAL_COMPLETE,
-                    ThirdSdk::ThirdEventListener(this, &CommonManager::OnIdfaPermissionReqInternalCompleteEvent));
+    bus.AddListener(
+        ThirdSdk::TET_IDFA_PERMISSION_REQ_INTERNAL_COMPLETE,
+        ThirdSdk::ThirdEventListener(this, &CommonManager::OnIdfaPermissionReqInternalCompleteEvent));
     bus.AddListener(ThirdSdk::TET_IDFA_PERMISSION_RETRY,
                     ThirdSdk::ThirdEventListener(this, &CommonManager::OnIdfaPermissionRetryEvent));
 }

@@ -80,8 +80,8 @@ void FacebookSDK::CheckMarkFbUser(const std::string& link) {
     if (!link.empty()) _isFbUser = true;
 }
 
-void FacebookSDK::SendAnalyticsEventDirect(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam,
-                                           float eventValue) {
+void FacebookSDK::SendAnalyticsEventDirect(const std::string& eventName,
+                                           const ThirdSdk::AnalyticsParams* dicParam, float eventValue) {
     if (!_isInitialized) {
         _eventCache.AppendCache(eventName, dicParam, eventValue);
         return;
@@ -93,11 +93,16 @@ void FacebookSDK::SendAnalyticsEventDirect(const std::string& eventName, const T
             std::string s = std::visit(
                 [](const auto& x) -> std::string {
                     using V = std::decay_t<decltype(x)>;
-                    if constexpr (std::is_same_v<V, std::monostate>) return "";
-                    else if constexpr (std::is_same_v<V, std::string>) return x;
-                    else if constexpr (std::is_same_v<V, bool>) return x ? "True" : "False";
-                    else if constexpr (std::is_floating_point_v<V>) return ShortestText(x);
-                    else return std::to_string(x);
+                    if constexpr (std::is_same_v<V, std::monostate>)
+                        return "";
+                    else if constexpr (std::is_same_v<V, std::string>)
+                        return x;
+                    else if constexpr (std::is_same_v<V, bool>)
+                        return x ? "True" : "False";
+                    else if constexpr (std::is_floating_point_v<V>)
+                        return ShortestText(x);
+                    else
+                        return std::to_string(x);
                 },
                 v);
             text.emplace_back(k, s);
@@ -108,7 +113,8 @@ void FacebookSDK::SendAnalyticsEventDirect(const std::string& eventName, const T
 
 void FacebookSDK::CheckSendCacheEvent() {
     if (auto pair = _eventCache.PopCache())
-        SendAnalyticsEventDirect(pair->nameEvt, pair->dictParams ? &*pair->dictParams : nullptr, pair->evtValue);
+        SendAnalyticsEventDirect(pair->nameEvt, pair->dictParams ? &*pair->dictParams : nullptr,
+                                 pair->evtValue);
     if (_eventCache.HasCache())
         ThirdSdk::ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().CheckSendCacheEvent(); }));
 }
@@ -123,7 +129,9 @@ void FacebookSDK::Invite(const std::string&) {
     SocialBackend::AppRequest([](SocialResult r) { inst().OnInviteCallback(r); });
 }
 
-bool FacebookSDK::Succeeded(const SocialResult& r) { return r.Error.empty() && !r.Cancelled && !r.RawResult.empty(); }
+bool FacebookSDK::Succeeded(const SocialResult& r) {
+    return r.Error.empty() && !r.Cancelled && !r.RawResult.empty();
+}
 
 void FacebookSDK::OnShareCallback(const SocialResult& result) {
     if (Succeeded(result)) ThirdEvent::inst().SendEvent(ThirdSdk::TET_FB_SHARE);
@@ -137,6 +145,8 @@ void FacebookSDK::OnFirebaseLogoutEvent(std::any) {
     // The local social SDK has no sign-in, so there is never a session to end.
 }
 
-void FacebookSDK::OnMarkFb4aUserEvent(std::any) { _isFbUser = true; }
+void FacebookSDK::OnMarkFb4aUserEvent(std::any) {
+    _isFbUser = true;
+}
 
 }  // namespace ThirdInnerSdk

@@ -23,10 +23,11 @@ public:
     void CheckFetchDeferredAppLinkData();
     void DeepLinkCallback(const std::string& url);
     void CheckMarkFbUser(const std::string& link);
-    void SendAnalyticsEventDirect(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam, float eventValue);
+    void SendAnalyticsEventDirect(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam,
+                                  float eventValue);
     void CheckSendCacheEvent();
-    void Share(const std::string& contentURL, const std::string& contentTitle, const std::string& contentDescription,
-               const std::string& photoURL);
+    void Share(const std::string& contentURL, const std::string& contentTitle,
+               const std::string& contentDescription, const std::string& photoURL);
     void Invite(const std::string& message);
     void OnShareCallback(const SocialResult& result);
     void OnInviteCallback(const SocialResult& result);

@@ -19,8 +19,12 @@ public:
     bool HasProvider(const std::string&) override { return false; }
     std::vector<std::string> GetProviderIds() override { return {}; }
     void SignInAnonymous(Callback callback) override { Fail(callback); }
-    void SignInWithGoogle(const std::string&, const std::string&, Callback callback) override { Fail(callback); }
-    void SignInWithApple(const std::string&, const std::string&, Callback callback) override { Fail(callback); }
+    void SignInWithGoogle(const std::string&, const std::string&, Callback callback) override {
+        Fail(callback);
+    }
+    void SignInWithApple(const std::string&, const std::string&, Callback callback) override {
+        Fail(callback);
+    }
     void SignOut() override {}
 
 private:

@@ -7,7 +7,8 @@ namespace ThirdInnerSdk {
 
 class FirebaseDatabaseNoImp : public IZefFirebaseDatabase {
 public:
-    void SetValue(const std::string&, const std::string&, foundation::Multicast<void(FirebaseDatabaseSetResult)> cb) override {
+    void SetValue(const std::string&, const std::string&,
+                  foundation::Multicast<void(FirebaseDatabaseSetResult)> cb) override {
         ThirdSdk::ThirdThread::inst().MainThreadRun(cb, NotImplemented<FirebaseDatabaseSetResult>());
     }
     void SetJsonRawValue(const std::string&, const std::string&,
@@ -17,7 +18,8 @@ public:
     void GetValue(const std::string&, foundation::Multicast<void(FirebaseDatabaseGetResult)> cb) override {
         ThirdSdk::ThirdThread::inst().MainThreadRun(cb, NotImplemented<FirebaseDatabaseGetResult>());
     }
-    void Increment(const std::string&, int64_t, foundation::Multicast<void(FirebaseDatabaseIncResult)> cb) override {
+    void Increment(const std::string&, int64_t,
+                   foundation::Multicast<void(FirebaseDatabaseIncResult)> cb) override {
         ThirdSdk::ThirdThread::inst().MainThreadRun(cb, NotImplemented<FirebaseDatabaseIncResult>());
     }
 };

@@ -9,20 +9,30 @@ namespace ThirdInnerSdk {
 class FirebaseFirestoreNoImp : public IZefFirebaseFirestore {
 public:
     void SetData(const std::string&, const std::string&, const Data&, FirestoreSetOpt,
-                 Callback<FirebaseFirestoreSetResult> cb) override { Fail(cb); }
-    void SetData(const std::string&, const Data&, FirestoreSetOpt, Callback<FirebaseFirestoreSetResult> cb) override { Fail(cb); }
-    void UpdateData(const std::string&, const std::string&, const Data&, Callback<FirebaseFirestoreUpdateResult> cb) override {
+                 Callback<FirebaseFirestoreSetResult> cb) override {
         Fail(cb);
     }
-    void UpdateData(const std::string&, const Data&, Callback<FirebaseFirestoreUpdateResult> cb) override { Fail(cb); }
+    void SetData(const std::string&, const Data&, FirestoreSetOpt,
+                 Callback<FirebaseFirestoreSetResult> cb) override {
+        Fail(cb);
+    }
+    void UpdateData(const std::string&, const std::string&, const Data&,
+                    Callback<FirebaseFirestoreUpdateResult> cb) override {
+        Fail(cb);
+    }
+    void UpdateData(const std::string&, const Data&, Callback<FirebaseFirestoreUpdateResult> cb) override {
+        Fail(cb);
+    }
     void GetData(const std::string&, Callback<FirebaseFirestoreGetDataResult> cb) override { Fail(cb); }
-    void Increment(const std::string&, const std::string&, int64_t, Callback<FirebaseFirestoreIncrementResult> cb) override {
+    void Increment(const std::string&, const std::string&, int64_t,
+                   Callback<FirebaseFirestoreIncrementResult> cb) override {
         Fail(cb);
     }
     void ExistFile(const std::string&, const std::string&, Callback<bool> cb) override { No(cb); }
     void ExistFile(const std::string&, Callback<bool> cb) override { No(cb); }
     void DeleteFile(const std::string&, Callback<FirebaseFirestoreDelDataResult> cb) override { Fail(cb); }
-    void TryCreateFile(const std::string&, const Data&, Callback<FirebaseFirestoreTryCreateFileResult> cb) override {
+    void TryCreateFile(const std::string&, const Data&,
+                       Callback<FirebaseFirestoreTryCreateFileResult> cb) override {
         Fail(cb);
     }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
@@ -19,21 +18,30 @@ using ThirdSdk::RemoteConfigValue;
 // A fetched JSON value as the kind `like` has; false when it is of another kind.
 bool AsKindOf(const nlohmann::json& v, const RemoteConfigValue* like, RemoteConfigValue& out) {
     if (!like) {
-        if (v.is_string()) out = v.get<std::string>();
-        else if (v.is_boolean()) out = v.get<bool>();
-        else if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX)) out = v.get<int64_t>();
-        else if (v.is_number()) out = v.get<double>();
-        else out = v.dump();
+        if (v.is_string())
+            out = v.get<std::string>();
+        else if (v.is_boolean())
+            out = v.get<bool>();
+        else if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX))
+            out = v.get<int64_t>();
+        else if (v.is_number())
+            out = v.get<double>();
+        else
+            out = v.dump();
         return true;
     }
     switch (like->index()) {
         case 0:  // string: a JSON object or list is kept as its text (configurations are JSON texts)
-            if (v.is_string()) out = v.get<std::string>();
-            else if (v.is_object() || v.is_array()) out = v.dump();
-            else return false;
+            if (v.is_string())
+                out = v.get<std::string>();
+            else if (v.is_object() || v.is_array())
+                out = v.dump();
+            else
+                return false;
             return true;
         case 1:
-            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX)) return false;
+            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX))
+                return false;
             out = v.get<int64_t>();
             return true;
         case 2:
@@ -49,16 +57,22 @@ bool AsKindOf(const nlohmann::json& v, const RemoteConfigValue* like, RemoteConf
 
 std::string TextOf(const RemoteConfigValue& v) {
     switch (v.index()) {
-        case 0: return std::get<std::string>(v);
-        case 1: return std::to_string(std::get<int64_t>(v));
-        case 2: return nlohmann::json(std::get<double>(v)).dump();
-        default: return std::get<bool>(v) ? "true" : "false";
+        case 0:
+            return std::get<std::string>(v);
+        case 1:
+            return std::to_string(std::get<int64_t>(v));
+        case 2:
+            return nlohmann::json(std::get<double>(v)).dump();
+        default:
+            return std::get<bool>(v) ? "true" : "false";
     }
 }
 
 }  // namespace
 
-void FirebaseRemoteConfigWrapper::SetDefault(const ThirdSdk::RemoteConfigDict& dictCfg) { defaultCfg = dictCfg; }
+void FirebaseRemoteConfigWrapper::SetDefault(const ThirdSdk::RemoteConfigDict& dictCfg) {
+    defaultCfg = dictCfg;
+}
 
 bool FirebaseRemoteConfigWrapper::Contains(const std::string& key) {
     if (!_isSetUp) return false;
@@ -109,12 +123,15 @@ void FirebaseRemoteConfigWrapper::Activate(const std::string& valuesJson) {
     for (const auto& [key, v] : j.items()) {
         auto def = defaultCfg.find(key);
         RemoteConfigValue value;
-        if (AsKindOf(v, def == defaultCfg.end() ? nullptr : &def->second, value)) next[key] = value;
-        else refused += (refused.empty() ? "" : ", ") + key;
+        if (AsKindOf(v, def == defaultCfg.end() ? nullptr : &def->second, value))
+            next[key] = value;
+        else
+            refused += (refused.empty() ? "" : ", ") + key;
     }
     if (!refused.empty())
         engine::Log::Warning("remote configuration from ", _lastFetch.Source,
-                             ": values of the wrong type are not used (", refused, "); the earlier values stay");
+                             ": values of the wrong type are not used (", refused,
+                             "); the earlier values stay");
     _activated = std::move(next);
 }
 
@@ -140,18 +157,21 @@ int64_t FirebaseRemoteConfigWrapper::GetLong(const std::string& key) {
     RemoteConfigValue v;
     if (!_isSetUp || !Lookup(key, v)) return 0;
     switch (v.index()) {
-        case 1: return std::get<int64_t>(v);
+        case 1:
+            return std::get<int64_t>(v);
         case 2: {
             double d = std::get<double>(v);
             return d >= -9.2e18 && d <= 9.2e18 ? static_cast<int64_t>(d) : 0;
         }
-        case 3: return std::get<bool>(v) ? 1 : 0;
+        case 3:
+            return std::get<bool>(v) ? 1 : 0;
         default: {
             const std::string& s = std::get<std::string>(v);
             int64_t n = 0;
             auto r = std::from_chars(s.data(), s.data() + s.size(), n);
             if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-                engine::Log::Warning("firebase remote config Getvalue failed: ", key, " is not a whole number");
+                engine::Log::Warning("firebase remote config Getvalue failed: ", key,
+                                     " is not a whole number");
                 return 0;
             }
             return n;
@@ -163,9 +183,12 @@ double FirebaseRemoteConfigWrapper::GetDouble(const std::string& key) {
     RemoteConfigValue v;
     if (!_isSetUp || !Lookup(key, v)) return 0;
     switch (v.index()) {
-        case 1: return static_cast<double>(std::get<int64_t>(v));
-        case 2: return std::get<double>(v);
-        case 3: return std::get<bool>(v) ? 1 : 0;
+        case 1:
+            return static_cast<double>(std::get<int64_t>(v));
+        case 2:
+            return std::get<double>(v);
+        case 3:
+            return std::get<bool>(v) ? 1 : 0;
         default: {
             auto j = engine::JsonText::ParseOrDiscarded(std::get<std::string>(v));
             if (j.is_number()) return j.get<double>();
@@ -179,9 +202,12 @@ bool FirebaseRemoteConfigWrapper::GetBool(const std::string& key) {
     RemoteConfigValue v;
     if (!_isSetUp || !Lookup(key, v)) return false;
     switch (v.index()) {
-        case 1: return std::get<int64_t>(v) != 0;
-        case 2: return std::get<double>(v) != 0;
-        case 3: return std::get<bool>(v);
+        case 1:
+            return std::get<int64_t>(v) != 0;
+        case 2:
+            return std::get<double>(v) != 0;
+        case 3:
+            return std::get<bool>(v);
         default: {
             const std::string& s = std::get<std::string>(v);
             return s == "true" || s == "1" || s == "yes" || s == "on" || s == "t" || s == "y";

@@ -5,9 +5,8 @@
 // fetch, and the earlier value stays. Main thread.
 #include <cstdint>
 #include <map>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "foundation/core/SingletonBase.h"
 #include "sdk/IZefFirebaseRemoteConfig.h"

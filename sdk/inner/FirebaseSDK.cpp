@@ -1,7 +1,6 @@
 #include "sdk/inner/FirebaseSDK.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -37,34 +36,45 @@ void FirebaseSDK::InitializeFirebase() {
     _firebaseInitComplete = true;
     _auth = std::make_shared<FirebaseAuthNoImp>();
     _iDatabase = std::make_shared<FirebaseDatabaseNoImp>();
-    ThirdThread::inst().MainThreadRun(foundation::Action([] { AnalyticsBackend::SetAnalyticsCollectionEnabled(true); }));
+    ThirdThread::inst().MainThreadRun(
+        foundation::Action([] { AnalyticsBackend::SetAnalyticsCollectionEnabled(true); }));
     ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().CheckSendCacheEvent(); }));
     ThirdThread::inst().MainThreadRun(foundation::Action([] { FirebaseRemoteConfigWrapper::inst().Init(); }));
     _iFirestore = std::make_shared<FirebaseFirestoreNoImp>();
     ThirdEvent::inst().SendEvent(ThirdSdk::TET_FIREBASE_INIT_COMPLETE);
 }
 
-ThirdSdk::AnalyticsParams FirebaseSDK::GetEventDic() { return _lstEventDicCache.Get(); }
+ThirdSdk::AnalyticsParams FirebaseSDK::GetEventDic() {
+    return _lstEventDicCache.Get();
+}
 
-void FirebaseSDK::PushEventDic(ThirdSdk::AnalyticsParams dic) { _lstEventDicCache.Release(std::move(dic)); }
+void FirebaseSDK::PushEventDic(ThirdSdk::AnalyticsParams dic) {
+    _lstEventDicCache.Release(std::move(dic));
+}
 
-void FirebaseSDK::SendAnalyticsEvent(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam) {
+void FirebaseSDK::SendAnalyticsEvent(const std::string& eventName,
+                                     const ThirdSdk::AnalyticsParams* dicParam) {
     if (fetchGameLv) {
         // The caller's parameters are not ours to change: the level goes into a pooled copy.
         ThirdSdk::AnalyticsParams withLevel = GetEventDic();
         if (dicParam)
             for (const auto& [k, v] : *dicParam) withLevel.Set(k, v);
         withLevel.Set("zef_lv", static_cast<int32_t>(fetchGameLv()));
-        if (_firebaseInitComplete) SendAnalyticsEventDirect(eventName, &withLevel);
-        else _eventCache.AppendCache(eventName, &withLevel, 0);
+        if (_firebaseInitComplete)
+            SendAnalyticsEventDirect(eventName, &withLevel);
+        else
+            _eventCache.AppendCache(eventName, &withLevel, 0);
         PushEventDic(std::move(withLevel));
         return;
     }
-    if (_firebaseInitComplete) SendAnalyticsEventDirect(eventName, dicParam);
-    else _eventCache.AppendCache(eventName, dicParam, 0);
+    if (_firebaseInitComplete)
+        SendAnalyticsEventDirect(eventName, dicParam);
+    else
+        _eventCache.AppendCache(eventName, dicParam, 0);
 }
 
-nlohmann::json FirebaseSDK::ToPlatformParams(const std::string& eventName, const ThirdSdk::AnalyticsParams& params) {
+nlohmann::json FirebaseSDK::ToPlatformParams(const std::string& eventName,
+                                             const ThirdSdk::AnalyticsParams& params) {
     nlohmann::json list = nlohmann::json::array();
     auto add = [&list](const std::string& name, const char* type, nlohmann::json value) {
         list.push_back({{"name", name}, {"type", type}, {"value", std::move(value)}});
@@ -74,11 +84,13 @@ nlohmann::json FirebaseSDK::ToPlatformParams(const std::string& eventName, const
         engine::Log::Warning("error analytics type:" + eventName + ":" + key);
     };
     for (const auto& entry : params) {
-        const std::string& key = entry.first;  // a plain name: lambdas cannot capture a structured binding everywhere
+        const std::string& key =
+            entry.first;  // a plain name: lambdas cannot capture a structured binding everywhere
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int64_t> || std::is_same_v<V, int32_t> || std::is_same_v<V, uint32_t>) {
+                if constexpr (std::is_same_v<V, int64_t> || std::is_same_v<V, int32_t> ||
+                              std::is_same_v<V, uint32_t>) {
                     add(key, "int", static_cast<int64_t>(v));
                 } else if constexpr (std::is_same_v<V, double> || std::is_same_v<V, float>) {
                     add(key, "double", static_cast<double>(v));
@@ -96,10 +108,13 @@ nlohmann::json FirebaseSDK::ToPlatformParams(const std::string& eventName, const
     return list;
 }
 
-void FirebaseSDK::SendAnalyticsEventDirect(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam) {
+void FirebaseSDK::SendAnalyticsEventDirect(const std::string& eventName,
+                                           const ThirdSdk::AnalyticsParams* dicParam) {
     try {
-        if (!dicParam || dicParam->empty()) AnalyticsBackend::LogEvent(eventName, nullptr);
-        else AnalyticsBackend::LogEvent(eventName, ToPlatformParams(eventName, *dicParam));
+        if (!dicParam || dicParam->empty())
+            AnalyticsBackend::LogEvent(eventName, nullptr);
+        else
+            AnalyticsBackend::LogEvent(eventName, ToPlatformParams(eventName, *dicParam));
     } catch (const std::exception& e) {
         engine::Log::Error("analytics event ", eventName, " not sent: ", e.what());
     }
@@ -108,7 +123,8 @@ void FirebaseSDK::SendAnalyticsEventDirect(const std::string& eventName, const T
 void FirebaseSDK::CheckSendCacheEvent() {
     if (auto pair = _eventCache.PopCache())
         SendAnalyticsEventDirect(pair->nameEvt, pair->dictParams ? &*pair->dictParams : nullptr);
-    if (_eventCache.HasCache()) ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().CheckSendCacheEvent(); }));
+    if (_eventCache.HasCache())
+        ThirdThread::inst().MainThreadRun(foundation::Action([] { inst().CheckSendCacheEvent(); }));
 }
 
 void FirebaseSDK::SetUserProperty(const std::string& name, const std::string& property) {
@@ -137,6 +153,8 @@ std::shared_ptr<IZefFirebaseStorage> FirebaseSDK::CreateFirebaseStorageInterface
     return std::make_shared<FirebaseStorageNoImp>();
 }
 
-IZefFirebaseRemoteConfig& FirebaseSDK::GetRemoteConfigInterface() { return FirebaseRemoteConfigWrapper::inst(); }
+IZefFirebaseRemoteConfig& FirebaseSDK::GetRemoteConfigInterface() {
+    return FirebaseRemoteConfigWrapper::inst();
+}
 
 }  // namespace ThirdInnerSdk

@@ -4,10 +4,9 @@
 // in a queue, user properties and instance-id requests are dropped and remote reads answer defaults.
 // Main thread; the back end answers through the hand-off.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "foundation/core/DelegateDef.h"
 #include "foundation/core/SingletonBase.h"
@@ -37,7 +36,8 @@ public:
     void SendAnalyticsEventDirect(const std::string& eventName, const ThirdSdk::AnalyticsParams* dicParam);
     // The platform's parameter list for an event: [{"name", "type", "value"}], types "int", "double",
     // "string"; a null or unsupported value becomes an "is_error_type" string parameter and a log line.
-    static nlohmann::json ToPlatformParams(const std::string& eventName, const ThirdSdk::AnalyticsParams& params);
+    static nlohmann::json ToPlatformParams(const std::string& eventName,
+                                           const ThirdSdk::AnalyticsParams& params);
     void SetUserProperty(const std::string& name, const std::string& property);
     void GetFirebaseInstanceId();
     bool IsFirebaseAvailable() const { return _firebaseInitComplete; }

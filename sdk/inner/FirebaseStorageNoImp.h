@@ -9,7 +9,9 @@ class FirebaseStorageNoImp : public IZefFirebaseStorage {
 public:
     void SetBucket(const std::string&) override {}
     void UploadData(const std::string&, foundation::Bytes, const std::map<std::string, std::string>&,
-                    Callback<FirebaseStorageUploadResult> cb) override { Fail(cb); }
+                    Callback<FirebaseStorageUploadResult> cb) override {
+        Fail(cb);
+    }
     void DownloadData(const std::string&, Callback<FirebaseStorageDownloadResult> cb) override { Fail(cb); }
     void GetMetaData(const std::string&, Callback<FirebaseStorageGetMetaDataResult> cb) override { Fail(cb); }
     void DeleteData(const std::string&, Callback<FirebaseStorageDeleteDataResult> cb) override { Fail(cb); }

@@ -5,7 +5,8 @@
 
 namespace ThirdInnerSdk {
 
-void GoogleCloudManager::SetConfig(const std::string& userId, const std::string& version, float sendInterval) {
+void GoogleCloudManager::SetConfig(const std::string& userId, const std::string& version,
+                                   float sendInterval) {
     _userId = userId;
     _version = version;
     _cloudSendInterval = sendInterval;
@@ -22,6 +23,8 @@ std::string GoogleCloudManager::LevelText() {
 }
 
 // Nothing is sent, so there is no network to check; the desktop counts as connected.
-bool GoogleCloudManager::CheckNetIsValid() { return true; }
+bool GoogleCloudManager::CheckNetIsValid() {
+    return true;
+}
 
 }  // namespace ThirdInnerSdk

@@ -24,8 +24,10 @@ public:
     virtual bool HasProvider(const std::string& id) = 0;
     virtual std::vector<std::string> GetProviderIds() = 0;
     virtual void SignInAnonymous(Callback callback) = 0;
-    virtual void SignInWithGoogle(const std::string& idToken, const std::string& accessToken, Callback callback) = 0;
-    virtual void SignInWithApple(const std::string& idToken, const std::string& rawNonce, Callback callback) = 0;
+    virtual void SignInWithGoogle(const std::string& idToken, const std::string& accessToken,
+                                  Callback callback) = 0;
+    virtual void SignInWithApple(const std::string& idToken, const std::string& rawNonce,
+                                 Callback callback) = 0;
     virtual void SignOut() = 0;
 };
 

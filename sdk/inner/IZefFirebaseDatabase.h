@@ -15,7 +15,8 @@ public:
                           foundation::Multicast<void(FirebaseDatabaseSetResult)> callback) = 0;
     virtual void SetJsonRawValue(const std::string& path, const std::string& jsonValue,
                                  foundation::Multicast<void(FirebaseDatabaseSetResult)> callback) = 0;
-    virtual void GetValue(const std::string& path, foundation::Multicast<void(FirebaseDatabaseGetResult)> callback) = 0;
+    virtual void GetValue(const std::string& path,
+                          foundation::Multicast<void(FirebaseDatabaseGetResult)> callback) = 0;
     virtual void Increment(const std::string& path, int64_t value,
                            foundation::Multicast<void(FirebaseDatabaseIncResult)> callback) = 0;
 };

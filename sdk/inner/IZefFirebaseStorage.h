@@ -16,10 +16,12 @@ public:
 
     virtual ~IZefFirebaseStorage() = default;
     virtual void SetBucket(const std::string& bucket) = 0;
-    virtual void UploadData(const std::string& path, foundation::Bytes data, const std::map<std::string, std::string>& customData,
+    virtual void UploadData(const std::string& path, foundation::Bytes data,
+                            const std::map<std::string, std::string>& customData,
                             Callback<FirebaseStorageUploadResult> callback) = 0;
     virtual void DownloadData(const std::string& path, Callback<FirebaseStorageDownloadResult> callback) = 0;
-    virtual void GetMetaData(const std::string& path, Callback<FirebaseStorageGetMetaDataResult> callback) = 0;
+    virtual void GetMetaData(const std::string& path,
+                             Callback<FirebaseStorageGetMetaDataResult> callback) = 0;
     virtual void DeleteData(const std::string& path, Callback<FirebaseStorageDeleteDataResult> callback) = 0;
 };
 

@@ -2,8 +2,8 @@
 
 namespace ThirdInnerSdk {
 
-void InternalAnalysticsCacher::AppendCache(const std::string& name, const ThirdSdk::AnalyticsParams* dictParams,
-                                           float value) {
+void InternalAnalysticsCacher::AppendCache(const std::string& name,
+                                           const ThirdSdk::AnalyticsParams* dictParams, float value) {
     InternalAnalysticsEvtPair pair;
     pair.nameEvt = name;
     pair.evtValue = value;

@@ -1,9 +1,9 @@
 #include "sdk/inner/InternalAnalysticsEvtPair.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonText.h"
 #include "sdk/AnalyticsParamsJson.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ThirdInnerSdk {
 
@@ -11,7 +11,8 @@ std::string InternalAnalysticsEvtPair::ToJson() const {
     nlohmann::ordered_json j;
     j["nameEvt"] = nameEvt;
     j["evtValue"] = evtValue;
-    j["dictParams"] = dictParams ? ThirdSdk::AnalyticsParamsJson::ToJson(*dictParams) : nlohmann::ordered_json(nullptr);
+    j["dictParams"] =
+        dictParams ? ThirdSdk::AnalyticsParamsJson::ToJson(*dictParams) : nlohmann::ordered_json(nullptr);
     return j.dump();
 }
 

@@ -16,21 +16,28 @@ void InternalEventManager::Init() {
     if (_isInitComplete) return;
     _isInitComplete = true;
     auto& bus = ThirdSdk::ThirdEvent::inst();
-    bus.AddListener(ThirdSdk::TET_FB_DEEP_LINK_URL_FIRST_GET, ThirdEventListener(this, &InternalEventManager::OnFbDeepLinkFirstGet));
-    bus.AddListener(ThirdSdk::TET_GET_APP_SET_ID, ThirdEventListener(this, &InternalEventManager::OnGetAppSetId));
-    bus.AddListener(ThirdSdk::TET_ZEF_CROSS_URL, ThirdEventListener(this, &InternalEventManager::OnZefCrossUrl));
-    if (PlayerPrefs::HasKey(TOTAL_ACCUMULATE_PAID)) _totalAccumulatePaid = PlayerPrefs::GetFloat(TOTAL_ACCUMULATE_PAID);
+    bus.AddListener(ThirdSdk::TET_FB_DEEP_LINK_URL_FIRST_GET,
+                    ThirdEventListener(this, &InternalEventManager::OnFbDeepLinkFirstGet));
+    bus.AddListener(ThirdSdk::TET_GET_APP_SET_ID,
+                    ThirdEventListener(this, &InternalEventManager::OnGetAppSetId));
+    bus.AddListener(ThirdSdk::TET_ZEF_CROSS_URL,
+                    ThirdEventListener(this, &InternalEventManager::OnZefCrossUrl));
+    if (PlayerPrefs::HasKey(TOTAL_ACCUMULATE_PAID))
+        _totalAccumulatePaid = PlayerPrefs::GetFloat(TOTAL_ACCUMULATE_PAID);
     if (PlayerPrefs::HasKey(THRESHOLD_INDEX)) _prevAccumulatePaid = PlayerPrefs::GetFloat(THRESHOLD_INDEX);
     std::string list = IGNORE_EVT_LIST;
     for (size_t start = 0;;) {
         size_t comma = list.find(',', start);
-        _ignoreEvents.insert(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        _ignoreEvents.insert(
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
 }
 
-ThirdSdk::AnalyticsParams InternalEventManager::GetEventDicFromCache() { return _lstEventDicCache.Get(); }
+ThirdSdk::AnalyticsParams InternalEventManager::GetEventDicFromCache() {
+    return _lstEventDicCache.Get();
+}
 
 void InternalEventManager::PushEventDicToCache(ThirdSdk::AnalyticsParams dic) {
     _lstEventDicCache.Release(std::move(dic));
@@ -41,10 +48,11 @@ void InternalEventManager::SendAnalyticsEvent(const std::string& name, ThirdSdk:
     PushEventDicToCache(std::move(dic));
 }
 
-void InternalEventManager::CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
-                                         const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal,
-                                         double loadSec, double paidValue, const std::string& scene,
-                                         const std::string& group, int adType, int paidType) {
+void InternalEventManager::CollectAdData(const std::string& strEvent, const std::string& source,
+                                         const std::string& unit, const std::string& reason, int64_t game,
+                                         int64_t fcnt, int64_t ftotal, double loadSec, double paidValue,
+                                         const std::string& scene, const std::string& group, int adType,
+                                         int paidType) {
     if (_ignoreEvents.count(strEvent)) return;
     ThirdSdk::AnalyticsParams d = GetEventDicFromCache();
     d.Set("source", source);
@@ -95,7 +103,8 @@ void InternalEventManager::SaveTotalAccumulatePaid(double paidValue) {
     PlayerPrefs::SetFloat(TOTAL_ACCUMULATE_PAID, static_cast<float>(_totalAccumulatePaid));
 }
 
-void InternalEventManager::AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec, const std::string& eventName) {
+void InternalEventManager::AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec,
+                                                   const std::string& eventName) {
     if (!_lstSendEventParam) _lstSendEventParam.emplace();
     _lstSendEventParam->push_back({checkPaid, limitSec, eventName});
 }

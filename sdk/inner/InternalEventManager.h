@@ -29,7 +29,8 @@ public:
     void Init();
     void CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
                        const std::string& reason, int64_t game, int64_t fcnt, int64_t ftotal, double loadSec,
-                       double paidValue, const std::string& scene, const std::string& group, int adType, int paidType);
+                       double paidValue, const std::string& scene, const std::string& group, int adType,
+                       int paidType);
     void AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec, const std::string& eventName);
     double GetTotalAccumulatePaid() const { return _totalAccumulatePaid; }
     double prevAccumulatePaid() const { return _prevAccumulatePaid; }

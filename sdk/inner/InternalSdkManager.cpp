@@ -22,7 +22,9 @@ using ThirdSdk::ThirdThread;
 using Referrer = std::map<std::string, std::string>;
 
 namespace {
-void Post(void (*step)()) { ThirdThread::inst().MainThreadRun(foundation::Action(step)); }
+void Post(void (*step)()) {
+    ThirdThread::inst().MainThreadRun(foundation::Action(step));
+}
 }  // namespace
 
 void InternalSdkManager::Init(engine::GameObject* rootObj, bool) {
@@ -46,10 +48,13 @@ void InternalSdkManager::InitThirdSdk() {
         });
     }
     Post([] { InternalEventManager::inst().Init(); });
-    bus.AddListener(ThirdSdk::TET_FIREBASE_INIT_COMPLETE, ThirdEventListener(this, &InternalSdkManager::OnFirebaseInitComplete));
-    bus.AddListener(ThirdSdk::TET_FIREBASE_INIT_FAILURE, ThirdEventListener(this, &InternalSdkManager::OnFirebaseInitFail));
+    bus.AddListener(ThirdSdk::TET_FIREBASE_INIT_COMPLETE,
+                    ThirdEventListener(this, &InternalSdkManager::OnFirebaseInitComplete));
+    bus.AddListener(ThirdSdk::TET_FIREBASE_INIT_FAILURE,
+                    ThirdEventListener(this, &InternalSdkManager::OnFirebaseInitFail));
     Post([] { FirebaseSDK::inst().Init(); });
-    bus.AddListener(ThirdSdk::TET_FB_DEEP_LINK_URL, ThirdEventListener(this, &InternalSdkManager::OnFbDeepLinkEvent));
+    bus.AddListener(ThirdSdk::TET_FB_DEEP_LINK_URL,
+                    ThirdEventListener(this, &InternalSdkManager::OnFbDeepLinkEvent));
     Post([] { FacebookSDK::inst().Init(); });
     if (PlayerPrefs::HasKey(GOOGLE_INSTALL)) {
         Post([] {
@@ -59,7 +64,8 @@ void InternalSdkManager::InitThirdSdk() {
                 for (const auto& [k, v] : j.items())
                     if (v.is_string()) stored[k] = v.get<std::string>();
             } else {
-                engine::Log::Warning("preference \"", GOOGLE_INSTALL, "\" is not a JSON object; the referrer is empty");
+                engine::Log::Warning("preference \"", GOOGLE_INSTALL,
+                                     "\" is not a JSON object; the referrer is empty");
             }
             inst().HandleReferrer(&stored);
         });
@@ -108,7 +114,8 @@ void InternalSdkManager::HandleReferrer(const Referrer* referrer) {
         copy("utm_source", _utmSource);
         copy("utm_content", _utmContent);
         // The first referrer is the install's; a later one never replaces it.
-        if (!PlayerPrefs::HasKey(GOOGLE_INSTALL)) PlayerPrefs::SetString(GOOGLE_INSTALL, nlohmann::json(*referrer).dump());
+        if (!PlayerPrefs::HasKey(GOOGLE_INSTALL))
+            PlayerPrefs::SetString(GOOGLE_INSTALL, nlohmann::json(*referrer).dump());
     }
     if (_utmCampaign == ZEF_FB4A || _utmCampaign == ZEF_IG4A) {
         ThirdEvent::inst().SendEvent(ThirdSdk::TET_THIRD_MARK_FB4A_USER, _utmContent);
@@ -133,8 +140,9 @@ void InternalSdkManager::InitOtherSdk() {
 }
 
 void InternalSdkManager::RequestIDFAPermission(engine::GameObject*) {
-    ThirdEvent::inst().AddListener(ThirdSdk::TET_IDFA_PERMISSION_REQ_COMPLETE,
-                                   ThirdEventListener(this, &InternalSdkManager::OnIDFAPermissionReqComplete));
+    ThirdEvent::inst().AddListener(
+        ThirdSdk::TET_IDFA_PERMISSION_REQ_COMPLETE,
+        ThirdEventListener(this, &InternalSdkManager::OnIDFAPermissionReqComplete));
     CommonManager::inst().RequestIDFAPermission();
 }
 
@@ -144,8 +152,10 @@ void InternalSdkManager::OnIDFAPermissionReqComplete(std::any) {
     CheckThirdInitComplete();
 }
 
-void InternalSdkManager::OnLogCallback(const std::string& condition, const std::string& stackTrace, int type) {
-    if (type == 0 || type == 1 || type == 4) ThirdSdk::ThirdSDK::inst().RecordException("", condition, stackTrace);
+void InternalSdkManager::OnLogCallback(const std::string& condition, const std::string& stackTrace,
+                                       int type) {
+    if (type == 0 || type == 1 || type == 4)
+        ThirdSdk::ThirdSDK::inst().RecordException("", condition, stackTrace);
 }
 
 }  // namespace ThirdInnerSdk

@@ -12,8 +12,8 @@ namespace ThirdInnerSdk {
 
 class UTNotificationsManager : public foundation::SingletonBase<UTNotificationsManager> {
 public:
-    void ScheduleNotification(int id, std::time_t triggerDateTime, const std::string& title, const std::string& text,
-                              int badgeNumber);
+    void ScheduleNotification(int id, std::time_t triggerDateTime, const std::string& title,
+                              const std::string& text, int badgeNumber);
     void ScheduleNotification(int id, int triggerInSeconds, const std::string& title, const std::string& text,
                               int badgeNumber);
     void CancelNotification(int id);

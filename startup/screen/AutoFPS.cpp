@@ -10,9 +10,13 @@ namespace app {
 
 ENGINE_REGISTER_COMPONENT(AutoFPS);
 
-void AutoFPS::Serialize(engine::Archive& a) { a("MaxFPS", MaxFPS); }
+void AutoFPS::Serialize(engine::Archive& a) {
+    a("MaxFPS", MaxFPS);
+}
 
-void AutoFPS::Awake() { _inst = this; }
+void AutoFPS::Awake() {
+    _inst = this;
+}
 
 void AutoFPS::OnDestroy() {
     RemoveHighTimers();
@@ -28,10 +32,14 @@ void AutoFPS::LateUpdate() {
     // The count accumulates over periods; only a switch resets it.
     if (_failCnt < CHECK_CNT) return;
     Turn2Cmpt();
-    if (_autoCmptCnt <= 9) foundation::TimeManager::Add(HIGH_RETRY_DELAY, [this] { OnAutoHigh(); }, false, this);
+    if (_autoCmptCnt <= 9)
+        foundation::TimeManager::Add(
+            HIGH_RETRY_DELAY, [this] { OnAutoHigh(); }, false, this);
 }
 
-void AutoFPS::RemoveHighTimers() { foundation::TimeManager::Remove(static_cast<const void*>(this)); }
+void AutoFPS::RemoveHighTimers() {
+    foundation::TimeManager::Remove(static_cast<const void*>(this));
+}
 
 void AutoFPS::Turn2Cmpt() {
     RemoveHighTimers();

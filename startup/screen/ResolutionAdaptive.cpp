@@ -15,7 +15,9 @@ namespace app {
 ENGINE_REGISTER_COMPONENT(ResolutionAdaptive);
 
 namespace {
-float Cot(float degrees) { return 1.0f / std::tan(degrees * engine::Mathf::Deg2Rad); }
+float Cot(float degrees) {
+    return 1.0f / std::tan(degrees * engine::Mathf::Deg2Rad);
+}
 }  // namespace
 
 void ResolutionAdaptive::Serialize(engine::Archive& a) {
@@ -37,7 +39,9 @@ void ResolutionAdaptive::LateUpdate() {
     Adaptive();
 }
 
-float ResolutionAdaptive::CalculateDistance(float fov_h) const { return _targetWidth / 2 * Cot(fov_h / 2); }
+float ResolutionAdaptive::CalculateDistance(float fov_h) const {
+    return _targetWidth / 2 * Cot(fov_h / 2);
+}
 
 void ResolutionAdaptive::Adaptive() {
     _adaptedWidth = engine::Screen::width();

@@ -46,17 +46,22 @@ protected:
 
 TEST_F(ADTraderTest, AnUnconfiguredSceneRunsNoCallbackAndAnEmptyOneOnlyTheVideoClose) {
     ADTrader::Show("scn_nowhere", ADExternalHandleDef::calleeVoid2Void([this] { calls.push_back("close"); }));
-    ADTrader::Show("scn_nowhere", ADExternalHandleDef::calleeBool2Void([this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
+    ADTrader::Show("scn_nowhere", ADExternalHandleDef::calleeBool2Void(
+                                      [this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(ADTrader::IsAvaiable("scn_nowhere"));
-    ADTrader::ShowNative("scn_nowhere", ADExternalHandleDef::calleeFetchNative2Show(
-                                            [this](std::shared_ptr<INativeWrapper> w) { calls.push_back(w ? "native" : "none"); }));
+    ADTrader::ShowNative(
+        "scn_nowhere", ADExternalHandleDef::calleeFetchNative2Show([this](std::shared_ptr<INativeWrapper> w) {
+            calls.push_back(w ? "native" : "none");
+        }));
     EXPECT_EQ(calls, std::vector<std::string>{"none"});
     calls.clear();
 
     // Configured, nothing loaded: the close action is dropped unrun, the video close runs with false.
-    ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeVoid2Void([this] { calls.push_back("close"); }));
-    ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeBool2Void([this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
+    ADTrader::Show("scn_video_hint",
+                   ADExternalHandleDef::calleeVoid2Void([this] { calls.push_back("close"); }));
+    ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeBool2Void(
+                                         [this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
     EXPECT_EQ(calls, std::vector<std::string>{"video-"});
 }
 
@@ -70,7 +75,8 @@ TEST_F(ADTraderTest, AFirstShowWaitsForTwiceTheCoolDownAndAShowBlocksEveryGroupW
 
     net.At(240);
     ASSERT_TRUE(ADTrader::IsAvaiable("scn_insert_game_start"));
-    ADTrader::Show("scn_insert_game_start", ADExternalHandleDef::calleeVoid2Void([this] { calls.push_back("close"); }));
+    ADTrader::Show("scn_insert_game_start",
+                   ADExternalHandleDef::calleeVoid2Void([this] { calls.push_back("close"); }));
     EXPECT_EQ(net.unit("i1").showCalls, 1);
     EXPECT_EQ(AdMonitor::InterstitialShowingCnt, 1);
     net.unit("i1").Impress();
@@ -94,7 +100,8 @@ TEST_F(ADTraderTest, AVideoReportsWhetherItsRewardWasEarned) {
     for (bool rewarded : {true, false}) {
         Ready("scn_video_hint");
         calls.clear();
-        ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeBool2Void([this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
+        ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeBool2Void(
+                                             [this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
         net.unit("v1").Impress();
         if (rewarded) net.unit("v1").Reward();
         net.unit("v1").Close();
@@ -108,7 +115,8 @@ TEST_F(ADTraderTest, AVideoReportsWhetherItsRewardWasEarned) {
 
 TEST_F(ADTraderTest, AUnitThatFailsDuringItsShowEndsTheShowWithoutReward) {
     Ready("scn_video_hint");
-    ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeBool2Void([this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
+    ADTrader::Show("scn_video_hint", ADExternalHandleDef::calleeBool2Void(
+                                         [this](bool r) { calls.push_back(r ? "video+" : "video-"); }));
     net.unit("v1").Reward();
     net.unit("v1").FailShow("render failed");
     net.At(ADUtil::realtimeSinceStartup + 1);

@@ -32,12 +32,11 @@ using testing_support::TestStore;
 
 namespace {
 
-const char* const kScenes[] = {AdSceneName::SCN_INSERT_START,   AdSceneName::SCN_NATIVE_SETTLE,
-                               AdSceneName::SCN_BANNER,         AdSceneName::SCN_INSERT_GAME_START,
-                               AdSceneName::SCN_INSERT_NOCD,    AdSceneName::SCN_VIDEO_POWER,
-                               AdSceneName::SCN_VIDEO_HINT,     AdSceneName::SCN_VIDEO_TIME,
-                               AdSceneName::SCN_VIDEO_KEYS,     AdSceneName::SCN_VIDEO_RWD,
-                               AdSceneName::SCN_VIDEO_HOME_ASK};
+const char* const kScenes[] = {
+    AdSceneName::SCN_INSERT_START,      AdSceneName::SCN_NATIVE_SETTLE, AdSceneName::SCN_BANNER,
+    AdSceneName::SCN_INSERT_GAME_START, AdSceneName::SCN_INSERT_NOCD,   AdSceneName::SCN_VIDEO_POWER,
+    AdSceneName::SCN_VIDEO_HINT,        AdSceneName::SCN_VIDEO_TIME,    AdSceneName::SCN_VIDEO_KEYS,
+    AdSceneName::SCN_VIDEO_RWD,         AdSceneName::SCN_VIDEO_HOME_ASK};
 
 class AdAgentTest : public ::testing::Test {
 protected:
@@ -116,7 +115,8 @@ TEST_F(AdAgentTest, TheNoAdsPurchaseClosesAShowingBannerAndHidesThePlaceholder) 
     holder.ShowBanner();
     EXPECT_TRUE(net.banner("b1").visible);
 
-    store.BuySubscription(Store::IAPProductId::SUBSCRIPTION_MONTH, foundation::DateTime::UtcNow().AddSeconds(30 * 86400.0));
+    store.BuySubscription(Store::IAPProductId::SUBSCRIPTION_MONTH,
+                          foundation::DateTime::UtcNow().AddSeconds(30 * 86400.0));
     Frame();
     EXPECT_TRUE(Store::IAPCenter::inst().isNoAd());
     EXPECT_TRUE(ADUtil::isBuyNoAd);

@@ -33,7 +33,8 @@ private:
 
 TEST(AdCfgReaderTest, MissingMembersKeepTheirDefaults) {
     AdCfg cfg;
-    ASSERT_TRUE(AdCfgReader::Parse(R"({"scenes":[{"code":"scn_banner"}],"units":[{"code":"u1"}]})", "cfg/AdCfg", cfg));
+    ASSERT_TRUE(AdCfgReader::Parse(R"({"scenes":[{"code":"scn_banner"}],"units":[{"code":"u1"}]})",
+                                   "cfg/AdCfg", cfg));
     EXPECT_EQ(cfg.unitStandLoadSec, 60.0f);
     ASSERT_EQ(cfg.scenes.size(), 1u);
     EXPECT_EQ(cfg.scenes[0].ignorePurchase, 0);
@@ -105,17 +106,23 @@ TEST(AdCfgReaderTest, PlatformAndFormatNamesMapInAnyLetterCase) {
     struct Case {
         const char* name;
         AD_TYPE type;
-    } types[] = {{"reward.video", AD_TYPE::VIDEO},      {"Reward.Video", AD_TYPE::VIDEO},
-                 {"REWARD.VIDEO", AD_TYPE::VIDEO},      {"Banner", AD_TYPE::BANNER},
-                 {"native.interstitial", AD_TYPE::NATIVE_INTERSTITIAL}, {"native.banner", AD_TYPE::NATIVE_BANNER},
-                 {"rewarded", AD_TYPE::NONE},           {"", AD_TYPE::NONE}};
+    } types[] = {{"reward.video", AD_TYPE::VIDEO},
+                 {"Reward.Video", AD_TYPE::VIDEO},
+                 {"REWARD.VIDEO", AD_TYPE::VIDEO},
+                 {"Banner", AD_TYPE::BANNER},
+                 {"native.interstitial", AD_TYPE::NATIVE_INTERSTITIAL},
+                 {"native.banner", AD_TYPE::NATIVE_BANNER},
+                 {"rewarded", AD_TYPE::NONE},
+                 {"", AD_TYPE::NONE}};
     for (const auto& c : types) EXPECT_EQ(ADUtil::Name2AD_TYPE(c.name), c.type) << c.name;
 
     struct ChannelCase {
         const char* name;
         AD_CHANNEL channel;
-    } channels[] = {{"MaxApplovin", AD_CHANNEL::MAXAPPLOVIN}, {"crazylabs", AD_CHANNEL::CRAZYLABS},
-                    {"admob", AD_CHANNEL::GOOGLE},            {"unknown", AD_CHANNEL::GOOGLE}};
+    } channels[] = {{"MaxApplovin", AD_CHANNEL::MAXAPPLOVIN},
+                    {"crazylabs", AD_CHANNEL::CRAZYLABS},
+                    {"admob", AD_CHANNEL::GOOGLE},
+                    {"unknown", AD_CHANNEL::GOOGLE}};
     for (const auto& c : channels) EXPECT_EQ(ADUtil::Name2AD_CHANNEL(c.name), c.channel) << c.name;
 }
 

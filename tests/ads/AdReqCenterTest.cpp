@@ -21,7 +21,8 @@ protected:
         AdCfgText cfg;
         for (int i = 1; i <= 8; ++i) cfg.Unit("u" + std::to_string(i), "interstitial", 0, i == 8 ? 9 : 0);
         ASSERT_TRUE(net.Deploy(cfg.str()));
-        for (int i = 1; i <= 8; ++i) net.unit("u" + std::to_string(i)).nextOutcome = TestAdUnit::Outcome::Hang;
+        for (int i = 1; i <= 8; ++i)
+            net.unit("u" + std::to_string(i)).nextOutcome = TestAdUnit::Outcome::Hang;
         net.At(1);
     }
     void RequestAll() {

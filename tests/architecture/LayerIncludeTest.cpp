@@ -98,14 +98,16 @@ TEST(LayerInclude, OnlyTheSdkLayerReachesBehindItsFacade) {
     }
     for (const auto& file : files) {
         // The layer itself, its tests and the fuzz targets that feed its readers.
-        if (file.rfind("sdk/", 0) == 0 || file.rfind("tests/sdk/", 0) == 0 || file == "tests/fuzz/SdkFilesFuzz.cpp")
+        if (file.rfind("sdk/", 0) == 0 || file.rfind("tests/sdk/", 0) == 0 ||
+            file == "tests/fuzz/SdkFilesFuzz.cpp")
             continue;
         std::ifstream in(root / file);
         std::string text;
         for (int lineNo = 1; std::getline(in, text); ++lineNo) {
             std::smatch m;
             if (std::regex_search(text, m, hidden))
-                ADD_FAILURE() << file << ":" << lineNo << " includes \"" << m[1].str() << "\" from behind the SDK facade";
+                ADD_FAILURE() << file << ":" << lineNo << " includes \"" << m[1].str()
+                              << "\" from behind the SDK facade";
         }
     }
 }

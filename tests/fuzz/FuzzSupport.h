@@ -13,7 +13,9 @@
 
 namespace fuzz {
 
-inline void Quiet() { engine::Log::SetPrintLevel(engine::LogLevel::None); }
+inline void Quiet() {
+    engine::Log::SetPrintLevel(engine::LogLevel::None);
+}
 
 // In memory when the machine has a tmpfs: on a disk, rewriting a file per input waits on the device and
 // caps a target at a few hundred inputs a second.
@@ -45,7 +47,8 @@ inline void RemoveScratch() {
 
 inline std::filesystem::path WriteScratch(const std::string& rel, const uint8_t* data, size_t size) {
     const std::filesystem::path file = Scratch() / rel;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;
 }
 

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What reads back must write back to the same run.
     if (wreckcrew::ReplayFile::Decode(bytes, replay, error)) {
         wreckcrew::Replay again;
-        if (!wreckcrew::ReplayFile::Decode(wreckcrew::ReplayFile::Encode(replay), again, error) || !(again == replay))
+        if (!wreckcrew::ReplayFile::Decode(wreckcrew::ReplayFile::Encode(replay), again, error) ||
+            !(again == replay))
             __builtin_trap();
     }
     return 0;

@@ -2,9 +2,8 @@
 // file, the rest is its content.
 #include <cstdint>
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/data/DailyData.h"
 #include "app/data/PrefsDef.h"

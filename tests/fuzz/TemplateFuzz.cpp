@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto prefab = engine::Prefab::Parse(std::string(reinterpret_cast<const char*>(data), size), "Prefabs/Fuzz");
+    auto prefab =
+        engine::Prefab::Parse(std::string(reinterpret_cast<const char*>(data), size), "Prefabs/Fuzz");
     if (prefab) engine::Instantiate(prefab);
     engine::Runtime::inst().Shutdown();
     return 0;

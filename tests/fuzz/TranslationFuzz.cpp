@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::gui::TranslationSource::inst().LoadFromXml(std::string_view(reinterpret_cast<const char*>(data), size),
-                                                       "UI/Fuzz.xml");
+    engine::gui::TranslationSource::inst().LoadFromXml(
+        std::string_view(reinterpret_cast<const char*>(data), size), "UI/Fuzz.xml");
     return 0;
 }

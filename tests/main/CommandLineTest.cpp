@@ -16,11 +16,12 @@ using wreckcrew::ParseCommandLine;
 TEST(CommandLine, AcceptsTheDocumentedOptions) {
     Options o;
     std::string err;
-    ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "120", "--autoplay", "--levels", "3", "--seed", "9",
-                                  "--scene", "Game", "--data-dir", "/tmp/x", "--lang", "de", "--country", "DE",
-                                  "--window", "720x1280", "--screenshot", "a.png", "--report", "-", "--dev",
-                                  "--log-level", "warning", "--bot-strategy", "hammer"},
-                                 o, err))
+    ASSERT_TRUE(ParseCommandLine(
+        {"--headless", "--frames", "120",         "--autoplay", "--levels",       "3",      "--seed",
+         "9",          "--scene",  "Game",        "--data-dir", "/tmp/x",         "--lang", "de",
+         "--country",  "DE",       "--window",    "720x1280",   "--screenshot",   "a.png",  "--report",
+         "-",          "--dev",    "--log-level", "warning",    "--bot-strategy", "hammer"},
+        o, err))
         << err;
     EXPECT_EQ(o.botStrategy, "hammer");
     EXPECT_TRUE(o.headless && o.autoplay && o.dev);
@@ -59,7 +60,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
-    struct Case { std::vector<std::string> args; const char* mentions; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
     for (const Case& c : {Case{{"--frames"}, "--frames needs a value"},
                           Case{{"--frames", "-3"}, "--frames"},
                           Case{{"--frames", "10", "--seconds", "2"}, "together"},
@@ -154,9 +158,12 @@ TEST(CommandLine, TheReadmeSynopsisIsTheHelpsUsage) {
     std::string line, synopsis;
     bool inSection = false;
     while (std::getline(in, line)) {
-        if (line == "## Command line") inSection = true;
-        else if (inSection && line.rfind("    ", 0) == 0) synopsis += line + "\n";
-        else if (inSection && !synopsis.empty()) break;
+        if (line == "## Command line")
+            inSection = true;
+        else if (inSection && line.rfind("    ", 0) == 0)
+            synopsis += line + "\n";
+        else if (inSection && !synopsis.empty())
+            break;
     }
     EXPECT_EQ(words(synopsis), fromHelp) << synopsis;
 }

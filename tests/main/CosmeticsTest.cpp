@@ -1,7 +1,6 @@
 // What only shows (debris, ragdolls, the platform's wreck, flying pieces, ropes) decides nothing: a run
 // that leaves it still reports exactly what a run that keeps it moving reports.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +28,8 @@ nlohmann::json Report(const BotRun& run, bool cosmetic) {
                       ("wc_cosmetic_" + std::to_string(::getpid()) + (cosmetic ? "_on" : "_off"));
     std::filesystem::remove_all(data);
     std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --scene Game --autoplay --levels " +
-                      std::to_string(run.levels) + " --seed " + std::to_string(run.seed) + " --bot-strategy " +
-                      run.strategy + " --report - --data-dir " + data.string() +
+                      std::to_string(run.levels) + " --seed " + std::to_string(run.seed) +
+                      " --bot-strategy " + run.strategy + " --report - --data-dir " + data.string() +
                       (cosmetic ? " --cosmetics" : "") + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
@@ -60,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Strategies, Cosmetics,
                          ::testing::Values(BotRun{"greedy", 3, 1}, BotRun{"passive", 1, 2},
                                            BotRun{"random", 2, 1}, BotRun{"hammer", 5, 1}),
                          [](const auto& testInfo) {
-                             return std::string(testInfo.param.strategy) + "Seed" + std::to_string(testInfo.param.seed);
+                             return std::string(testInfo.param.strategy) + "Seed" +
+                                    std::to_string(testInfo.param.seed);
                          });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The game's window on a desktop with a window manager: it opens inside the screen, holds still in the
 // background, switches to fullscreen and back, and opens again at the size the player left.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -41,7 +40,8 @@ protected:
         display_ = std::make_unique<testsupport::VirtualDisplay>(300 + ::getpid() % 200, "1366x768x24");
         if (!display_->ready) GTEST_SKIP() << "Xvfb did not start";
         wm_ = std::make_unique<Child>(std::vector<std::string>{"jwm"}, Env());
-        data_ = (std::filesystem::temp_directory_path() / ("wc_desktop_" + std::to_string(::getpid()))).string();
+        data_ =
+            (std::filesystem::temp_directory_path() / ("wc_desktop_" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -53,14 +53,16 @@ protected:
         if (!data_.empty()) std::filesystem::remove_all(data_);
     }
     std::vector<std::string> Env() const { return {"DISPLAY=" + display_->name}; }
-    std::string X(const std::string& cmd) const { return Capture("DISPLAY=" + display_->name + " " + cmd + " 2>/dev/null"); }
+    std::string X(const std::string& cmd) const {
+        return Capture("DISPLAY=" + display_->name + " " + cmd + " 2>/dev/null");
+    }
     std::string Log() const { return data_ + "/game.log"; }
 
     // Starts the game and waits for the HUD (its layout is logged: "False", two buy buttons).
     void StartGame() {
-        game_ = std::make_unique<Child>(
-            std::vector<std::string>{WRECKCREW_BINARY, "--seed", "1", "--data-dir", data_, "--log-level", "info"}, Env(),
-            Log());
+        game_ = std::make_unique<Child>(std::vector<std::string>{WRECKCREW_BINARY, "--seed", "1",
+                                                                 "--data-dir", data_, "--log-level", "info"},
+                                        Env(), Log());
         ASSERT_TRUE(WaitFor(Log(), "[info] False", 1, 60)) << ReadFile(Log());
         window_ = X("xdotool search --sync --name 'Wreck Crew' | head -1");
         while (!window_.empty() && window_.back() == '\n') window_.pop_back();
@@ -73,7 +75,8 @@ protected:
             const size_t at = info.find(name);
             return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + std::string(name).size());
         };
-        return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")};
+        return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                field("Height:")};
     }
     std::string ScreenPixels() const { return X("xwd -root -silent"); }
 

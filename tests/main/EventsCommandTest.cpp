@@ -35,7 +35,10 @@ protected:
 const char* kRecord = R"({"time":"2027-01-01T00:00:00Z","source":"analytics","event":"game_start"})";
 
 TEST_F(EventsCommandTest, ACutLastLineAndAPipeAreSkippedWithAWarning) {
-    { std::ofstream(dir / "analytics" / "2027-01-01.jsonl") << kRecord << "\n" << R"({"time":"2027-01-01T00:0)"; }
+    {
+        std::ofstream(dir / "analytics" / "2027-01-01.jsonl") << kRecord << "\n"
+                                                              << R"({"time":"2027-01-01T00:0)";
+    }
     ASSERT_EQ(::mkfifo((dir / "analytics" / "2027-01-02.jsonl").c_str(), 0600), 0);
     std::string out, err;
     EXPECT_EQ(Run(out, err), 0);
@@ -45,7 +48,11 @@ TEST_F(EventsCommandTest, ACutLastLineAndAPipeAreSkippedWithAWarning) {
 }
 
 TEST_F(EventsCommandTest, ABrokenOrOverlongWholeLineIsNamedAndFails) {
-    { std::ofstream(dir / "analytics" / "2027-01-01.jsonl") << "{not json\n" << std::string(100000, 'x') << "\n" << kRecord << "\n"; }
+    {
+        std::ofstream(dir / "analytics" / "2027-01-01.jsonl") << "{not json\n"
+                                                              << std::string(100000, 'x') << "\n"
+                                                              << kRecord << "\n";
+    }
     std::string out, err;
     EXPECT_EQ(Run(out, err), 1);
     EXPECT_NE(err.find("2027-01-01.jsonl:1: not an event record"), std::string::npos) << err;

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,24 +15,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/DataDirLock.h"
 #include "engine/render/ImageDecoder.h"
 #include "main/replay/ReplayFile.h"
 #include "support/ChildProcess.h"
-
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sstream>
-#include <thread>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 struct Result {
@@ -104,10 +97,12 @@ TEST(Executable, ALevelSceneNamedOnTheCommandLineStartsUpAsTheGameDoes) {
     std::filesystem::create_directories(data);
     const std::string report = data + "/report.json";
     const std::string log = data + "/game.log";
-    const std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --scene Game --lang de --frames 120 " +
+    const std::string cmd = std::string(WRECKCREW_BINARY) +
+                            " --headless --scene Game --lang de --frames 120 " +
                             "--log-level info --data-dir " + data + " --report " + report + " 2>" + log;
     ASSERT_EQ(std::system(cmd.c_str()), 0) << testsupport::ReadFile(log);
-    EXPECT_NE(testsupport::ReadFile(log).find("language: de"), std::string::npos) << testsupport::ReadFile(log);
+    EXPECT_NE(testsupport::ReadFile(log).find("language: de"), std::string::npos)
+        << testsupport::ReadFile(log);
     const auto j = nlohmann::json::parse(testsupport::ReadFile(report), nullptr, false);
     ASSERT_TRUE(j.is_object());
     const auto windows = j["windows"].get<std::vector<std::string>>();
@@ -135,9 +130,10 @@ using testsupport::WaitFor;
 
 // A left click at a point of the design resolution (720×1280) in the game's 540×960 window.
 void ClickDesign(const std::string& display, float x, float y) {
-    const std::string cmd = "DISPLAY=" + display + " xdotool search --sync --name 'Wreck Crew' mousemove --window %1 " +
-                            std::to_string(static_cast<int>(x * 0.75f)) + " " + std::to_string(static_cast<int>(y * 0.75f)) +
-                            " mousedown 1 sleep 0.15 mouseup 1 >/dev/null 2>&1";
+    const std::string cmd =
+        "DISPLAY=" + display + " xdotool search --sync --name 'Wreck Crew' mousemove --window %1 " +
+        std::to_string(static_cast<int>(x * 0.75f)) + " " + std::to_string(static_cast<int>(y * 0.75f)) +
+        " mousedown 1 sleep 0.15 mouseup 1 >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
@@ -151,8 +147,9 @@ TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
 
     const std::string data = TempDir();
     const std::string log = data + "/game.log";
-    Child game({WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--log-level", "info"},
-               {"DISPLAY=" + display}, log);
+    Child game(
+        {WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--log-level", "info"},
+        {"DISPLAY=" + display}, log);
     // The HUD is up once its layout is logged ("False": two buy buttons); its coins roll in first.
     ASSERT_TRUE(WaitFor(log, "[info] False", 1, 60)) << ReadFile(log);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -173,7 +170,8 @@ namespace {
 // The one replay a run left in its data folder.
 std::string TheReplay(const std::string& data) {
     std::vector<std::string> found;
-    for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) found.push_back(e.path().string());
+    for (const auto& e : std::filesystem::directory_iterator(data + "/replays"))
+        found.push_back(e.path().string());
     EXPECT_EQ(found.size(), 1u);
     return found.empty() ? "" : found[0];
 }
@@ -220,8 +218,8 @@ TEST(Executable, AWindowedLevelPlaysAgainHeadlessFromItsReplay) {
     ASSERT_EQ(window["levels"].size(), 1u);
     EXPECT_NE(window["levels"][0]["outcome"], "running");
 
-    const Result r = RunGame("replay " + TheReplay(data) + " --headless --screenshot-at " + std::to_string(steps) + " " +
-                             data + "/replay.png --report -");
+    const Result r = RunGame("replay " + TheReplay(data) + " --headless --screenshot-at " +
+                             std::to_string(steps) + " " + data + "/replay.png --report -");
     ASSERT_EQ(r.code, 0) << r.out;
     const auto replay = nlohmann::json::parse(r.out);
     EXPECT_EQ(replay["frames"], steps);
@@ -240,11 +238,12 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
     for (int i = 0; i < 25; ++i)
         std::ofstream(data + "/replays/20200101-0000" + std::to_string(10 + i) + "-1.wcreplay") << "old";
     // The random bot draws from a sequence of its own, so that its run replays without it.
-    const Result played =
-        RunGame("--headless --autoplay --bot-strategy random --levels 1 --seed 3 --report - --data-dir " + data);
+    const Result played = RunGame(
+        "--headless --autoplay --bot-strategy random --levels 1 --seed 3 --report - --data-dir " + data);
     ASSERT_EQ(played.code, 0);
     std::vector<std::string> kept;
-    for (const auto& e : std::filesystem::directory_iterator(data + "/replays")) kept.push_back(e.path().string());
+    for (const auto& e : std::filesystem::directory_iterator(data + "/replays"))
+        kept.push_back(e.path().string());
     std::sort(kept.begin(), kept.end());
     ASSERT_EQ(kept.size(), 20u);
     const std::string ours = kept.back();
@@ -268,11 +267,14 @@ TEST(Executable, ReplaysKeepTheLastTwentyRunsAndRefuseOtherVersionsAndDamage) {
     ASSERT_TRUE(wreckcrew::ReplayFile::Save(data + "/old.wcreplay", recorded, error)) << error;
     Result r = replay(data + "/old.wcreplay");
     EXPECT_EQ(r.code, 3);
-    EXPECT_NE(r.out.find("not played: it was recorded by version 0.9.0 and this is version"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not played: it was recorded by version 0.9.0 and this is version"),
+              std::string::npos)
+        << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     r = replay(data + "/old.wcreplay", "--force");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("warning: " + data + "/old.wcreplay: it was recorded by version 0.9.0"), std::string::npos)
+    EXPECT_NE(r.out.find("warning: " + data + "/old.wcreplay: it was recorded by version 0.9.0"),
+              std::string::npos)
         << r.out;
 
     // A folder the replay cannot be written to costs one warning, not the run.
@@ -301,7 +303,7 @@ TEST(Executable, AReplayHoldsStillWhereItsRecordingLostTheFocus) {
     ASSERT_TRUE(wreckcrew::ReplayFile::Load(TheReplay(data), recorded, error)) << error;
     // The window went to the background for steps 20 to 109.
     recorded.events.insert(recorded.events.end(), {{20, engine::InputEventKind::Focus, 0, 0, 0, 0},
-                                                    {110, engine::InputEventKind::Focus, 0, 1, 0, 0}});
+                                                   {110, engine::InputEventKind::Focus, 0, 1, 0, 0}});
     ASSERT_TRUE(wreckcrew::ReplayFile::Save(data + "/away.wcreplay", recorded, error)) << error;
     const Result r = RunGame("replay " + data + "/away.wcreplay --headless --report -");
     ASSERT_EQ(r.code, 0);
@@ -345,7 +347,8 @@ TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
     EXPECT_EQ(RunGame("prefs get zefnook_installation_country --data-dir " + data).out, "DE\n");
     EXPECT_EQ(RunGame("prefs get zefnook_fb_link_cache --data-dir " + data).code, 0);
 
-    std::string cmd = std::string(WRECKCREW_BINARY) + " --headless --frames 300 --log-level info --data-dir " + data + " 2>&1";
+    std::string cmd = std::string(WRECKCREW_BINARY) +
+                      " --headless --frames 300 --log-level info --data-dir " + data + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string second;
     std::array<char, 4096> buf;
@@ -376,8 +379,7 @@ TEST(Executable, OutputAndDataFolderFailuresExitNonZero) {
         int code;
     };
     for (const Case& c : {Case{base + " --report " + data + "/no/such/folder/r.json", 5},
-                          Case{base + " --report /dev/full", 5},
-                          Case{base + " --report - >/dev/full", 5},
+                          Case{base + " --report /dev/full", 5}, Case{base + " --report - >/dev/full", 5},
                           Case{"--headless --frames 2 --data-dir " + data + "/plainfile", 6},
                           Case{"prefs clear --data-dir " + data + "/plainfile", 6},
                           Case{"events --data-dir " + data + "/plainfile", 6},
@@ -403,7 +405,8 @@ TEST(Executable, AnAlteredAssetFolderGivesItsDataErrorThroughAssets) {
     std::filesystem::create_directories(assets);
     std::filesystem::copy(std::string(WRECKCREW_SOURCE_DIR) + "/assets/Configs", assets / "Configs",
                           std::filesystem::copy_options::recursive);
-    std::ofstream(assets / "Configs" / "tblevel.json") << R"([{"level_name": "Default", "initial_coin": 1e999}])";
+    std::ofstream(assets / "Configs" / "tblevel.json")
+        << R"([{"level_name": "Default", "initial_coin": 1e999}])";
     EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + data + " --assets " + assets.string()).code, 3);
     std::filesystem::remove_all(data);
 }
@@ -417,12 +420,13 @@ TEST(Executable, TerminationSignalsEndTheRunInOrder) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             std::freopen("/dev/null", "w", stderr);
-            execl(WRECKCREW_BINARY, WRECKCREW_BINARY, "--headless", "--seconds", "100000", "--report", report.c_str(),
-                  "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            execl(WRECKCREW_BINARY, WRECKCREW_BINARY, "--headless", "--seconds", "100000", "--report",
+                  report.c_str(), "--data-dir", data.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         // Signalled once it runs (the data folder's lock file appears at start-up).
-        while (!std::filesystem::exists(data + "/.lock")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!std::filesystem::exists(data + "/.lock"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         kill(pid, sig);
         int status = 0;
@@ -469,7 +473,8 @@ TEST(Executable, TheDataFolderFollowsTheXdgRulesAndNeedsAHome) {
     std::filesystem::create_directories(home);
     const std::string bin = WRECKCREW_BINARY;
     auto run = [&](const std::string& env, const std::string& args) {
-        return std::system(("cd " + home + " && env " + env + " " + bin + " " + args + " >/dev/null 2>&1").c_str());
+        return std::system(
+            ("cd " + home + " && env " + env + " " + bin + " " + args + " >/dev/null 2>&1").c_str());
     };
     // Without HOME the game refuses instead of writing to a folder every user shares.
     EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "--headless --frames 2")), 6);
@@ -480,21 +485,23 @@ TEST(Executable, TheDataFolderFollowsTheXdgRulesAndNeedsAHome) {
     EXPECT_EQ(WEXITSTATUS(run("HOME=" + home + " XDG_DATA_HOME=relative", "--headless --frames 2")), 0);
     EXPECT_TRUE(std::filesystem::exists(home + "/.local/share/wreckcrew/prefs.sqlite"));
     EXPECT_FALSE(std::filesystem::exists(home + "/relative"));
-    EXPECT_EQ(WEXITSTATUS(run("HOME=" + home + " XDG_DATA_HOME=" + home + "/xdg", "--headless --frames 2")), 0);
+    EXPECT_EQ(WEXITSTATUS(run("HOME=" + home + " XDG_DATA_HOME=" + home + "/xdg", "--headless --frames 2")),
+              0);
     EXPECT_TRUE(std::filesystem::exists(home + "/xdg/wreckcrew/prefs.sqlite"));
     std::filesystem::remove_all(home);
 }
 
 TEST(Executable, AnOffscreenBotRunKeepsOutOfThePlayersSaves) {
     const std::string home = TempDir() + "_bot";
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME=" + home + " " + WRECKCREW_BINARY +
-                            " --frames 30 2>&1";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME=" + home + " " +
+                            WRECKCREW_BINARY + " --frames 30 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
     for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
     EXPECT_EQ(pclose(p), 0) << out;
-    EXPECT_NE(out.find("playing offscreen with the bot in a throw-away data folder"), std::string::npos) << out;
+    EXPECT_NE(out.find("playing offscreen with the bot in a throw-away data folder"), std::string::npos)
+        << out;
     EXPECT_FALSE(std::filesystem::exists(home + "/.local/share/wreckcrew")) << out;
     // The throw-away folder goes with the run.
     const size_t at = out.find("throw-away data folder (");
@@ -529,11 +536,13 @@ TEST(Executable, DeletingTheLockFileUnderARunningGameStillKeepsASecondOneOut) {
 
 namespace {
 // A copy of the built-in resources with one file replaced.
-std::filesystem::path AlteredAssets(const std::string& data, const std::string& file, const std::string& text) {
+std::filesystem::path AlteredAssets(const std::string& data, const std::string& file,
+                                    const std::string& text) {
     const std::filesystem::path assets = std::filesystem::path(data) / "assets";
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(data);
-    std::filesystem::copy(std::string(WRECKCREW_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::string(WRECKCREW_SOURCE_DIR) + "/assets", assets,
+                          std::filesystem::copy_options::recursive);
     std::ofstream(assets / file, std::ios::trunc) << text;
     return assets;
 }
@@ -563,7 +572,9 @@ TEST(Executable, DamagedStartUpDataEndsTheNormalStartAsADataError) {
         const auto assets = AlteredAssets(data, c.file, c.text);
         std::filesystem::remove_all(data + "/saves");
         // The normal start, as a player's: through the loading screen to the game.
-        EXPECT_EQ(RunGame("--headless --autoplay --levels 1 --data-dir " + data + "/saves --assets " + assets.string()).code,
+        EXPECT_EQ(RunGame("--headless --autoplay --levels 1 --data-dir " + data + "/saves --assets " +
+                          assets.string())
+                      .code,
                   3);
     }
     std::filesystem::remove_all(data);
@@ -576,11 +587,13 @@ TEST(Executable, ARunWhoseSavesAreRefusedExitsSixAndTheStoreKeepsItsProgress) {
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((data + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TRIGGER refuse_new BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
-                               "CREATE TRIGGER refuse_change BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(
+                db,
+                "CREATE TRIGGER refuse_new BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                "CREATE TRIGGER refuse_change BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     EXPECT_EQ(RunGame("--headless --levels 1 --data-dir " + data).code, 6);

@@ -1,13 +1,12 @@
 // The renderer runs unchanged on an OpenGL ES 3.0 context: the same frame, drawn on both, looks the
 // same.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/render/Texture.h"
 
@@ -18,7 +17,8 @@ std::shared_ptr<engine::Texture> Shot(const std::filesystem::path& dir, const st
     std::filesystem::remove_all(dir / "data");
     const std::string cmd = std::string(WRECKCREW_BINARY) +
                             " --headless --scene Game --frames 20 --seed 3 --window 270x480 --data-dir " +
-                            (dir / "data").string() + " --screenshot " + png.string() + " " + extra + " 2>/dev/null";
+                            (dir / "data").string() + " --screenshot " + png.string() + " " + extra +
+                            " 2>/dev/null";
     if (std::system(cmd.c_str()) != 0) return nullptr;
     return engine::Texture::FromFile(png.string());
 }

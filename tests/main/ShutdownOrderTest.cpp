@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +32,8 @@ LoggedRun RunLogged(const std::string& command) {
         if (end == std::string::npos) end = log.size();
         std::string line = log.substr(at, end - at);
         at = end + 1;
-        for (auto [prefix, into] : {std::pair{"[info] started ", &r.started}, std::pair{"[info] stopped ", &r.stopped}})
+        for (auto [prefix, into] :
+             {std::pair{"[info] started ", &r.started}, std::pair{"[info] stopped ", &r.stopped}})
             if (line.rfind(prefix, 0) == 0) into->push_back(line.substr(std::string(prefix).size()));
     }
     return r;
@@ -62,13 +62,18 @@ TEST(ShutdownOrder, EveryWayOutStopsTheServicesInTheReverseOrderOfTheirStart) {
         int code;
         const char* alsoStarted;
     };
-    const std::string played = DataDir("played"), failed = DataDir("failed"), signalled = DataDir("signalled");
+    const std::string played = DataDir("played"), failed = DataDir("failed"),
+                      signalled = DataDir("signalled");
     const std::vector<Case> cases{
-        {"a played level", bin + " --headless --autoplay --levels 1 --seed 1 --data-dir " + played + " 2>&1 >/dev/null", 0, "the SDK worker"},
-        {"a failed start", bin + " --headless --scene NoSuchScene --data-dir " + failed + " 2>&1 >/dev/null", 3, "the audio device"},
+        {"a played level",
+         bin + " --headless --autoplay --levels 1 --seed 1 --data-dir " + played + " 2>&1 >/dev/null", 0,
+         "the SDK worker"},
+        {"a failed start", bin + " --headless --scene NoSuchScene --data-dir " + failed + " 2>&1 >/dev/null",
+         3, "the audio device"},
         {"a termination signal",
-         "(" + bin + " --headless --seconds 100000 --data-dir " + signalled + " >/dev/null & pid=$!; until [ -e " +
-             signalled + "/.lock ]; do sleep 0.05; done; sleep 1; kill -TERM $pid; wait $pid) 2>&1",
+         "(" + bin + " --headless --seconds 100000 --data-dir " + signalled +
+             " >/dev/null & pid=$!; until [ -e " + signalled +
+             "/.lock ]; do sleep 0.05; done; sleep 1; kill -TERM $pid; wait $pid) 2>&1",
          0, "the SDK worker"},
     };
     for (const Case& c : cases) {

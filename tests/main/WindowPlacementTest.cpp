@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,7 +16,8 @@ namespace {
 class WindowPlacementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file_ = std::filesystem::temp_directory_path() / ("wc_placement_" + std::to_string(::getpid()) + ".sqlite");
+        file_ = std::filesystem::temp_directory_path() /
+                ("wc_placement_" + std::to_string(::getpid()) + ".sqlite");
         std::filesystem::remove(file_);
         engine::PlayerPrefs::OpenAt(file_);
         listener_ = engine::Log::AddListener([this](engine::LogLevel l, std::string_view text) {

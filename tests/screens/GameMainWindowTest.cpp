@@ -5,16 +5,16 @@
 #include "engine/core/Input.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GRoot.h"
 #include "engine/gui/Transition.h"
+#include "foundation/audio/SoundTool.h"
 #include "game/flow/GameManager.h"
-#include "ui/framework/WindowManager.h"
 #include "screens/BtnIronBall.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
 #include "screens/QuitConfirm.h"
 #include "screens/SoundSwitch.h"
-#include "engine/gui/GRoot.h"
-#include "foundation/audio/SoundTool.h"
+#include "ui/framework/WindowManager.h"
 #include "ui/localisation/LangueModel.h"
 
 using Game::GameMainWindow;
@@ -36,7 +36,8 @@ protected:
 
 std::vector<int> Roll(int from, int to, float dt) {
     std::vector<int> shown;
-    for (int v = from; v != to && shown.size() < 100;) shown.push_back(v = GameMainWindow::RollCoinCount(v, to, dt));
+    for (int v = from; v != to && shown.size() < 100;)
+        shown.push_back(v = GameMainWindow::RollCoinCount(v, to, dt));
     return shown;
 }
 }  // namespace
@@ -49,7 +50,11 @@ TEST(CoinRollTest, ClimbsAndFallsAtFiveHundredCoinsASecond) {
         std::vector<int> shown;
     } cases[] = {
         {"0 to 57 at 60 fps: 8 a frame, exact on the 8th", 0, 57, 1.0f / 60, {8, 16, 24, 32, 40, 48, 56, 57}},
-        {"a purchase of 40: down 8 a frame, the remainder in one step", 57, 17, 1.0f / 60, {49, 41, 33, 25, 17}},
+        {"a purchase of 40: down 8 a frame, the remainder in one step",
+         57,
+         17,
+         1.0f / 60,
+         {49, 41, 33, 25, 17}},
         {"a tiny frame still climbs by one", 0, 3, 0.001f, {1, 2, 3}},
         {"a tiny frame still falls by one", 10, 7, 0.001f, {9, 8, 7}},
         {"a drop smaller than a frame's roll goes at once", 10, 7, 1.0f / 60, {7}},
@@ -61,7 +66,8 @@ TEST(ProgressBarTest, ProgressIsClampedToTheBar) {
     struct Case {
         float progress, height;
     } cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 100}, {1, 400}, {1.7f, 400}};
-    for (Case c : cases) EXPECT_FLOAT_EQ(GameMainWindow::ProgressBarHeight(400, c.progress), c.height) << c.progress;
+    for (Case c : cases)
+        EXPECT_FLOAT_EQ(GameMainWindow::ProgressBarHeight(400, c.progress), c.height) << c.progress;
 }
 
 TEST_F(GameMainWindowTest, ShowsThePricesAndGreysAButtonOneCoinShortOfItsPrice) {
@@ -122,7 +128,8 @@ TEST_F(GameMainWindowTest, TheIronBallButtonShowsOnceChargedAndAPressReleasesThe
     EXPECT_FALSE(ball.touchable());
     gm.IronBallEnergy = gm.IronBallMaxEnergy / 2;
     Tick();
-    EXPECT_FLOAT_EQ(hud.btnIronBall()->fillAmount(), static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy));
+    EXPECT_FLOAT_EQ(hud.btnIronBall()->fillAmount(),
+                    static_cast<float>(gm.IronBallEnergy) / static_cast<float>(gm.IronBallMaxEnergy));
     EXPECT_FALSE(ball.visible());
     // Before the button the charge shows filling where the button will appear.
     auto& charge = *hud.uiPanel()->imgBallCharge;
@@ -136,7 +143,7 @@ TEST_F(GameMainWindowTest, TheIronBallButtonShowsOnceChargedAndAPressReleasesThe
     EXPECT_TRUE(ball.shownByGears());
     EXPECT_TRUE(ball.touchable());
     Tap(ball);
-    EXPECT_FALSE(ball.touchable());  // once per level
+    EXPECT_FALSE(ball.touchable());                      // once per level
     EXPECT_TRUE(hud.uiPanel()->transHideUI->playing());  // the release moves the display out
     EXPECT_EQ(gm.IronBallEnergy, gm.IronBallMaxEnergy);
 }

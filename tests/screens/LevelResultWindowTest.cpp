@@ -8,13 +8,13 @@
 #include "engine/gui/GTextField.h"
 #include "engine/gui/Transition.h"
 #include "game/flow/GameManager.h"
-#include "ui/framework/WindowManager.h"
-#include "ui/localisation/GameText.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMain/UIcomUpgradeMsg.h"
 #include "screens/GameMainWindow.h"
 #include "screens/LevelFailWindow.h"
 #include "screens/LevelFinishWindow.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/localisation/GameText.h"
 
 using Game::GameManager;
 using Game::LevelResultWindow;
@@ -29,7 +29,9 @@ protected:
         EXPECT_EQ(windows.size(), 1u);
         return *windows.front();
     }
-    int Damage(int worker) const { return cfg::ConfigManager::inst().CurLevelData().LstWorkerData[worker].Damage; }
+    int Damage(int worker) const {
+        return cfg::ConfigManager::inst().CurLevelData().LstWorkerData[worker].Damage;
+    }
 };
 }  // namespace
 
@@ -47,7 +49,8 @@ TEST_F(LevelResultWindowTest, RowsShowTheAttackBeforeAndAfterTheBonusAndHideTheH
         SCOPED_TRACE(i);
         auto* row = w.row(i);
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->txtOriginalAttack->text(), std::to_string(rows[i].perRoom * (t - 5) + Damage(rows[i].worker)));
+        EXPECT_EQ(row->txtOriginalAttack->text(),
+                  std::to_string(rows[i].perRoom * (t - 5) + Damage(rows[i].worker)));
         EXPECT_EQ(row->txtNewAttack->text(), std::to_string(rows[i].perRoom * t + Damage(rows[i].worker)));
         EXPECT_EQ(row->imgIcon->url(), cfg::ConfigManager::inst().CurLevelData().LstCommodity[i].IconUrl);
     }
@@ -59,7 +62,8 @@ TEST_F(LevelResultWindowTest, NoRoomsSinceTheLastBonusShowEqualValues) {
     GameManager::inst().IsShowHammer = true;
     WindowManager::Open(WindowId::LEVEL_FAIL);
     LevelResultWindow& w = Result(WindowId::LEVEL_FAIL);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.row(i)->txtOriginalAttack->text(), w.row(i)->txtNewAttack->text());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.row(i)->txtOriginalAttack->text(), w.row(i)->txtNewAttack->text());
     EXPECT_TRUE(w.row(2)->visible());
 }
 
@@ -67,13 +71,15 @@ TEST_F(LevelResultWindowTest, BothWindowsShowTheNumberOfTheLevelJustPlayed) {
     GameManager& gm = GameManager::inst();
     const int level = gm.LevelCount;
     gm.GameSucceed();
-    EXPECT_EQ(Result(WindowId::LEVEL_FINISH).levelNum()->text(), ui::GameText::UI_0() + std::to_string(level));
+    EXPECT_EQ(Result(WindowId::LEVEL_FINISH).levelNum()->text(),
+              ui::GameText::UI_0() + std::to_string(level));
     EXPECT_EQ(gm.LevelCount, level + 1);
     WindowManager::Close(WindowId::LEVEL_FINISH, false);
     Tick();
     gm.Init();
     gm.GameFail();
-    EXPECT_EQ(Result(WindowId::LEVEL_FAIL).levelNum()->text(), ui::GameText::UI_0() + std::to_string(level + 1));
+    EXPECT_EQ(Result(WindowId::LEVEL_FAIL).levelNum()->text(),
+              ui::GameText::UI_0() + std::to_string(level + 1));
     EXPECT_EQ(gm.LevelCount, level + 1);  // a lost level keeps its number
 }
 

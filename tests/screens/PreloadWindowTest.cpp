@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "ScreensWorld.h"
-#include "startup/PreloadInit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/time/CodePipeline.h"
+#include "screens/Preload/UIBannerPlaceHolder.h"
+#include "screens/PreloadWindow.h"
 #include "sdk/THIRD_EVENT_TYPE.h"
 #include "sdk/ThirdEvent.h"
 #include "sdk/ThirdInit.h"
 #include "sdk/ThirdSDK.h"
+#include "startup/PreloadInit.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/framework/UITool.h"
 #include "ui/framework/WindowManager.h"
-#include "screens/Preload/UIBannerPlaceHolder.h"
-#include "screens/PreloadWindow.h"
 
 using Game::PreloadWindow;
 
@@ -100,8 +100,8 @@ TEST_F(PreloadWindowTest, ShowingTheBannerTwiceChangesTheHeightOnce) {
 
 TEST_F(PreloadWindowTest, TheStartUpOpensTheBannerRootBeforeThePreloadWindow) {
     std::vector<ui::WindowId> opened;
-    const int listener =
-        ui::WindowManager::AddOpenListener([&](ui::WindowId id, const std::vector<std::any>&) { opened.push_back(id); });
+    const int listener = ui::WindowManager::AddOpenListener(
+        [&](ui::WindowId id, const std::vector<std::any>&) { opened.push_back(id); });
     app::PreloadInit::LoadUIPack();
     EXPECT_TRUE(ui::UITool::IsPersistent("Preload"));
     EXPECT_EQ(opened, (std::vector<ui::WindowId>{ui::WindowId::FULL_ROOT, ui::WindowId::PRELOAD}));

@@ -51,8 +51,8 @@ TEST_P(RightToLeftTest, ResultRowsAndQuitButtonsReadInTheLanguagesDirection) {
         const auto arrow = row->GetChild("imgArrow");
         ASSERT_TRUE(arrow);
         // Icon, attack before, arrow, attack after: from the left, or from the right.
-        const float icon = Middle(*row->imgIcon), before = Middle(*row->txtOriginalAttack), at = Middle(*arrow),
-                    after = Middle(*row->txtNewAttack);
+        const float icon = Middle(*row->imgIcon), before = Middle(*row->txtOriginalAttack),
+                    at = Middle(*arrow), after = Middle(*row->txtNewAttack);
         EXPECT_EQ(icon < before && before < at && at < after, !rtl);
         EXPECT_EQ(icon > before && before > at && at > after, rtl);
         // The arrow points the way the row reads, and keeps its box in the row.

@@ -3,10 +3,10 @@
 // every frame in a 720×1280 window, the level scene "Game" active (its level record), preferences in
 // a temporary file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/FileRoots.h"
 #include "engine/core/PlayerPrefs.h"

@@ -41,7 +41,8 @@ protected:
     static bool PointsAt(const GameMainWindow& hud, const engine::gui::GObject& button) {
         const auto* hand = hud.tutorialHand()->hand();
         if (!hand || !hand->visible()) return false;
-        const engine::Vector2 tip = hand->LocalToGlobal({hand->width() * hand->pivot().x, hand->height() * hand->pivot().y});
+        const engine::Vector2 tip =
+            hand->LocalToGlobal({hand->width() * hand->pivot().x, hand->height() * hand->pivot().y});
         const engine::Vector2 local = button.GlobalToLocal(tip);
         return local.x >= 0 && local.y >= 0 && local.x <= button.width() && local.y <= button.height();
     }
@@ -57,7 +58,8 @@ TEST_F(TutorialHandTest, TheDrillLessonShowsAfterThreeIdleSecondsOnlyWhereItIsSt
         float idleSeconds;
         Step shown;
     } cases[] = {
-        {"a new installation, just before the delay", 1, false, TutorialHand::kBuyDelaySeconds - 0.1f, Step::None},
+        {"a new installation, just before the delay", 1, false, TutorialHand::kBuyDelaySeconds - 0.1f,
+         Step::None},
         {"a new installation, past the delay", 1, false, TutorialHand::kBuyDelaySeconds + 0.1f, Step::Buy},
         {"a later level", 2, false, 10, Step::None},
         {"an installation that has bought before", 1, true, 10, Step::None},

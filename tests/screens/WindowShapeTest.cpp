@@ -23,7 +23,9 @@ struct Shape {
     const char* name;
     int width, height;
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 class WindowShapeTest : public ScreensWorld, public ::testing::WithParamInterface<Shape> {
 protected:
@@ -33,11 +35,12 @@ protected:
     }
     static void ExpectOnScreen(engine::Vector3 world, const char* what) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
-        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        const float w = static_cast<float>(engine::Screen::width()),
+                    h = static_cast<float>(engine::Screen::height());
         EXPECT_GT(p.z, 0) << what;
         EXPECT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
-            << what << " at (" << world.x << ", " << world.y << ", " << world.z << ") shows at (" << p.x << ", "
-            << p.y << ") in " << w << "x" << h;
+            << what << " at (" << world.x << ", " << world.y << ", " << world.z << ") shows at (" << p.x
+            << ", " << p.y << ") in " << w << "x" << h;
     }
     static void ExpectBoxOnScreen(const engine::Bounds& b, const char* what) {
         const engine::Vector3 lo = b.min(), hi = b.max();
@@ -67,7 +70,8 @@ TEST_P(WindowShapeTest, TheBuildingThePlatformAndTheHudStayWhole) {
     ExpectBoxOnScreen(engine::Bounds(c, e * 2.0f), "the platform");
 
     // Every part of the HUD lies in the centred column, which lies in the window.
-    const float column = std::min(static_cast<float>(shape.width), static_cast<float>(shape.height) * 720.0f / 1280.0f);
+    const float column =
+        std::min(static_cast<float>(shape.width), static_cast<float>(shape.height) * 720.0f / 1280.0f);
     const float left = (static_cast<float>(shape.width) - column) / 2, right = left + column;
     auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
     ASSERT_EQ(hud.size(), 1u);
@@ -77,16 +81,17 @@ TEST_P(WindowShapeTest, TheBuildingThePlatformAndTheHudStayWhole) {
         if (!child->visible()) continue;
         const engine::Vector2 a = child->LocalToGlobal({0, 0});
         const engine::Vector2 b = child->LocalToGlobal(child->size());
-        EXPECT_TRUE(a.x >= left - 1 && b.x <= right + 1 && a.y >= -1 && b.y <= static_cast<float>(shape.height) + 1)
-            << child->name() << " spans x " << a.x << ".." << b.x << ", y " << a.y << ".." << b.y << " outside the column "
-            << left << ".." << right;
+        EXPECT_TRUE(a.x >= left - 1 && b.x <= right + 1 && a.y >= -1 &&
+                    b.y <= static_cast<float>(shape.height) + 1)
+            << child->name() << " spans x " << a.x << ".." << b.x << ", y " << a.y << ".." << b.y
+            << " outside the column " << left << ".." << right;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeTest,
                          ::testing::Values(Shape{"Portrait9x16", 540, 960}, Shape{"Landscape16x9", 960, 540},
-                                           Shape{"Landscape4x3", 1024, 768}, Shape{"Landscape21x9", 1260, 540},
-                                           Shape{"Tall9x19", 540, 1170}),
+                                           Shape{"Landscape4x3", 1024, 768},
+                                           Shape{"Landscape21x9", 1260, 540}, Shape{"Tall9x19", 540, 1170}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -45,7 +45,8 @@ namespace {
 
 constexpr int kLastWindowId = static_cast<int>(WindowId::MORE_COIN_ASK);
 
-void CollectTexts(const GObject& o, const std::string& path, std::vector<std::pair<std::string, const GTextField*>>& out) {
+void CollectTexts(const GObject& o, const std::string& path,
+                  std::vector<std::pair<std::string, const GTextField*>>& out) {
     if (auto t = dynamic_cast<const GTextField*>(&o)) out.push_back({path, t});
     if (auto c = dynamic_cast<const GComponent*>(&o))
         for (const auto& child : c->children()) CollectTexts(*child, path + "/" + child->name(), out);
@@ -75,7 +76,8 @@ class WindowsInEveryLanguageTest : public ScreensWorld {
 protected:
     void SetUp() override {
         ScreensWorld::SetUp();
-        engine::gui::UBBParser::SetDefault(std::make_shared<ui::BrUBBParser>());  // as the game's start-up does
+        engine::gui::UBBParser::SetDefault(
+            std::make_shared<ui::BrUBBParser>());  // as the game's start-up does
     }
     void TearDown() override {
         ui::LangueTool::SetLangueOverride("");
@@ -103,10 +105,12 @@ protected:
 }  // namespace
 
 TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage) {
-    if (engine::text::FontLibrary::inst().Chain("", false, false).empty()) GTEST_SKIP() << "no fonts installed";
+    if (engine::text::FontLibrary::inst().Chain("", false, false).empty())
+        GTEST_SKIP() << "no fonts installed";
     std::vector<WindowId> registered;
     for (int i = 0; i <= kLastWindowId; ++i)
-        if (WindowManager::GetWindowInfo(static_cast<WindowId>(i))) registered.push_back(static_cast<WindowId>(i));
+        if (WindowManager::GetWindowInfo(static_cast<WindowId>(i)))
+            registered.push_back(static_cast<WindowId>(i));
     ASSERT_EQ(registered, (std::vector<WindowId>{WindowId::FULL_ROOT, WindowId::PRELOAD, WindowId::GAME_MAIN,
                                                  WindowId::LEVEL_FAIL, WindowId::LEVEL_FINISH}));
 
@@ -119,9 +123,11 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
         // The fail window once for each cause of a loss.
         std::vector<std::pair<WindowId, std::vector<std::any>>> openings;
         for (WindowId id : registered) {
-            if (id != WindowId::LEVEL_FAIL) openings.push_back({id, {}});
+            if (id != WindowId::LEVEL_FAIL)
+                openings.push_back({id, {}});
             else
-                for (const char* cause : {Game::WorkPlatform::kShotDown, Game::WorkPlatform::kTouchedBuilding})
+                for (const char* cause :
+                     {Game::WorkPlatform::kShotDown, Game::WorkPlatform::kTouchedBuilding})
                     openings.push_back({id, {std::any(std::string(cause))}});
         }
         for (const auto& [id, values] : openings) {
@@ -137,9 +143,11 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
                 EXPECT_EQ(loading == "Loading…", code == ui::LangueCode::en_US) << loading;
                 // The title's subtitle is the player's language too, not its Chinese source.
                 const std::string title = window->contentPane()->GetChild("lblTitle")->text();
-                EXPECT_EQ(title == std::string(ui::GameText::Source::UI_4), code == ui::LangueCode::zh_CN) << title;
+                EXPECT_EQ(title == std::string(ui::GameText::Source::UI_4), code == ui::LangueCode::zh_CN)
+                    << title;
             }
-            if (id != WindowId::FULL_ROOT) ExpectTextsFit(*window->contentPane(), name);  // the banner's place only
+            if (id != WindowId::FULL_ROOT)
+                ExpectTextsFit(*window->contentPane(), name);  // the banner's place only
             if (id == WindowId::GAME_MAIN) {
                 PressEscape();
                 const auto confirm = engine::gui::GRoot::inst().GetChild("QuitConfirm");
@@ -147,7 +155,8 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
                 ExpectTextsFit(*confirm, "QuitConfirm");
                 PressEscape();
                 // Each switch twice: all four signs, and the switches as they were.
-                for (engine::KeyCode key : {engine::KeyCode::M, engine::KeyCode::M, engine::KeyCode::S, engine::KeyCode::S}) {
+                for (engine::KeyCode key :
+                     {engine::KeyCode::M, engine::KeyCode::M, engine::KeyCode::S, engine::KeyCode::S}) {
                     Press(key);
                     const auto sign = engine::gui::GRoot::inst().GetChild("SoundSwitchSign");
                     ASSERT_TRUE(sign) << "a sound key shows no sign";
@@ -170,6 +179,7 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
             WindowManager::Close(id, false);
             Tick();
         }
-        EXPECT_EQ(engine::text::MissingGlyphs::count(), 0u) << Codepoints(engine::text::MissingGlyphs::codepoints());
+        EXPECT_EQ(engine::text::MissingGlyphs::count(), 0u)
+            << Codepoints(engine::text::MissingGlyphs::codepoints());
     }
 }

@@ -28,7 +28,8 @@ protected:
         std::vector<json> out;
         for (auto& e : LoggedEvents()) {
             std::string name = e.value("event", "");
-            if (e.value("source", "") == source && name != "session_start" && name != "first_open") out.push_back(e);
+            if (e.value("source", "") == source && name != "session_start" && name != "first_open")
+                out.push_back(e);
         }
         return out;
     }
@@ -44,7 +45,8 @@ TEST_F(AnalyticsTest, ThirteenCachedGameEventsGoOutInPassesOfSixSixOneInTheirOrd
     std::vector<size_t> queued;
     while (queue.waiting() > 0) {
         queue.Pass();
-        queued.push_back(FirebaseSDK::inst().cachedEventCount());  // the back end is not ready: they wait there
+        queued.push_back(
+            FirebaseSDK::inst().cachedEventCount());  // the back end is not ready: they wait there
     }
     EXPECT_EQ(queued, (std::vector<size_t>{6, 12, 13}));
     AnalysticsUtil::CollectEvent("late", 0);
@@ -123,7 +125,8 @@ protected:
         queue.Drain();
     }
     void Paid(double value) {
-        InternalEventManager::inst().CollectAdData("ad_paid", "admob", "u1", "", -1, 0, 0, -1, value, "", "", -1, 1);
+        InternalEventManager::inst().CollectAdData("ad_paid", "admob", "u1", "", -1, 0, 0, -1, value, "", "",
+                                                   -1, 1);
     }
     std::vector<json> RevenueEvents() {
         std::vector<json> out;
@@ -149,8 +152,10 @@ TEST_F(RevenueTest, SmallPaymentsAreSummedUntilACentAndTheRestIsStored) {
 }
 
 TEST_F(RevenueTest, AdEventParametersFollowTheirRulesAndIgnoredNamesSendNothing) {
-    InternalEventManager::inst().CollectAdData("ad_request", "admob", "u1", "", -1, 0, 0, -1, 0, "", "", -1, 0);
-    InternalEventManager::inst().CollectAdData("ad_showed", "admob", "u1", "", 7, 0, 2, 1.5, 0, "scene", "", 3, 0);
+    InternalEventManager::inst().CollectAdData("ad_request", "admob", "u1", "", -1, 0, 0, -1, 0, "", "", -1,
+                                               0);
+    InternalEventManager::inst().CollectAdData("ad_showed", "admob", "u1", "", 7, 0, 2, 1.5, 0, "scene", "",
+                                               3, 0);
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     std::string params;
@@ -166,15 +171,18 @@ TEST_F(RevenueTest, MilestonesAreCrossedOnlyStrictlyAndWithinTheirWindow) {
         bool sent;
     };
     int i = 0;
-    for (const Case& c : {Case{0.04, 0.06, 0, 0, true}, Case{0.04, 0.05, 0, 0, false}, Case{0.05, 0.06, 0, 0, false},
-                          Case{0.04, 0.06, 86400, 3600, true}, Case{0.04, 0.06, 86400, 2 * 86400, false}}) {
+    for (const Case& c :
+         {Case{0.04, 0.06, 0, 0, true}, Case{0.04, 0.05, 0, 0, false}, Case{0.05, 0.06, 0, 0, false},
+          Case{0.04, 0.06, 86400, 3600, true}, Case{0.04, 0.06, 86400, 2 * 86400, false}}) {
         SCOPED_TRACE(i);
         // Each case a dollar above the last, so that earlier milestones stay behind.
         const double base = i;
         const std::string name = "m" + std::to_string(i++);
-        PlayerPrefs::SetString("zefnook_installation_utc", std::to_string(CommonManager::inst().GetUtcSecond() - c.installedAgo));
+        PlayerPrefs::SetString("zefnook_installation_utc",
+                               std::to_string(CommonManager::inst().GetUtcSecond() - c.installedAgo));
         CommonManager::inst().Init();
-        InternalEventManager::inst().AddAdPaidSentEventParam(static_cast<float>(base + 0.05), c.limitSec, name);
+        InternalEventManager::inst().AddAdPaidSentEventParam(static_cast<float>(base + 0.05), c.limitSec,
+                                                             name);
         Paid(base + c.from - InternalEventManager::inst().GetTotalAccumulatePaid());
         size_t before = Sent("social").size();
         Paid(c.to - c.from);
@@ -188,8 +196,9 @@ TEST_F(RevenueTest, FirstDeepLinkIsReportedWithoutItsScheme) {
         const char* link;
         const char* source;  // nullptr: nothing sent
     };
-    for (const Case& c : {Case{"fb123://promo/a?x=1", "promo/a?x=1"}, Case{"plain-campaign", "plain-campaign"},
-                          Case{"a://b://c", "b://c"}, Case{"", nullptr}}) {
+    for (const Case& c :
+         {Case{"fb123://promo/a?x=1", "promo/a?x=1"}, Case{"plain-campaign", "plain-campaign"},
+          Case{"a://b://c", "b://c"}, Case{"", nullptr}}) {
         size_t before = Sent().size();
         ThirdEvent::inst().SendEvent(TET_FB_DEEP_LINK_URL_FIRST_GET, std::string(c.link));
         queue.Drain();
@@ -200,9 +209,10 @@ TEST_F(RevenueTest, FirstDeepLinkIsReportedWithoutItsScheme) {
         }
         ASSERT_EQ(sent.size(), before + 1) << c.link;
         EXPECT_EQ(sent.back()["event"], "from_ad");
-        EXPECT_EQ(ParamsOf(sent.back()), json::array({{{"name", "source"}, {"type", "string"}, {"value", c.source}},
-                                                      {{"name", "ad_network"}, {"type", "string"}, {"value", "fb"}}})
-                                             .dump());
+        EXPECT_EQ(ParamsOf(sent.back()),
+                  json::array({{{"name", "source"}, {"type", "string"}, {"value", c.source}},
+                               {{"name", "ad_network"}, {"type", "string"}, {"value", "fb"}}})
+                      .dump());
     }
 }
 
@@ -240,12 +250,14 @@ TEST_F(AnalyticsTest, LevelStartAndEndBecomeGameEventsOnceTheEntryPointIsSetUp) 
     EXPECT_EQ(sent[0]["event"], "game_start");
     EXPECT_EQ(ParamsOf(sent[0]), R"([{"name":"game_stage","type":"int","value":3}])");
     EXPECT_EQ(sent[1]["event"], "game_end");
-    EXPECT_EQ(ParamsOf(sent[1]), R"([{"name":"game_stage","type":"int","value":3},{"name":"game_time","type":"double","value":12.5},)"
-                                 R"({"name":"fail","type":"int","value":1},{"name":"net_state","type":"int","value":2},)"
-                                 R"({"name":"outcome","type":"string","value":"lost"},)"
-                                 R"({"name":"cause","type":"string","value":"shot_down"},)"
-                                 R"({"name":"rooms_destroyed","type":"int","value":2},)"
-                                 R"({"name":"room_count","type":"int","value":14}])");
+    EXPECT_EQ(
+        ParamsOf(sent[1]),
+        R"([{"name":"game_stage","type":"int","value":3},{"name":"game_time","type":"double","value":12.5},)"
+        R"({"name":"fail","type":"int","value":1},{"name":"net_state","type":"int","value":2},)"
+        R"({"name":"outcome","type":"string","value":"lost"},)"
+        R"({"name":"cause","type":"string","value":"shot_down"},)"
+        R"({"name":"rooms_destroyed","type":"int","value":2},)"
+        R"({"name":"room_count","type":"int","value":14}])");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ namespace {
 using InstallTest = sdktest::SdkTest;
 
 TEST_F(InstallTest, FirstLaunchWritesTheInstallDataAndTheNextLaunchReadsIt) {
-    PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode", [](auto&) -> PlatformBridge::Value { return std::string("FR"); });
+    PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode",
+                                    [](auto&) -> PlatformBridge::Value { return std::string("FR"); });
     CommonManager::inst().Init();
     EXPECT_TRUE(CommonManager::inst().is1stInstall());
     const std::string utc = PlayerPrefs::GetString("zefnook_installation_utc");
@@ -30,7 +31,8 @@ TEST_F(InstallTest, FirstLaunchWritesTheInstallDataAndTheNextLaunchReadsIt) {
     EXPECT_EQ(PlayerPrefs::GetString("zefnook_installation_country"), "FR");
 
     PlayerPrefs::SetString("zefnook_installation_utc", "1700000000");  // the install of an earlier run
-    PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode", [](auto&) -> PlatformBridge::Value { return std::string("DE"); });
+    PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode",
+                                    [](auto&) -> PlatformBridge::Value { return std::string("DE"); });
     CommonManager::inst().Init();
     EXPECT_FALSE(CommonManager::inst().is1stInstall());
     EXPECT_EQ(CommonManager::inst().utcInstallTime(), 1700000000u);
@@ -41,24 +43,27 @@ TEST_F(InstallTest, AnInstallTimeThatIsNoNumberStartsAgainWithAWarning) {
     PlayerPrefs::SetString("zefnook_installation_utc", "yesterday");
     CommonManager::inst().Init();
     EXPECT_TRUE(CommonManager::inst().is1stInstall());
-    EXPECT_EQ(PlayerPrefs::GetString("zefnook_installation_utc"), std::to_string(CommonManager::inst().utcInstallTime()));
+    EXPECT_EQ(PlayerPrefs::GetString("zefnook_installation_utc"),
+              std::to_string(CommonManager::inst().utcInstallTime()));
     EXPECT_EQ(LogCount("zefnook_installation_utc"), 1);
 }
 
 TEST_F(InstallTest, FixedCountryFallsBackToTheSystemLanguage) {
     struct Case {
         const char* javaCountry;  // nullptr: the call throws
-        const char* locale;  // the desktop's, which gives the system language
+        const char* locale;       // the desktop's, which gives the system language
         const char* fixed;
     };
-    for (const Case& c : {Case{"", "pt_PT.UTF-8", "BR"}, Case{nullptr, "pt_PT", "BR"}, Case{"", "zh_CN", "CN"}, Case{"", "zh", "CN"},
-                          Case{"", "zh-Hans", "CN"}, Case{"", "zh_TW", "TW"}, Case{"", "zh-Hant-HK", "TW"}, Case{"", "ko_KR", "KR"},
+    for (const Case& c : {Case{"", "pt_PT.UTF-8", "BR"}, Case{nullptr, "pt_PT", "BR"},
+                          Case{"", "zh_CN", "CN"}, Case{"", "zh", "CN"}, Case{"", "zh-Hans", "CN"},
+                          Case{"", "zh_TW", "TW"}, Case{"", "zh-Hant-HK", "TW"}, Case{"", "ko_KR", "KR"},
                           Case{"", "ru", "RU"}, Case{"", "en_US", ""}, Case{"JP", "pt_PT", "JP"}}) {
         const char* country = c.javaCountry;
-        PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode", [country](auto&) -> PlatformBridge::Value {
-            if (!country) throw std::runtime_error("no activity");
-            return std::string(country);
-        });
+        PlatformBridge::inst().Register("cn.zefnook.LocaleHelper", "countryCode",
+                                        [country](auto&) -> PlatformBridge::Value {
+                                            if (!country) throw std::runtime_error("no activity");
+                                            return std::string(country);
+                                        });
         setenv("LANGUAGE", c.locale, 1);
         EXPECT_EQ(ThirdSDK::inst().GetCurFixedCountryCode(), c.fixed) << c.locale;
         EXPECT_EQ(ThirdSDK::inst().GetCurCountryCode(), country ? country : "") << c.locale;
@@ -75,10 +80,11 @@ TEST_F(InstallTest, CutOutHeightFollowsTheDeviceQueryAndItsFailure) {
             PlatformBridge::inst().Unregister("cn.zefnook.ScreenAdaptUtil", "hasNotchInScreenAtDefault");
         } else {
             int a = c.answer;
-            PlatformBridge::inst().Register("cn.zefnook.ScreenAdaptUtil", "hasNotchInScreenAtDefault", [a](auto&) -> PlatformBridge::Value {
-                if (a < 0) throw std::runtime_error("query failed");
-                return a == 1;
-            });
+            PlatformBridge::inst().Register("cn.zefnook.ScreenAdaptUtil", "hasNotchInScreenAtDefault",
+                                            [a](auto&) -> PlatformBridge::Value {
+                                                if (a < 0) throw std::runtime_error("query failed");
+                                                return a == 1;
+                                            });
         }
         EXPECT_EQ(ThirdSDK::inst().GetBangsHeight(), c.height) << c.answer;
         EXPECT_EQ(ThirdSDK::inst().HasBangs(), c.height == 60);
@@ -107,8 +113,10 @@ class ReferrerTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ThirdEvent::inst().AddListener(TET_THIRD_MARK_FB4A_USER, ThirdEventListener(&marks, &sdktest::EventRecorder::On));
-        ThirdEvent::inst().AddListener(TET_ZEF_CROSS_URL, ThirdEventListener(&cross, &sdktest::EventRecorder::On));
+        ThirdEvent::inst().AddListener(TET_THIRD_MARK_FB4A_USER,
+                                       ThirdEventListener(&marks, &sdktest::EventRecorder::On));
+        ThirdEvent::inst().AddListener(TET_ZEF_CROSS_URL,
+                                       ThirdEventListener(&cross, &sdktest::EventRecorder::On));
         InternalSdkManager::inst().Init(nullptr, false);
         queue.Drain();
     }
@@ -141,14 +149,16 @@ TEST_F(ReferrerTest, CrossPromotionSourceSendsItsCampaignAndItsEvent) {
     bool found = false;
     for (const auto& e : LoggedEvents())
         if (e.value("event", "") == "from_zefnook")
-            found = e["params"] == nlohmann::json::parse(R"([{"name":"source","type":"string","value":"spring"}])");
+            found = e["params"] ==
+                    nlohmann::json::parse(R"([{"name":"source","type":"string","value":"spring"}])");
     EXPECT_TRUE(found);
 }
 
 TEST_F(ReferrerTest, OtherReferrerCountsASignalAndTheFirstStoredOneIsKept) {
     int before = InternalSdkManager::inst().initOtherCnt();
     Raise({{"utm_source", "google-play"}, {"utm_medium", "organic"}});
-    EXPECT_EQ(InternalSdkManager::inst().initOtherCnt(), (before + 1) % InternalSdkManager::NEED_INIT_OTHER_CNT);
+    EXPECT_EQ(InternalSdkManager::inst().initOtherCnt(),
+              (before + 1) % InternalSdkManager::NEED_INIT_OTHER_CNT);
     const std::string first = PlayerPrefs::GetString("zefnook_google_install");
     EXPECT_NE(first.find("organic"), std::string::npos);
     Raise({{"utm_source", "other"}});

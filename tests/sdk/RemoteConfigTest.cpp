@@ -18,15 +18,19 @@ class RemoteConfigTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ThirdSDK::inst().SetRemoteConfig({{"a", int64_t{1}}, {"s", std::string("d")}, {"b", true}, {"r", 0.5}});
-        ThirdEvent::inst().AddListener(TET_REMOTE_CONFIG_SUCCESS, ThirdEventListener(&success, &sdktest::EventRecorder::On));
+        ThirdSDK::inst().SetRemoteConfig(
+            {{"a", int64_t{1}}, {"s", std::string("d")}, {"b", true}, {"r", 0.5}});
+        ThirdEvent::inst().AddListener(TET_REMOTE_CONFIG_SUCCESS,
+                                       ThirdEventListener(&success, &sdktest::EventRecorder::On));
     }
     void WriteRemote(const std::string& text) { std::ofstream(dir / "remote_config.json") << text; }
     // Sets the analytics platform up and waits for its first fetch to be handled.
     void SetUpAndFetch() {
         SdkWorker::inst().Start();
         FirebaseSDK::inst().InitializeFirebase();
-        ASSERT_TRUE(queue.PumpUntil([] { return FirebaseRemoteConfigWrapper::inst().lastFetch().Status != LastFetchStatus::Pending; }));
+        ASSERT_TRUE(queue.PumpUntil([] {
+            return FirebaseRemoteConfigWrapper::inst().lastFetch().Status != LastFetchStatus::Pending;
+        }));
         queue.Drain();
     }
     template <class T>
@@ -71,15 +75,19 @@ TEST_F(RemoteConfigTest, BrokenOrWronglyTypedValuesWarnOnceAndKeepWhatWasThere) 
         const char* warning;
         bool event;
     };
-    for (const Case& c : {Case{"{not json", "not a JSON object", false}, Case{"[1, 2]", "not a JSON object", false},
-                          Case{R"({"a": "five", "b": 3, "s": "ok"})", "values of the wrong type are not used (a, b)", true}}) {
+    for (const Case& c :
+         {Case{"{not json", "not a JSON object", false}, Case{"[1, 2]", "not a JSON object", false},
+          Case{R"({"a": "five", "b": 3, "s": "ok"})", "values of the wrong type are not used (a, b)",
+               true}}) {
         SCOPED_TRACE(c.text);
         WriteRemote(c.text);
         size_t events = success.payloads.size();
         int warnings = LogCount(c.warning);
         FirebaseRemoteConfigWrapper::inst().Init();
         if (!SdkWorker::inst().isRunning()) SdkWorker::inst().Start();
-        ASSERT_TRUE(queue.PumpUntil([] { return FirebaseRemoteConfigWrapper::inst().lastFetch().Status != LastFetchStatus::Pending; }));
+        ASSERT_TRUE(queue.PumpUntil([] {
+            return FirebaseRemoteConfigWrapper::inst().lastFetch().Status != LastFetchStatus::Pending;
+        }));
         queue.Drain();
         EXPECT_EQ(LogCount(c.warning), warnings + 1);
         EXPECT_EQ(success.payloads.size(), events + (c.event ? 1 : 0));

@@ -12,7 +12,8 @@ namespace {
 using SdkSettingsTest = sdktest::SdkTest;
 
 TEST_F(SdkSettingsTest, FileValuesAreReadAndBadOnesReportedWithoutTheirValue) {
-    std::ofstream(dir / "sdk_settings.json") << R"({"analytics_url": "http://127.0.0.1:9/c", "singular_key": 42,
+    std::ofstream(dir / "sdk_settings.json")
+        << R"({"analytics_url": "http://127.0.0.1:9/c", "singular_key": 42,
         "singular_secret": "0123456789abcdef0123456789abcdef", "analytics_retry_seconds": -1})";
     SdkSettings s = SdkSettings::Load(SdkSettings::File());
     EXPECT_EQ(s.analytics_url, "http://127.0.0.1:9/c");
@@ -22,7 +23,8 @@ TEST_F(SdkSettingsTest, FileValuesAreReadAndBadOnesReportedWithoutTheirValue) {
     EXPECT_EQ(LogCount("\"singular_key\" must be a string"), 1);
     EXPECT_EQ(LogCount("\"analytics_retry_seconds\""), 1);
     std::lock_guard<std::mutex> g(logLock);
-    for (const auto& [level, text] : logs) EXPECT_EQ(text.find("0123456789abcdef"), std::string::npos) << text;
+    for (const auto& [level, text] : logs)
+        EXPECT_EQ(text.find("0123456789abcdef"), std::string::npos) << text;
 }
 
 TEST_F(SdkSettingsTest, MissingOrMalformedFileGivesTheDefaults) {

@@ -19,9 +19,12 @@ class SocialTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ThirdEvent::inst().AddListener(TET_FB_DEEP_LINK_URL, ThirdEventListener(&link, &sdktest::EventRecorder::On));
-        ThirdEvent::inst().AddListener(TET_FB_DEEP_LINK_URL_FIRST_GET, ThirdEventListener(&firstLink, &sdktest::EventRecorder::On));
-        ThirdEvent::inst().AddListener(TET_FB_SHARE, ThirdEventListener(&shared, &sdktest::EventRecorder::On));
+        ThirdEvent::inst().AddListener(TET_FB_DEEP_LINK_URL,
+                                       ThirdEventListener(&link, &sdktest::EventRecorder::On));
+        ThirdEvent::inst().AddListener(TET_FB_DEEP_LINK_URL_FIRST_GET,
+                                       ThirdEventListener(&firstLink, &sdktest::EventRecorder::On));
+        ThirdEvent::inst().AddListener(TET_FB_SHARE,
+                                       ThirdEventListener(&shared, &sdktest::EventRecorder::On));
         ThirdInnerSdk::SdkWorker::inst().Start();
     }
     void Launch() {
@@ -82,7 +85,8 @@ TEST_F(SocialTest, DecimalParametersAreWrittenWithEveryDigitThatTellsThemApart) 
     UseDeferredAppLink("fb1234://campaign/7");  // a social player
     Launch();
     ASSERT_TRUE(FacebookSDK::inst().isFbUser());
-    AnalyticsParams p{{"tiny", 2.5e-7}, {"third", 1.0 / 3.0}, {"tenth", 0.1f}, {"whole", 20.0}, {"big", 1e21}};
+    AnalyticsParams p{
+        {"tiny", 2.5e-7}, {"third", 1.0 / 3.0}, {"tenth", 0.1f}, {"whole", 20.0}, {"big", 1e21}};
     ThirdSDK::inst().SendFacebookAnalyticsEvent("decimals", &p);
     auto events = SocialEvents();
     ASSERT_EQ(events.size(), 1u);
@@ -104,12 +108,14 @@ TEST_F(SocialTest, ShareRaisesItsEventOnlyForAWholeSuccess) {
         SocialResult result;
         bool raised;
     };
-    for (const Case& c : {Case{{"", false, "{\"postId\":1}"}, true}, Case{{"", true, "{\"postId\":1}"}, false},
-                          Case{{"failed", false, "{}"}, false}, Case{{"", false, ""}, false}}) {
+    for (const Case& c :
+         {Case{{"", false, "{\"postId\":1}"}, true}, Case{{"", true, "{\"postId\":1}"}, false},
+          Case{{"failed", false, "{}"}, false}, Case{{"", false, ""}, false}}) {
         size_t before = shared.payloads.size();
         FacebookSDK::inst().OnShareCallback(c.result);
         queue.Drain();
-        EXPECT_EQ(shared.payloads.size(), before + (c.raised ? 1 : 0)) << c.result.Error << c.result.Cancelled;
+        EXPECT_EQ(shared.payloads.size(), before + (c.raised ? 1 : 0))
+            << c.result.Error << c.result.Cancelled;
     }
 }
 

@@ -88,7 +88,8 @@ TEST_F(StartupTest, InitTwiceStartsTheLayerOnce) {
 
 TEST_F(StartupTest, ResumingAfterInitReactivatesTheSocialSdk) {
     int socialReady = 0;
-    ThirdEvent::inst().AddListener(TET_FB_INIT_COMPLETE, ThirdEventListener([&](std::any) { ++socialReady; }));
+    ThirdEvent::inst().AddListener(TET_FB_INIT_COMPLETE,
+                                   ThirdEventListener([&](std::any) { ++socialReady; }));
     init->OnApplicationPause(false);  // before Init: nothing to resume
     init->Init();
     ASSERT_TRUE(Frames([&] { return socialReady == 1; }));

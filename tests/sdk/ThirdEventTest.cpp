@@ -46,7 +46,8 @@ TEST_F(ThirdEventTest, RaisedBeforeTheHandOffExistsIsDroppedForGood) {
     ThirdThread::inst().SetMainThread({});
     bus.AddListener(TET_FB_SHARE, la);
     bus.SendEvent(TET_FB_SHARE);
-    ThirdThread::inst().SetMainThread(ThirdEventMainThread([this](foundation::Action act) { queue.Push(std::move(act)); }));
+    ThirdThread::inst().SetMainThread(
+        ThirdEventMainThread([this](foundation::Action act) { queue.Push(std::move(act)); }));
     queue.Drain();
     EXPECT_TRUE(a.payloads.empty());
 }
@@ -68,7 +69,8 @@ TEST_F(ThirdEventTest, RemovalDuringARaiseTakesEffectFromTheNextRaise) {
 }
 
 TEST_F(ThirdEventTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
-    bus.AddListener(TET_FB_SHARE, ThirdEventListener([](std::any) { throw std::runtime_error("broken listener"); }));
+    bus.AddListener(TET_FB_SHARE,
+                    ThirdEventListener([](std::any) { throw std::runtime_error("broken listener"); }));
     bus.AddListener(TET_FB_SHARE, lb);
     bus.SendEvent(TET_FB_SHARE);
     queue.Drain();

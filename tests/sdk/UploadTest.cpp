@@ -4,10 +4,10 @@
 #include <set>
 #include <sstream>
 
-#include "sdk/SdkTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "foundation/time/TimeUtils.h"
+#include "sdk/SdkTestSupport.h"
 #include "sdk/backend/AnalyticsBackend.h"
 #include "sdk/backend/SdkWorker.h"
 #include "support/LocalHttpServer.h"
@@ -33,7 +33,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& body : server.Accepted()) {
             std::istringstream in(body);
-            for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["event"]);
+            for (std::string line; std::getline(in, line);)
+                names.push_back(nlohmann::json::parse(line)["event"]);
         }
         return names;
     }
@@ -54,7 +55,8 @@ TEST_F(UploadTest, CollectorDownThenUpGetsEveryEventOnceInOrder) {
     Collect(server.Url("/collect"));
     SdkWorker::inst().Start();
     Log(0, 5);
-    ASSERT_TRUE(WaitFor([&] { return server.Requests() >= 3; }));  // refused, and tried again after a back-off
+    ASSERT_TRUE(
+        WaitFor([&] { return server.Requests() >= 3; }));  // refused, and tried again after a back-off
     Log(5, 8);
     EXPECT_TRUE(server.Accepted().empty());
     server.SetAnswer(200);
@@ -164,11 +166,17 @@ TEST_F(UploadTest, DeliveryFollowsTheFilesThatExist) {
     testing_support::LocalHttpServer server;
     Collect(server.Url("/collect"));
     std::filesystem::create_directories(dir / "analytics");
-    { std::ofstream(dir / "analytics" / "2099-01-01.jsonl") << R"({"event":"ahead"})" << "\n"; }
+    {
+        std::ofstream(dir / "analytics" / "2099-01-01.jsonl") << R"({"event":"ahead"})"
+                                                              << "\n";
+    }
     SdkWorker::inst().Start();
     Log(0, 2);
     ASSERT_TRUE(WaitFor([&] { return Received(server).size() >= 3; }));
-    { std::ofstream(dir / "analytics" / "2099-01-01.jsonl", std::ios::trunc) << R"({"event":"x"})" << "\n"; }
+    {
+        std::ofstream(dir / "analytics" / "2099-01-01.jsonl", std::ios::trunc) << R"({"event":"x"})"
+                                                                               << "\n";
+    }
     Log(2, 3);
     ASSERT_TRUE(WaitFor([&] { return Received(server).size() >= 5; }));
     SdkWorker::inst().Stop();
@@ -190,7 +198,8 @@ TEST_F(UploadTest, AServerThatNeverAnswersHoldsNoFrameAndNoStop) {
     Log(0, 1);
     ASSERT_TRUE(WaitFor([&] { return server.Hits("/stall/collect") >= 1; }));
     const auto begin = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= 30; ++frame) engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(frame) / 60.0f);
+    for (int frame = 1; frame <= 30; ++frame)
+        engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(frame) / 60.0f);
     SdkWorker::inst().Stop();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_LT(took, SdkWorker::STOP_NETWORK_SEC + 2.0);  // the transfer's own limit is 10 s

@@ -30,7 +30,8 @@ TEST(RmtCfgTest, InitDefaultInstallsTheAdConfigurationOnce) {
     ASSERT_TRUE(RmtCfgDef::defaultCfg);
     ASSERT_FALSE(RmtCfgDef::AdCfgDefault.empty());
     EXPECT_EQ(RmtCfgDef::AdCfgDefault, RmtCfgDef::ReadAdDefaultCfg());
-    EXPECT_EQ(std::get<std::string>(RmtCfgDef::defaultCfg->at(app::RmtCfgKey::AD_CFG)), RmtCfgDef::AdCfgDefault);
+    EXPECT_EQ(std::get<std::string>(RmtCfgDef::defaultCfg->at(app::RmtCfgKey::AD_CFG)),
+              RmtCfgDef::AdCfgDefault);
 
     RmtCfgDef::defaultCfg->emplace("marker", int64_t{1});
     RmtCfgDef::AdCfgDefault = "kept";

@@ -7,14 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/core/MsgType.h"
+#include "foundation/support/TempDir.h"
 #include "foundation/time/TimeUtils.h"
+#include "sdk/ThirdEvent.h"
 #include "store/IAPCenter.h"
 #include "store/IAPProductId.h"
 #include "store/StoreModel.h"
 #include "store/SubInfoCache.h"
-#include "sdk/ThirdEvent.h"
 #include "store/support/TestStore.h"
-#include "foundation/support/TempDir.h"
 
 using namespace Store;
 using testing_support::TempDir;
@@ -96,8 +96,8 @@ TEST_F(StoreTest, TheExpiryOnlyGrows) {
 
 TEST_F(StoreTest, ExpiredOrForeignReportsNeitherRaiseTheExpiryNorTouchTheRight) {
     IAPCenter::inst().Init();
-    store.ReportSubscriptions({ThirdSdk::PurchaseSubscriptData(IAPProductId::SUBSCRIPTION_WEEK, true, InSeconds(-60),
-                                                               false, std::chrono::seconds(0), false)});
+    store.ReportSubscriptions({ThirdSdk::PurchaseSubscriptData(
+        IAPProductId::SUBSCRIPTION_WEEK, true, InSeconds(-60), false, std::chrono::seconds(0), false)});
     TestStore::Drain();
     EXPECT_EQ(StoreModel::inst().subscriptionExpireTime(), 0u);
     EXPECT_EQ(Stored(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME), "0");  // stored, unchanged
@@ -123,7 +123,8 @@ TEST_F(StoreTest, RestoreAfterAReinstallGivesTheRightBack) {
     EXPECT_TRUE(IAPCenter::inst().isNoAd());
     EXPECT_EQ(noAdHooks, 1);
     EXPECT_EQ(StoredInt(app::PrefsDef::HAS_BUY_NO_AD), 1);
-    EXPECT_EQ(Stored(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME), std::to_string(StoreModel::inst().subscriptionExpireTime()));
+    EXPECT_EQ(Stored(app::PrefsDef::SUBSCRIPTION_EXPIRE_TIME),
+              std::to_string(StoreModel::inst().subscriptionExpireTime()));
 }
 
 TEST_F(StoreTest, SetIsNoAdWritesAndAnnouncesOnlyChanges) {

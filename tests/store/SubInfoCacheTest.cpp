@@ -30,8 +30,9 @@ TEST_F(SubInfoCacheTest, TheCacheRoundTripsThroughItsKey) {
     SubInfoCache cache;
     cache.lstInfo.push_back({IAPProductId::SUBSCRIPTION_WEEK, 4000000000u, true});
     SubInfoCache::Save(cache);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(app::PrefsDef::SUB_LOCAL_INFO),
-              R"({"lstInfo":[{"id":"cn.dunmore.game.brickfall.vip_7days","expTime":4000000000,"isFree":true}]})");
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetString(app::PrefsDef::SUB_LOCAL_INFO),
+        R"({"lstInfo":[{"id":"cn.dunmore.game.brickfall.vip_7days","expTime":4000000000,"isFree":true}]})");
     auto back = SubInfoCache::FetchInfo();
     ASSERT_TRUE(back);
     const SubLocalInfo* week = SubInfoCache::FetchLocalInfo(IAPProductId::SUBSCRIPTION_WEEK, *back);
@@ -79,7 +80,10 @@ TEST(SubLocalInfoTest, ComparisonsWithAStoreReport) {
     struct Rank {
         const char* id;
         int rank;
-    } ranks[] = {{IAPProductId::SUBSCRIPTION_WEEK, 1}, {IAPProductId::SUBSCRIPTION_MONTH, 2},
-                 {IAPProductId::SUBSCRIPTION_YEAR, 3}, {IAPProductId::SUBSCRIPTION_YEAR_7, 3}, {"other", 2}};
+    } ranks[] = {{IAPProductId::SUBSCRIPTION_WEEK, 1},
+                 {IAPProductId::SUBSCRIPTION_MONTH, 2},
+                 {IAPProductId::SUBSCRIPTION_YEAR, 3},
+                 {IAPProductId::SUBSCRIPTION_YEAR_7, 3},
+                 {"other", 2}};
     for (const auto& r : ranks) EXPECT_EQ(SubInfoCache::SubProductId2Rank(r.id), r.rank) << r.id;
 }

@@ -20,7 +20,8 @@ namespace testsupport {
 
 struct Child {
     pid_t pid = -1;
-    Child(std::vector<std::string> args, const std::vector<std::string>& env, const std::string& out = "/dev/null") {
+    Child(std::vector<std::string> args, const std::vector<std::string>& env,
+          const std::string& out = "/dev/null") {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -22,8 +22,9 @@ void SendAll(int fd, const std::string& s) {
 }
 std::string Answer(int status, const std::string& body, const std::string& extraHeaders = "") {
     const char* reason = status == 200 ? " OK" : status == 404 ? " Not Found" : " Status";
-    return "HTTP/1.1 " + std::to_string(status) + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) + reason +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n" + extraHeaders +
+           "\r\n" + body;
 }
 // The value of header `name` (any case) in the head of `request`; empty when it has none.
 std::string HeaderValue(const std::string& request, const std::string& name) {
@@ -53,7 +54,8 @@ LocalHttpServer::LocalHttpServer() {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listenFd_, 16) != 0)
         throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
     socklen_t len = sizeof addr;
     ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);

@@ -24,7 +24,8 @@ inline std::string WriteIndexedClip(const std::string& path, const ClipParams& p
     const AVCodec* codec = avcodec_find_encoder_by_name(params.encoder);
     if (!codec) return std::string("no encoder ") + params.encoder;
     AVFormatContext* fmt = nullptr;
-    if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0 || !fmt) return "no container";
+    if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0 || !fmt)
+        return "no container";
     AVStream* stream = avformat_new_stream(fmt, nullptr);
     AVCodecContext* ctx = avcodec_alloc_context3(codec);
     AVFrame* frame = av_frame_alloc();
@@ -82,7 +83,8 @@ inline std::string WriteIndexedClip(const std::string& path, const ClipParams& p
                 }
             for (int p = 1; p <= 2; ++p)
                 for (int y = 0; y < params.height / 2; ++y)
-                    for (int x = 0; x < params.width / 2; ++x) frame->data[p][y * frame->linesize[p] + x] = 128;
+                    for (int x = 0; x < params.width / 2; ++x)
+                        frame->data[p][y * frame->linesize[p] + x] = 128;
             frame->pts = i;
             if (!drain(frame)) return false;
         }

@@ -9,7 +9,8 @@ namespace ui {
 ENGINE_REGISTER_COMPONENT(BillboardWorldUIProbe);
 
 void BillboardWorldUIProbe::LateUpdate() {
-    if (const engine::Camera* cam = engine::Camera::main()) transform()->setRotation(cam->transform()->rotation());
+    if (const engine::Camera* cam = engine::Camera::main())
+        transform()->setRotation(cam->transform()->rotation());
     Align2Global();
 }
 

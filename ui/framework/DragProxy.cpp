@@ -11,7 +11,8 @@ using engine::Vector2;
 using engine::gui::EventContext;
 using engine::gui::GObject;
 
-DragProxy::DragProxy(GObject& obj, calleeDragged onDragged) : _objTgt(obj.weak_from_this()), _onDragged(std::move(onDragged)) {
+DragProxy::DragProxy(GObject& obj, calleeDragged onDragged)
+    : _objTgt(obj.weak_from_this()), _onDragged(std::move(onDragged)) {
     _idBegin = obj.onTouchBegin.Add([this](EventContext& c) { OnTouchBegin(c); });
     _idMove = obj.onTouchMove.Add([this](EventContext& c) { OnTouchMove(c); });
     _idEnd = obj.onTouchEnd.Add([this](EventContext& c) { OnTouchEnd(c); });
@@ -72,6 +73,8 @@ Vector2 DragProxy::Clamp(const GObject& obj, Vector2 pos) {
             limit(pos.y, _rectFixed.y + _rectFixed.height - obj.actualHeight(), _rectFixed.y)};
 }
 
-void DragProxy::OnTouchEnd(EventContext&) { _isDragging = false; }
+void DragProxy::OnTouchEnd(EventContext&) {
+    _isDragging = false;
+}
 
 }  // namespace ui

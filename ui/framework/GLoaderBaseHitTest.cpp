@@ -23,8 +23,9 @@ bool GLoaderBaseHitTest::HitTest(const engine::gui::GLoader* loader, engine::Vec
     const int column = static_cast<int>(u), row = static_cast<int>(v);
     // A region reaching past its sheet (a hand-made one) reads nothing rather than out of bounds.
     if (column < 0 || row < 0 || column >= atlas.width() || row >= atlas.height()) return false;
-    const uint8_t* px = atlas.pixels() + (static_cast<size_t>(row) * static_cast<size_t>(atlas.width()) +
-                                          static_cast<size_t>(column)) * 4;
+    const uint8_t* px =
+        atlas.pixels() +
+        (static_cast<size_t>(row) * static_cast<size_t>(atlas.width()) + static_cast<size_t>(column)) * 4;
     // Any channel above zero: the colour's squared length reaches 1e-10 (one step is 1/255).
     return px[0] != 0 || px[1] != 0 || px[2] != 0 || px[3] != 0;
 }

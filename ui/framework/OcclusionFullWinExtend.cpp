@@ -27,11 +27,15 @@ void OcclusionFullWinExtend::Close() {
     }
 }
 
-void OcclusionFullWinExtend::OnOcclusUpdate(bool show) { OnUpdateOcclus(show); }
+void OcclusionFullWinExtend::OnOcclusUpdate(bool show) {
+    OnUpdateOcclus(show);
+}
 
 void OcclusionFullWinExtend::OnUpdateOcclus(bool /*show*/) {}
 
-void OcclusionFullWinExtend::ValidateSize() { ReMakeFullScreen(); }
+void OcclusionFullWinExtend::ValidateSize() {
+    ReMakeFullScreen();
+}
 
 void OcclusionFullWinExtend::ReMakeFullScreen() {
     if (_ignoreAdapt) return;

@@ -7,7 +7,9 @@
 namespace ui {
 
 namespace {
-bool AtEnd(float percentage) { return percentage < 0.01f || percentage > 0.99f; }
+bool AtEnd(float percentage) {
+    return percentage < 0.01f || percentage > 0.99f;
+}
 }  // namespace
 
 ScrollInertiaProxy::ScrollInertiaProxy(engine::gui::GComponent& component) {

@@ -10,28 +10,36 @@ namespace ui {
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 }  // namespace
 
-bool UIABandleProxy::UseBandleMode(const std::string& /*packageName*/) const { return false; }
+bool UIABandleProxy::UseBandleMode(const std::string& /*packageName*/) const {
+    return false;
+}
 
 void UIABandleProxy::LoadBandle(const std::string& packageName, UITool::BandleLoaded onBandleLoaded) {
     const std::string bundleName = Lower(packageName);
     foundation::AsyncABLoader::Load(
         UITool::UI_DIR + bundleName,
-        [this, bundleName, onBandleLoaded](std::string /*path*/, std::shared_ptr<foundation::AssetBundle> bundle) {
+        [this, bundleName, onBandleLoaded](std::string /*path*/,
+                                           std::shared_ptr<foundation::AssetBundle> bundle) {
             if (!bundle) return;
             onBandleLoaded(std::move(bundle), AbName2PackName(bundleName));
         },
         _lstFoceSync.count(packageName) != 0);
 }
 
-void UIABandleProxy::AddFoceSyncPack(const std::string& packageName) { _lstFoceSync.insert(packageName); }
+void UIABandleProxy::AddFoceSyncPack(const std::string& packageName) {
+    _lstFoceSync.insert(packageName);
+}
 
-void UIABandleProxy::AppendSpecialKey(const std::string& pkName) { _dicSpecialKey[Lower(pkName)] = pkName; }
+void UIABandleProxy::AppendSpecialKey(const std::string& pkName) {
+    _dicSpecialKey[Lower(pkName)] = pkName;
+}
 
 std::string UIABandleProxy::AbName2PackName(const std::string& bundleName) const {
     auto it = _dicSpecialKey.find(bundleName);

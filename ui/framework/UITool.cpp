@@ -29,7 +29,8 @@ void UITool::LoadUIPackage(const std::string& packageName, bool needDisposeWhenR
 
 void UITool::LoadUIPackage(const std::string& packageName, Callback onComplete, bool needDisposeWhenRestart,
                            const std::string& dirOffset) {
-    if (!needDisposeWhenRestart && !Has(_lstPackPersistence, packageName)) _lstPackPersistence.push_back(packageName);
+    if (!needDisposeWhenRestart && !Has(_lstPackPersistence, packageName))
+        _lstPackPersistence.push_back(packageName);
     if (HasLoaded(packageName)) {
         if (onComplete) onComplete();
         return;
@@ -37,7 +38,8 @@ void UITool::LoadUIPackage(const std::string& packageName, Callback onComplete, 
     auto loading = _dicLoadingCallBack.find(packageName);
     if (loading != _dicLoadingCallBack.end()) {
         auto& list = loading->second;
-        if (std::find(list.begin(), list.end(), onComplete) == list.end()) list.push_back(std::move(onComplete));
+        if (std::find(list.begin(), list.end(), onComplete) == list.end())
+            list.push_back(std::move(onComplete));
         return;
     }
     _dicLoadingCallBack[packageName].push_back(std::move(onComplete));
@@ -51,7 +53,8 @@ void UITool::LoadUIPackage(const std::string& packageName, Callback onComplete, 
     OnPackAdded(packageName, added);
 }
 
-void UITool::OnPackBandleLoaded(const std::shared_ptr<foundation::AssetBundle>& bundle, std::string packName) {
+void UITool::OnPackBandleLoaded(const std::shared_ptr<foundation::AssetBundle>& bundle,
+                                std::string packName) {
     if (packName.empty() || !_dicLoadingCallBack.count(packName)) {
         engine::Log::Warning("@UITool bundle for a package that is not loading: \"", packName, "\"");
         return;
@@ -60,7 +63,8 @@ void UITool::OnPackBandleLoaded(const std::shared_ptr<foundation::AssetBundle>& 
     if (bundle) {
         const std::string main = packName + "_fui";
         std::optional<std::string> desc = bundle->LoadText(main + ".json");
-        if (!desc) engine::Log::Error("UI package ", packName, ": the bundle has no ", main, ".json");
+        if (!desc)
+            engine::Log::Error("UI package ", packName, ": the bundle has no ", main, ".json");
         else
             added = engine::gui::UIPackage::AddPackageFromMemory(
                         packName, *desc,
@@ -85,9 +89,13 @@ void UITool::OnPackAdded(const std::string& packageName, bool added) {
         if (cb) cb();
 }
 
-bool UITool::HasLoaded(const std::string& packageName) { return Has(_lstPackAdded, packageName); }
+bool UITool::HasLoaded(const std::string& packageName) {
+    return Has(_lstPackAdded, packageName);
+}
 
-bool UITool::IsPersistent(const std::string& packageName) { return Has(_lstPackPersistence, packageName); }
+bool UITool::IsPersistent(const std::string& packageName) {
+    return Has(_lstPackPersistence, packageName);
+}
 
 void UITool::RemovePackage(const std::string& packageName) {
     if (!HasLoaded(packageName)) return;
@@ -113,7 +121,8 @@ engine::Vector3 UITool::WorldPosToUIGlobalPos(engine::Vector3 worldPos) {
     return {p.x, static_cast<float>(engine::Screen::height()) - p.y, p.z};
 }
 
-engine::Vector2 UITool::WorldPosToUILocalPos(const engine::gui::GObject& component, engine::Vector3 worldPos) {
+engine::Vector2 UITool::WorldPosToUILocalPos(const engine::gui::GObject& component,
+                                             engine::Vector3 worldPos) {
     const engine::Vector3 g = WorldPosToUIGlobalPos(worldPos);
     return component.GlobalToLocal({g.x, g.y});
 }
@@ -125,8 +134,8 @@ engine::Vector3 UITool::UIGlobalPosToWorldPos(engine::Vector2 uiGlobalPos, float
         {uiGlobalPos.x, static_cast<float>(engine::Screen::height()) - uiGlobalPos.y, cameraForwardZ});
 }
 
-engine::Vector3 UITool::UILocalPosToWorldPos(const engine::gui::GObject& component, engine::Vector2 uiLocalPos,
-                                             float cameraForwardZ) {
+engine::Vector3 UITool::UILocalPosToWorldPos(const engine::gui::GObject& component,
+                                             engine::Vector2 uiLocalPos, float cameraForwardZ) {
     return UIGlobalPosToWorldPos(component.LocalToGlobal(uiLocalPos), cameraForwardZ);
 }
 

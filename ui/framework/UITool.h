@@ -27,7 +27,8 @@ namespace ui {
 class UITool {
 public:
     using Callback = foundation::Callee<void()>;
-    using BandleLoaded = std::function<void(std::shared_ptr<foundation::AssetBundle> bundle, std::string packageName)>;
+    using BandleLoaded =
+        std::function<void(std::shared_ptr<foundation::AssetBundle> bundle, std::string packageName)>;
     using UseBandleMode = std::function<bool(const std::string& packageName)>;
     using LoadBandle = std::function<void(const std::string& packageName, BandleLoaded onLoaded)>;
 
@@ -35,8 +36,8 @@ public:
 
     static void Init4ABMode(UseBandleMode calleeUseBandle, LoadBandle calleeLoadBandle);
     static void LoadUIPackage(const std::string& packageName, bool needDisposeWhenRestart);
-    static void LoadUIPackage(const std::string& packageName, Callback onComplete, bool needDisposeWhenRestart,
-                              const std::string& dirOffset);
+    static void LoadUIPackage(const std::string& packageName, Callback onComplete,
+                              bool needDisposeWhenRestart, const std::string& dirOffset);
     static bool HasLoaded(const std::string& packageName);
     static bool IsPersistent(const std::string& packageName);
     static void RemovePackage(const std::string& packageName);
@@ -46,13 +47,15 @@ public:
     // Window pixels, origin top left; z is the distance in front of the main camera. A point behind the
     // camera is mirrored. Zero without a main camera.
     static engine::Vector3 WorldPosToUIGlobalPos(engine::Vector3 worldPos);
-    static engine::Vector2 WorldPosToUILocalPos(const engine::gui::GObject& component, engine::Vector3 worldPos);
+    static engine::Vector2 WorldPosToUILocalPos(const engine::gui::GObject& component,
+                                                engine::Vector3 worldPos);
     static engine::Vector3 UIGlobalPosToWorldPos(engine::Vector2 uiGlobalPos, float cameraForwardZ);
-    static engine::Vector3 UILocalPosToWorldPos(const engine::gui::GObject& component, engine::Vector2 uiLocalPos,
-                                                float cameraForwardZ);
+    static engine::Vector3 UILocalPosToWorldPos(const engine::gui::GObject& component,
+                                                engine::Vector2 uiLocalPos, float cameraForwardZ);
 
 private:
-    static void OnPackBandleLoaded(const std::shared_ptr<foundation::AssetBundle>& bundle, std::string packName);
+    static void OnPackBandleLoaded(const std::shared_ptr<foundation::AssetBundle>& bundle,
+                                   std::string packName);
     static void OnPackAdded(const std::string& packageName, bool added);
 
     static inline std::vector<std::string> _lstPackAdded, _lstPackPersistence;

@@ -56,7 +56,8 @@ void UIVideoPlayerWrapper::releaseControl() {
 }
 
 void UIVideoPlayerWrapper::ReleaseTextures() {
-    if (auto img = std::dynamic_pointer_cast<engine::gui::GLoader>(_imgVideo.lock()); img && !img->isDisposed())
+    if (auto img = std::dynamic_pointer_cast<engine::gui::GLoader>(_imgVideo.lock());
+        img && !img->isDisposed())
         img->SetTexture({});
     if (_player) _player->SetTargetTexture(nullptr);
     _ntexVideo = {};
@@ -70,7 +71,8 @@ void UIVideoPlayerWrapper::Resize(int w, int h) {
     _rtexVideo = std::make_shared<engine::Texture>(w, h);
     _ntexVideo = engine::gui::NTexture(_rtexVideo);
     if (_player) _player->SetTargetTexture(_rtexVideo);
-    if (auto img = std::dynamic_pointer_cast<engine::gui::GLoader>(_imgVideo.lock()); img && !img->isDisposed())
+    if (auto img = std::dynamic_pointer_cast<engine::gui::GLoader>(_imgVideo.lock());
+        img && !img->isDisposed())
         img->SetTexture(_ntexVideo);
 }
 

@@ -11,7 +11,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The screen's density is always positive (Screen refuses anything else).
-int UnitCvtUtil::Pix2DP(float pix) { return static_cast<int>(pix * STANDARD_DPI / engine::Screen::dpi()); }
+int UnitCvtUtil::Pix2DP(float pix) {
+    return static_cast<int>(pix * STANDARD_DPI / engine::Screen::dpi());
+}
 
 Vector2 UnitCvtUtil::Size2DP(Vector2 sizeInPix) {
     const float k = STANDARD_DPI / engine::Screen::dpi();

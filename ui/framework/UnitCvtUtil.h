@@ -24,7 +24,8 @@ public:
     static engine::Vector2 ScreenPos2Native(engine::Vector2 pos);
     // A stick direction turned into the camera's ground plane (the main camera when `cam` is null):
     // normalised, or zero when it has no length.
-    static engine::Vector3 CamRelativeDirection(float horizontal, float vertical, const engine::Camera* cam = nullptr);
+    static engine::Vector3 CamRelativeDirection(float horizontal, float vertical,
+                                                const engine::Camera* cam = nullptr);
 };
 
 }  // namespace ui

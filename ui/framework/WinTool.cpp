@@ -10,8 +10,10 @@ std::vector<WinTool::WindowPackage>& WinTool::packages() {
 }
 
 bool WinTool::AddWindowPackage(WindowPackage package) {
-    if (_isRegistered) InitWindowPackage(package.binderType, package.packageName, package.windowList);
-    else packages().push_back(std::move(package));
+    if (_isRegistered)
+        InitWindowPackage(package.binderType, package.packageName, package.windowList);
+    else
+        packages().push_back(std::move(package));
     return true;
 }
 
@@ -32,13 +34,19 @@ void WinTool::ShowConfirm(const std::string& ubbContent, const std::string& titl
     WindowManager::Open(WindowId::CONFIRM, {ubbContent, title});
 }
 
-void WinTool::FlashTip(const std::string& htmlText) { WindowManager::Open(WindowId::FLASH_TIP, {htmlText}); }
+void WinTool::FlashTip(const std::string& htmlText) {
+    WindowManager::Open(WindowId::FLASH_TIP, {htmlText});
+}
 
-void WinTool::Blink(std::function<void()> onBlink) { WindowManager::Open(WindowId::WIN_SWEEP, std::vector<std::any>{std::any(std::move(onBlink))}); }
+void WinTool::Blink(std::function<void()> onBlink) {
+    WindowManager::Open(WindowId::WIN_SWEEP, std::vector<std::any>{std::any(std::move(onBlink))});
+}
 
 void WinTool::BlockTouch(bool block) {
-    if (block) WindowManager::Open(WindowId::TOUCH_BLOCK);
-    else WindowManager::Close(WindowId::TOUCH_BLOCK);
+    if (block)
+        WindowManager::Open(WindowId::TOUCH_BLOCK);
+    else
+        WindowManager::Close(WindowId::TOUCH_BLOCK);
 }
 
 void WinTool::ShowAsk(const std::string& /*ubbContent*/, std::function<void()> /*onConfirm*/,

@@ -41,7 +41,8 @@ public:
     // Opens the touch blocker, or closes it when `block` is false.
     static void BlockTouch(bool block);
     // Nothing: the game has no ask window.
-    static void ShowAsk(const std::string& ubbContent, std::function<void()> onConfirm, std::function<void()> onCancel);
+    static void ShowAsk(const std::string& ubbContent, std::function<void()> onConfirm,
+                        std::function<void()> onCancel);
 
 private:
     static std::vector<WindowPackage>& packages();

@@ -40,9 +40,13 @@ WindowExtend::WindowExtend(const std::vector<std::any>& /*values*/) : uuid(NextU
     SetBringToFrontOnClick(false);
 }
 
-WindowId WindowExtend::windowId() const { return windowInfo ? windowInfo->windowId : static_cast<WindowId>(-1); }
+WindowId WindowExtend::windowId() const {
+    return windowInfo ? windowInfo->windowId : static_cast<WindowId>(-1);
+}
 
-Vector2 WindowExtend::RootSize() { return GRoot::inst().size(); }
+Vector2 WindowExtend::RootSize() {
+    return GRoot::inst().size();
+}
 
 void WindowExtend::HandleAddedToStage() {
     if (!windowInfo) windowInfo = WindowManager::GetWindowInfo(std::type_index(typeid(*this)));
@@ -69,8 +73,10 @@ void WindowExtend::HandleRemovedFromStage() {
 void WindowExtend::OnInit() {
     Window::OnInit();
     if (windowInfo && windowInfo->skinType) {
-        if (auto pane = windowInfo->skinType()) SetContentPane(std::move(pane));
-        else engine::Log::Warning("@WindowExtend no content pane for ", ToString(windowId()));
+        if (auto pane = windowInfo->skinType())
+            SetContentPane(std::move(pane));
+        else
+            engine::Log::Warning("@WindowExtend no content pane for ", ToString(windowId()));
     }
     InitLayout();
     InitModalLayer();
@@ -85,8 +91,11 @@ void WindowExtend::InitLayout() {
             SetSize(root.width(), root.height());
             AddRelation(&root, engine::gui::RelationType::Size);
             break;
-        case FitScreen::Center: CenterOn(root, true); break;
-        default: engine::Log::Warning("@WindowExtend unhandle fitType ", ToString(fitType));
+        case FitScreen::Center:
+            CenterOn(root, true);
+            break;
+        default:
+            engine::Log::Warning("@WindowExtend unhandle fitType ", ToString(fitType));
     }
 }
 
@@ -94,7 +103,8 @@ void WindowExtend::InitModalLayer() {
     if (!useModal || modalLayer) return;
     GRoot& root = GRoot::inst();
     modalLayer = std::make_shared<engine::gui::GGraph>();
-    modalLayer->DrawRect(root.width(), root.height(), 0, engine::Color::clear(), engine::Color(0, 0, 0, modalAlpha));
+    modalLayer->DrawRect(root.width(), root.height(), 0, engine::Color::clear(),
+                         engine::Color(0, 0, 0, modalAlpha));
     modalLayer->SetName("ModalLayer");
     modalLayer->AddRelation(&root, engine::gui::RelationType::Size);
     AddChildAt(modalLayer, 0);
@@ -117,7 +127,8 @@ void WindowExtend::ReleaseModalLayer() {
 }
 
 void WindowExtend::InitWindowBaseFrame() {
-    if (auto btn = closeButton()) btn->onClick.Add([this](engine::gui::EventContext& c) { OnCloseBtnClick(c); });
+    if (auto btn = closeButton())
+        btn->onClick.Add([this](engine::gui::EventContext& c) { OnCloseBtnClick(c); });
 }
 
 void WindowExtend::OnShown() {
@@ -129,14 +140,18 @@ void WindowExtend::OnModalLayerClick(engine::gui::EventContext& /*context*/) {
     if (closeWhenClickModal) Close(onlyHideWhenClose);
 }
 
-void WindowExtend::OnCloseBtnClick(engine::gui::EventContext& /*context*/) { Close(); }
+void WindowExtend::OnCloseBtnClick(engine::gui::EventContext& /*context*/) {
+    Close();
+}
 
 void WindowExtend::ReShow(const std::vector<std::any>& /*values*/) {
     if (useModal && !modalLayer) InitModalLayer();
     Show();
 }
 
-void WindowExtend::Close() { Close(false); }
+void WindowExtend::Close() {
+    Close(false);
+}
 
 void WindowExtend::Close(bool onlyHide) {
     onlyHideWhenClose = onlyHide;
@@ -192,7 +207,8 @@ void WindowExtend::DoShowAnimation() {
             break;
         }
         default:
-            engine::Log::Warning("@WindowExtend->DoShowAnimation un handele FadeInType:", ToString(fadeInType));
+            engine::Log::Warning("@WindowExtend->DoShowAnimation un handele FadeInType:",
+                                 ToString(fadeInType));
     }
     if (tween) tween->SetEase(fadeInEase).SetIgnoreEngineTimeScale(ignoreEngineTimeScale);
 }
@@ -242,13 +258,24 @@ void WindowExtend::DoHideAnimation() {
             pane->SetPivot(0.5f, 0.5f);
             tween = pane->TweenScale({0, 0}, d);
             break;
-        case FadeOutType::UpOut: tween = pane->TweenMove({0, -root.y}, d); break;
-        case FadeOutType::DownOut: tween = pane->TweenMove({0, root.y}, d); break;
-        case FadeOutType::LeftOut: tween = pane->TweenMove({-root.x, 0}, d); break;
-        case FadeOutType::RightOut: tween = pane->TweenMove({root.x, 0}, d); break;
-        case FadeOutType::AlphaOut: tween = pane->TweenFade(0, d); break;
+        case FadeOutType::UpOut:
+            tween = pane->TweenMove({0, -root.y}, d);
+            break;
+        case FadeOutType::DownOut:
+            tween = pane->TweenMove({0, root.y}, d);
+            break;
+        case FadeOutType::LeftOut:
+            tween = pane->TweenMove({-root.x, 0}, d);
+            break;
+        case FadeOutType::RightOut:
+            tween = pane->TweenMove({root.x, 0}, d);
+            break;
+        case FadeOutType::AlphaOut:
+            tween = pane->TweenFade(0, d);
+            break;
         default:
-            engine::Log::Warning("@WindowExtend->DoHideAnimation un handele fadeOutType:", ToString(fadeOutType));
+            engine::Log::Warning("@WindowExtend->DoHideAnimation un handele fadeOutType:",
+                                 ToString(fadeOutType));
     }
     if (tween) tween->SetEase(fadeOutEase).SetIgnoreEngineTimeScale(ignoreEngineTimeScale);
 }

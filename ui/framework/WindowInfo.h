@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "ui/framework/WindowId.h"

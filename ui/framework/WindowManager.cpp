@@ -29,7 +29,9 @@ bool WindowManager::Contains(const std::vector<WindowId>& list, WindowId windowI
     return std::find(list.begin(), list.end(), windowId) != list.end();
 }
 
-void WindowManager::Remove(std::vector<WindowId>& list, WindowId windowId) { std::erase(list, windowId); }
+void WindowManager::Remove(std::vector<WindowId>& list, WindowId windowId) {
+    std::erase(list, windowId);
+}
 
 void WindowManager::Register(WindowId windowId, std::string packageName, WindowInfo::Binder binderType,
                              WindowInfo::Skin uiType, WindowInfo::WindowType windowType, bool multiOpen) {
@@ -87,11 +89,19 @@ bool WindowManager::HasWindowInStage() {
     return false;
 }
 
-bool WindowManager::IsOpened(WindowId windowId) { return Contains(state()._lstOpenedWindow, windowId); }
-bool WindowManager::IsOpening(WindowId windowId) { return Contains(state()._lstOpeningWindow, windowId); }
-bool WindowManager::IsClosing(WindowId windowId) { return Contains(state()._lstClosingWindow, windowId); }
+bool WindowManager::IsOpened(WindowId windowId) {
+    return Contains(state()._lstOpenedWindow, windowId);
+}
+bool WindowManager::IsOpening(WindowId windowId) {
+    return Contains(state()._lstOpeningWindow, windowId);
+}
+bool WindowManager::IsClosing(WindowId windowId) {
+    return Contains(state()._lstClosingWindow, windowId);
+}
 
-void WindowManager::Open(WindowId windowId, std::vector<std::any> values) { Open(windowId, nullptr, std::move(values)); }
+void WindowManager::Open(WindowId windowId, std::vector<std::any> values) {
+    Open(windowId, nullptr, std::move(values));
+}
 
 void WindowManager::Open(WindowId windowId, std::function<void()> onOpened, std::vector<std::any> values) {
     if (!ENGINE_CHECK_MAIN_THREAD()) return;
@@ -130,7 +140,8 @@ void WindowManager::Open(WindowId windowId, std::function<void()> onOpened, std:
         // making a second instance.
         s._lstOpeningWindow.push_back(windowId);
     }
-    std::shared_ptr<WindowExtend> window = info->windowType.create ? info->windowType.create(values) : nullptr;
+    std::shared_ptr<WindowExtend> window =
+        info->windowType.create ? info->windowType.create(values) : nullptr;
     if (!window) {
         if (single) Remove(s._lstOpeningWindow, windowId);
         return;

@@ -45,8 +45,10 @@ void ZefWorldUIProbe::CreateUI() {
     if (!stage) return;
     _ui = stage->CreateUI(packageName, componentName, transform()->position());
     if (!_ui) return;
-    if (_useGlobalAlign) Align2Global();
-    else _ui->SetRotation(engine::Mathf::Repeat(transform()->eulerAngles().y, 360.0f));
+    if (_useGlobalAlign)
+        Align2Global();
+    else
+        _ui->SetRotation(engine::Mathf::Repeat(transform()->eulerAngles().y, 360.0f));
     _ui->SetSortingOrder(_sortingOrder);
     OnUICreated();
     _ui->SetVisible(gameObject()->activeInHierarchy());
@@ -62,9 +64,13 @@ void ZefWorldUIProbe::SetUIVisible(bool value) {
     if (_ui && !_ui->isDisposed()) _ui->SetVisible(value);
 }
 
-void ZefWorldUIProbe::OnEnable() { SetUIVisible(true); }
+void ZefWorldUIProbe::OnEnable() {
+    SetUIVisible(true);
+}
 
-void ZefWorldUIProbe::OnDisable() { SetUIVisible(false); }
+void ZefWorldUIProbe::OnDisable() {
+    SetUIVisible(false);
+}
 
 void ZefWorldUIProbe::OnDestroy() {
     LeaveStage();

@@ -25,7 +25,8 @@ void ZefWorldUIStageBase::Awake() {
 }
 
 void ZefWorldUIStageBase::OnDestroy() {
-    if (auto* panel = GetComponent<engine::gui::UIPanelComponent>()) panel->panel().onEnabled.Remove(_panelListener);
+    if (auto* panel = GetComponent<engine::gui::UIPanelComponent>())
+        panel->panel().onEnabled.Remove(_panelListener);
     _panelListener = 0;
     SingletonMonoBase::OnDestroy();
 }
@@ -42,7 +43,8 @@ void ZefWorldUIStageBase::Update() {
     SortUI();
 }
 
-std::shared_ptr<GObject> ZefWorldUIStageBase::CreateUI(const std::string& packageName, const std::string& componentName,
+std::shared_ptr<GObject> ZefWorldUIStageBase::CreateUI(const std::string& packageName,
+                                                       const std::string& componentName,
                                                        engine::Vector3 worldPos) {
     if (!_root) return nullptr;
     auto ui = engine::gui::UIPackage::CreateObject(packageName, componentName);
@@ -64,7 +66,9 @@ void ZefWorldUIStageBase::AddUIAt(const std::shared_ptr<GObject>& ui, engine::Ve
     _isOrderDirty = true;
 }
 
-void ZefWorldUIStageBase::SyncPos(GObject& ui, engine::Vector3 worldPos) { ui.SetXY(WorldPos2Local(worldPos)); }
+void ZefWorldUIStageBase::SyncPos(GObject& ui, engine::Vector3 worldPos) {
+    ui.SetXY(WorldPos2Local(worldPos));
+}
 
 engine::Vector2 ZefWorldUIStageBase::WorldPos2Local(engine::Vector3 pos) {
     if (!_tfCached) _tfCached = transform();
@@ -80,8 +84,10 @@ void ZefWorldUIStageBase::DefaultSortingRule() {
     if (!_root || _root->numChildren() <= 1) return;
     std::vector<GObject*> order;
     for (const auto& c : _root->children()) order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(), [](const GObject* a, const GObject* b) { return a->y() < b->y(); });
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) _root->SetChildIndex(order[static_cast<size_t>(i)], i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const GObject* a, const GObject* b) { return a->y() < b->y(); });
+    for (int i = 0; i < static_cast<int>(order.size()); ++i)
+        _root->SetChildIndex(order[static_cast<size_t>(i)], i);
 }
 
 }  // namespace ui

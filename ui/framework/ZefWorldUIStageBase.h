@@ -31,7 +31,8 @@ public:
     virtual void SortUI() {}
 
     // None while the stage is not ready or the component cannot be built.
-    std::shared_ptr<engine::gui::GObject> CreateUI(const std::string& packageName, const std::string& componentName,
+    std::shared_ptr<engine::gui::GObject> CreateUI(const std::string& packageName,
+                                                   const std::string& componentName,
                                                    engine::Vector3 worldPos);
     std::shared_ptr<engine::gui::GObject> CreateUI(const std::string& url, engine::Vector3 worldPos);
     void AddUIAt(const std::shared_ptr<engine::gui::GObject>& ui, engine::Vector3 worldPos);

@@ -4,8 +4,12 @@
 
 namespace ui {
 
-std::string GameText::_(std::string_view text) { return LangueModel::inst().TransCodeText(text); }
+std::string GameText::_(std::string_view text) {
+    return LangueModel::inst().TransCodeText(text);
+}
 
-std::string GameText::__(std::string_view text) { return LangueModel::inst().TransTemplateText(text); }
+std::string GameText::__(std::string_view text) {
+    return LangueModel::inst().TransTemplateText(text);
+}
 
 }  // namespace ui

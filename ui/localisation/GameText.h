@@ -52,15 +52,17 @@ public:
         static constexpr std::string_view HAND_1 = "扔下铁球！";
     };
     static constexpr std::string_view kSources[] = {
-        Source::TIPS_0, Source::TIPS_1, Source::TIPS_2, Source::TIPS_3, Source::TIPS_22, Source::COMMON_2,
-        Source::UI_0,   Source::UI_1,   Source::UI_2,   Source::UI_3,   Source::UI_4,    Source::UI_5,
-        Source::UI_6,   Source::UI_7,   Source::UI_8,   Source::UI_9,   Source::UI_10,   Source::UI_11,
-        Source::UI_12,  Source::QUIT_0, Source::QUIT_1, Source::QUIT_2, Source::SOUND_0, Source::SOUND_1,
-        Source::SOUND_2, Source::SOUND_3, Source::FAIL_0, Source::FAIL_1, Source::HAND_0, Source::HAND_1,
+        Source::TIPS_0,  Source::TIPS_1,  Source::TIPS_2, Source::TIPS_3, Source::TIPS_22, Source::COMMON_2,
+        Source::UI_0,    Source::UI_1,    Source::UI_2,   Source::UI_3,   Source::UI_4,    Source::UI_5,
+        Source::UI_6,    Source::UI_7,    Source::UI_8,   Source::UI_9,   Source::UI_10,   Source::UI_11,
+        Source::UI_12,   Source::QUIT_0,  Source::QUIT_1, Source::QUIT_2, Source::SOUND_0, Source::SOUND_1,
+        Source::SOUND_2, Source::SOUND_3, Source::FAIL_0, Source::FAIL_1, Source::HAND_0,  Source::HAND_1,
     };
 
 #define WRECKCREW_GAME_TEXT(key) \
-    static std::string key() { return _(Source::key); }
+    static std::string key() {   \
+        return _(Source::key);   \
+    }
     WRECKCREW_GAME_TEXT(TIPS_0)
     WRECKCREW_GAME_TEXT(TIPS_1)
     WRECKCREW_GAME_TEXT(TIPS_2)
@@ -93,6 +95,8 @@ public:
     WRECKCREW_GAME_TEXT(HAND_1)
 #undef WRECKCREW_GAME_TEXT
 
+// A table of macro calls, which the formatter cannot lay out stably.
+// clang-format off
 #define WRECKCREW_NO_TEXT(key) \
     static std::string key() { return {}; }
 #define WRECKCREW_NO_TEXT_10(prefix, tens)                                                              \
@@ -125,6 +129,7 @@ public:
     WRECKCREW_NO_TEXT(NOTIFY_0)
 #undef WRECKCREW_NO_TEXT_10
 #undef WRECKCREW_NO_TEXT
+    // clang-format on
 };
 
 }  // namespace ui

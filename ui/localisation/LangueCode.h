@@ -30,8 +30,8 @@ struct LangueCode {
     static constexpr std::string_view nl = "nl";
 
     // The languages the game is translated into, in declaration order ("default" is none of them).
-    static constexpr std::array<std::string_view, 20> kLangues{en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de,
-                                                               ms,    th,    vi,    ar, it, fr, tr, uk, pl, nl};
+    static constexpr std::array<std::string_view, 20> kLangues{
+        en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, tr, uk, pl, nl};
 
     static bool IsLangue(std::string_view code);
     // Written and read from the right: Arabic.

@@ -64,8 +64,8 @@ bool LangueModel::ParseCodeText(const std::string& xml, const std::string& origi
             continue;
         }
         if (!out.emplace(original, translation).second)
-            engine::Log::Warning("Langue code text ", origin, ": line ", LineOf(xml, e.offset_debug()), ": \"",
-                                 original, "\" appears again; the first one stays");
+            engine::Log::Warning("Langue code text ", origin, ": line ", LineOf(xml, e.offset_debug()),
+                                 ": \"", original, "\" appears again; the first one stays");
     }
     return true;
 }

@@ -15,7 +15,8 @@ public:
     static std::string GetSystemDefaultLangue();
     // The code for a device language. Languages without a table row are Malay in Malaysia ("MY") and English
     // elsewhere; `countryCode` is asked only for those, and a query that throws counts as elsewhere.
-    static std::string LangueFor(engine::SystemLanguage language, const std::function<std::string()>& countryCode);
+    static std::string LangueFor(engine::SystemLanguage language,
+                                 const std::function<std::string()>& countryCode);
     // Stands in for the device (the command line's --lang, tests, screenshots): a code of
     // LangueCode::kLangues, taken as it is; empty: follow the device.
     static void SetLangueOverride(std::string_view langueCode);

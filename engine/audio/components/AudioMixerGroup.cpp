@@ -70,11 +70,17 @@ std::shared_ptr<AudioMixerGroup> AudioMixerGroup::Create(std::string name,
     return std::shared_ptr<AudioMixerGroup>(new AudioMixerGroup(std::move(name), id, parent));
 }
 
-float AudioMixerGroup::volume() const { return AudioSystem::inst().mixer().groupVolume(id_); }
-void AudioMixerGroup::setVolume(float v) { AudioSystem::inst().mixer().SetGroupVolume(id_, v); }
+float AudioMixerGroup::volume() const {
+    return AudioSystem::inst().mixer().groupVolume(id_);
+}
+void AudioMixerGroup::setVolume(float v) {
+    AudioSystem::inst().mixer().SetGroupVolume(id_, v);
+}
 void AudioMixerGroup::Duck(float gain, float holdSeconds) {
     AudioSystem::inst().mixer().DuckGroup(id_, gain, holdSeconds);
 }
-float AudioMixerGroup::duck() const { return AudioSystem::inst().mixer().groupDuck(id_); }
+float AudioMixerGroup::duck() const {
+    return AudioSystem::inst().mixer().groupDuck(id_);
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ public:
     // None, with an error, when the mixer has no room for another group.
     static std::shared_ptr<AudioMixerGroup> Create(std::string name,
                                                    const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
-    // Out of line so that this file, and with it the resource kind ".mixer", is linked wherever groups are used.
+    // Out of line so that this file, and with it the resource kind ".mixer", is linked wherever groups are
+    // used.
     ~AudioMixerGroup() override;
 
     int id() const { return id_; }

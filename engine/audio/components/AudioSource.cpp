@@ -104,14 +104,17 @@ float AudioSource::time() const {
 void AudioSource::setTime(float seconds) {
     AudioMixer* m = Mixer();
     if (!m || !clip_ || !std::isfinite(seconds)) return;
-    m->SetPosition(voice_, static_cast<int64_t>(std::llround(static_cast<double>(seconds) * clip_->frequency())));
+    m->SetPosition(voice_,
+                   static_cast<int64_t>(std::llround(static_cast<double>(seconds) * clip_->frequency())));
 }
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Serialize(Archive& a) {
     std::shared_ptr<AudioClip> c = clip_;

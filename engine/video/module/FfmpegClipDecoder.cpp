@@ -28,7 +28,9 @@ std::string AvError(int code) {
     return text;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // Which protocols the address may use (and everything it refers to, such as a playlist's parts).
 const char* ProtocolsFor(const std::string& url) {
@@ -79,19 +81,23 @@ public:
         const int opened = avformat_open_input(&format, path.c_str(), nullptr, &options);
         av_dict_free(&options);
         if (opened < 0) return "cannot open: " + AvError(opened);
-        if (const int r = avformat_find_stream_info(format, nullptr); r < 0) return "unreadable: " + AvError(r);
+        if (const int r = avformat_find_stream_info(format, nullptr); r < 0)
+            return "unreadable: " + AvError(r);
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream < 0 || !decoder) return "no video stream";
         const AVCodecParameters* par = format->streams[stream]->codecpar;
-        if (par->width <= 0 || par->height <= 0 || par->width > kMaxSourceSide || par->height > kMaxSourceSide)
-            return "picture size " + std::to_string(par->width) + "x" + std::to_string(par->height) + " refused";
+        if (par->width <= 0 || par->height <= 0 || par->width > kMaxSourceSide ||
+            par->height > kMaxSourceSide)
+            return "picture size " + std::to_string(par->width) + "x" + std::to_string(par->height) +
+                   " refused";
         codec = avcodec_alloc_context3(decoder);
         if (!codec) return "out of memory";
         if (avcodec_parameters_to_context(codec, par) < 0) return "bad codec parameters";
         codec->thread_count = 1;
         codec->max_pixels = int64_t{kMaxSourceSide} * kMaxSourceSide;
-        if (const int r = avcodec_open2(codec, decoder, nullptr); r < 0) return "cannot decode: " + AvError(r);
+        if (const int r = avcodec_open2(codec, decoder, nullptr); r < 0)
+            return "cannot decode: " + AvError(r);
         const AVStream* s = format->streams[stream];
         timeBase = av_q2d(s->time_base);
         startPts = s->start_time != AV_NOPTS_VALUE ? s->start_time : 0;
@@ -113,19 +119,21 @@ public:
         const int w = frame->width, h = frame->height;
         if (w <= 0 || h <= 0 || w > kMaxSourceSide || h > kMaxSourceSide || frame->format < 0) return false;
         FitInside(w, h, boxW, boxH, out.width, out.height);
-        sws = sws_getCachedContext(sws, w, h, static_cast<AVPixelFormat>(frame->format), out.width, out.height,
-                                   AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        sws = sws_getCachedContext(sws, w, h, static_cast<AVPixelFormat>(frame->format), out.width,
+                                   out.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws) return false;
         // The converter writes whole SIMD blocks, past the end of a row: it gets an aligned, padded
         // picture, whose rows are then packed tight.
         if (scratchW != out.width || scratchH != out.height) {
             av_freep(&scratch[0]);
             scratchW = scratchH = 0;
-            if (av_image_alloc(scratch, scratchStride, out.width, out.height, AV_PIX_FMT_RGBA, 64) < 0) return false;
+            if (av_image_alloc(scratch, scratchStride, out.width, out.height, AV_PIX_FMT_RGBA, 64) < 0)
+                return false;
             scratchW = out.width;
             scratchH = out.height;
         }
-        if (sws_scale(sws, frame->data, frame->linesize, 0, h, scratch, scratchStride) != out.height) return false;
+        if (sws_scale(sws, frame->data, frame->linesize, 0, h, scratch, scratchStride) != out.height)
+            return false;
         const size_t row = static_cast<size_t>(out.width) * 4;
         out.rgba.resize(row * static_cast<size_t>(out.height));
         for (int y = 0; y < out.height; ++y)
@@ -157,7 +165,9 @@ private:
     const VideoFrameSink& sink_;
 };
 
-VideoClipOutcome Failed(std::string why) { return {VideoClipOutcome::Kind::Failed, std::move(why)}; }
+VideoClipOutcome Failed(std::string why) {
+    return {VideoClipOutcome::Kind::Failed, std::move(why)};
+}
 
 VideoClipOutcome DecodeClip(const std::string& url, bool loop, VideoFrameSink& sink) {
     Session s(sink);
@@ -207,11 +217,13 @@ VideoClipOutcome DecodeClip(const std::string& url, bool loop, VideoFrameSink& s
 }  // namespace
 }  // namespace engine
 
-extern "C" [[gnu::visibility("default")]] int wreckcrew_video_interface() { return engine::kVideoModuleInterface; }
+extern "C" [[gnu::visibility("default")]] int wreckcrew_video_interface() {
+    return engine::kVideoModuleInterface;
+}
 
 extern "C" [[gnu::visibility("default")]] void wreckcrew_video_decode(const char* url, bool loop,
-                                                                    engine::VideoFrameSink* sink,
-                                                                    engine::VideoClipOutcome* outcome) {
+                                                                      engine::VideoFrameSink* sink,
+                                                                      engine::VideoClipOutcome* outcome) {
     static std::once_flag quiet;
     // Damaged files would otherwise fill the console; failures come back in the outcome.
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });

@@ -12,8 +12,12 @@ struct AdCfgText {
                           {"units", nlohmann::json::array()}};
 
     AdCfgText& Unit(const std::string& code, const std::string& format, float reqcd = 0, int weight = 0) {
-        cfg["units"].push_back({{"code", code}, {"unit", "placement-" + code}, {"platform", "admob"},
-                                {"format", format}, {"reqcd", reqcd}, {"weight", weight}});
+        cfg["units"].push_back({{"code", code},
+                                {"unit", "placement-" + code},
+                                {"platform", "admob"},
+                                {"format", format},
+                                {"reqcd", reqcd},
+                                {"weight", weight}});
         return *this;
     }
     AdCfgText& Group(const std::string& code, const std::vector<std::string>& units, int cooldown = 0) {
@@ -28,7 +32,8 @@ struct AdCfgText {
         nlohmann::json briefs = nlohmann::json::array();
         for (const auto& g : groups) {
             const bool daily = briefs.empty() && firstDailyLimit > 0;
-            briefs.push_back({{"group", g}, {"policy", daily ? 2 : 1}, {"weight", daily ? firstDailyLimit : 0}});
+            briefs.push_back(
+                {{"group", g}, {"policy", daily ? 2 : 1}, {"weight", daily ? firstDailyLimit : 0}});
         }
         cfg["scenes"].push_back({{"code", code}, {"groups", briefs}, {"ignorePurchase", ignorePurchase}});
         return *this;

@@ -11,7 +11,8 @@ namespace testing_support {
 
 TestAdNetwork::TestAdNetwork() {
     foundation::CodePipeline::Init(std::this_thread::get_id());
-    Ad::ADUtil::Init(Ad::ADExternalHandleDef::calleeMainThread(&foundation::CodePipeline::Push4Invoke), {}, {});
+    Ad::ADUtil::Init(Ad::ADExternalHandleDef::calleeMainThread(&foundation::CodePipeline::Push4Invoke), {},
+                     {});
     Ad::ADUtil::SetUnitFactory([this](const Ad::AdUnitRawData& raw) -> std::shared_ptr<Ad::ADUnitBase> {
         std::shared_ptr<TestAdUnit> unit;
         if (raw.adType == Ad::AD_TYPE::BANNER || raw.adType == Ad::AD_TYPE::NATIVE_BANNER)
@@ -23,7 +24,9 @@ TestAdNetwork::TestAdNetwork() {
     });
 }
 
-TestAdNetwork::~TestAdNetwork() { Ad::ADUtil::SetUnitFactory(nullptr); }
+TestAdNetwork::~TestAdNetwork() {
+    Ad::ADUtil::SetUnitFactory(nullptr);
+}
 
 bool TestAdNetwork::Deploy(const std::string& cfg, const std::string& country) {
     return Ad::ADTrader::inst().Deploy(cfg, "test cfg", country);

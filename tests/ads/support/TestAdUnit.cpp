@@ -14,8 +14,10 @@ void TestAdUnit::LoadAd() {
 void TestAdUnit::Tick() {
     if (_loadDue < 0 || Ad::ADUtil::realtimeSinceStartup < _loadDue) return;
     _loadDue = -1;
-    if (nextOutcome == Outcome::Fail) OnError(failReason);
-    else OnLoaded();
+    if (nextOutcome == Outcome::Fail)
+        OnError(failReason);
+    else
+        OnLoaded();
 }
 
 void TestAdUnit::Show() {

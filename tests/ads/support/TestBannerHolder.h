@@ -12,8 +12,10 @@ public:
     static constexpr float SHOWN_HEIGHT = 70;
 
     TestBannerHolder() {
-        Ad::AdLabor::calleeHolderShow = Ad::ADExternalHandleDef::calleeVoid2Void(this, &TestBannerHolder::ShowBanner);
-        Ad::AdLabor::calleeHolderHide = Ad::ADExternalHandleDef::calleeVoid2Void(this, &TestBannerHolder::HideBanner);
+        Ad::AdLabor::calleeHolderShow =
+            Ad::ADExternalHandleDef::calleeVoid2Void(this, &TestBannerHolder::ShowBanner);
+        Ad::AdLabor::calleeHolderHide =
+            Ad::ADExternalHandleDef::calleeVoid2Void(this, &TestBannerHolder::HideBanner);
     }
     ~TestBannerHolder() {
         Ad::AdLabor::calleeHolderShow.Clear();

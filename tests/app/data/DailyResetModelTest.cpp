@@ -53,8 +53,9 @@ protected:
 
 TEST_F(DailyResetTest, FirstLaunchMakesAFreshRecord) {
     uint32_t now = LaunchAt(2024, 5, 6, 9, 30);
-    EXPECT_EQ(PlayerPrefs::GetString("daily_reset"),
-              "{\"LoginDay\":1,\"LastLoginUtc\":" + std::to_string(now) + ",\"JoinGameCnt\":0,\"HasSign\":0}");
+    EXPECT_EQ(
+        PlayerPrefs::GetString("daily_reset"),
+        "{\"LoginDay\":1,\"LastLoginUtc\":" + std::to_string(now) + ",\"JoinGameCnt\":0,\"HasSign\":0}");
     EXPECT_EQ(DailyResetModel::inst().LoginDay(), 1);
     EXPECT_FALSE(DailyResetModel::inst().HasSignIn());
 }
@@ -129,10 +130,13 @@ TEST_F(DailyResetTest, LoginOnALaterDateAppliesTheDailyReset) {
 }
 
 TEST_F(DailyResetTest, AStoredLoginDayAtTheLimitStaysThereAfterLaterDates) {
-    const auto last = static_cast<uint32_t>(
-        DateTime::Create(2024, 5, 6, 9, 0, 0, foundation::DateTimeKind::Local).ToUniversalTime().wallMilliseconds() / 1000);
-    PlayerPrefs::SetString("daily_reset", "{\"LoginDay\":2147483646,\"LastLoginUtc\":" + std::to_string(last) +
-                                              ",\"JoinGameCnt\":4,\"HasSign\":1}");
+    const auto last =
+        static_cast<uint32_t>(DateTime::Create(2024, 5, 6, 9, 0, 0, foundation::DateTimeKind::Local)
+                                  .ToUniversalTime()
+                                  .wallMilliseconds() /
+                              1000);
+    PlayerPrefs::SetString("daily_reset", "{\"LoginDay\":2147483646,\"LastLoginUtc\":" +
+                                              std::to_string(last) + ",\"JoinGameCnt\":4,\"HasSign\":1}");
     LaunchAt(2024, 5, 9, 9, 0);  // three days later
     EXPECT_EQ(DailyResetModel::inst().LoginDay(), std::numeric_limits<int>::max());
     EXPECT_EQ(DailyResetModel::inst().JoinGameCnt(), 0);

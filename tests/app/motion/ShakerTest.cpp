@@ -87,7 +87,8 @@ TEST_F(ShakerTest, AForcedScaleShakeRestoresTheScaleFirst) {
     s->Shake(0.2f, 0.1f, true);
     EXPECT_EQ(g->transform()->localScale(), Vector3::one());
     Run(0.1f);
-    EXPECT_NEAR(g->transform()->localScale().x, 0.9f, 1e-3f);  // from the restored scale, not the squeezed one
+    EXPECT_NEAR(g->transform()->localScale().x, 0.9f,
+                1e-3f);  // from the restored scale, not the squeezed one
 }
 
 TEST_F(ShakerTest, DestroyingTheObjectEndsItsShakeQuietly) {

@@ -30,7 +30,8 @@ protected:
 }  // namespace
 
 TEST_F(TransformExtensionTest, FindChildRecursiveTakesTheShallowestMatch) {
-    EXPECT_EQ(TransformExtension::FindChildRecursive(root, "Head"), shallow);  // depth first would give `deep`
+    EXPECT_EQ(TransformExtension::FindChildRecursive(root, "Head"),
+              shallow);  // depth first would give `deep`
     EXPECT_EQ(TransformExtension::FindChildRecursive(root, "root"), root);
     EXPECT_EQ(TransformExtension::FindChildRecursive(a, "Head"), deep);
     EXPECT_EQ(TransformExtension::FindChildRecursive(root, "head"), nullptr);  // exact spelling

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
-
 #include "AnimationWorld.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using animation_test::AnimationWorld;

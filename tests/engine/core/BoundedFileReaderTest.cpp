@@ -38,7 +38,10 @@ protected:
         std::vector<Line> out;
         std::string error;
         EXPECT_TRUE(BoundedFileReader::ForEachLine(
-            p, maxBytes, maxLine, [&](std::string_view l, long long n) { out.push_back({std::string(l), n}); },
+            p, maxBytes, maxLine,
+            [&](std::string_view l, long long n) {
+                out.push_back({std::string(l), n});
+            },
             longLines, error))
             << error;
         return out;
@@ -81,8 +84,10 @@ TEST_F(BoundedFileReaderTest, OnlyRegularFilesWithinTheCapAreRead) {
     }
     std::size_t longLines = 0;
     std::string error;
-    EXPECT_FALSE(BoundedFileReader::ForEachLine(fifo, 64, 64, [](std::string_view, long long) {}, longLines, error));
-    EXPECT_FALSE(BoundedFileReader::ForEachLine(zero, 64, 64, [](std::string_view, long long) {}, longLines, error));
+    EXPECT_FALSE(BoundedFileReader::ForEachLine(
+        fifo, 64, 64, [](std::string_view, long long) {}, longLines, error));
+    EXPECT_FALSE(BoundedFileReader::ForEachLine(
+        zero, 64, 64, [](std::string_view, long long) {}, longLines, error));
 }
 
 TEST_F(BoundedFileReaderTest, LogLinesAreNumberedAndOverlongOnesSkippedWithoutHoldingThem) {

@@ -26,11 +26,14 @@ protected:
     void TearDown() override { Runtime::inst().Shutdown(); }
 };
 
-void OnAWorker(const std::function<void()>& call) { std::thread(call).join(); }
+void OnAWorker(const std::function<void()>& call) {
+    std::thread(call).join();
+}
 }  // namespace
 
 TEST_F(CheckDeathTest, ABrokenCheckAbortsNamingItsFileLineAndWhatBroke) {
-    EXPECT_DEATH(ENGINE_CHECK(1 + 1 == 3, "sums"), R"(CheckTest\.cpp:[0-9]+: check failed: 1 \+ 1 == 3 \(sums\))");
+    EXPECT_DEATH(ENGINE_CHECK(1 + 1 == 3, "sums"),
+                 R"(CheckTest\.cpp:[0-9]+: check failed: 1 \+ 1 == 3 \(sums\))");
     EXPECT_TRUE(ENGINE_CHECK(1 + 1 == 2, "sums"));
 }
 

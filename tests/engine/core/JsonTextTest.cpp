@@ -1,9 +1,9 @@
-#include "engine/core/JsonText.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "engine/core/JsonText.h"
 
 using engine::JsonText;
 
@@ -21,11 +21,11 @@ TEST(JsonText, MalformedTextIsAnErrorNamingTheFault) {
         std::string text;
         const char* mentions;
     };
-    for (const Case& c : {Case{"[1e999]", "number overflow"},
-                          Case{"{\"a\": -1e400}", "number overflow"},
-                          Case{"{\"a\": ", "parse error"},
-                          Case{Nested(JsonText::kMaxDepth + 1, "[", "]"), "nested deeper than 256 levels at line 1"},
-                          Case{"{\"a\":\n" + Nested(JsonText::kMaxDepth, "{\"b\":", "}") + "}", "line 2"}}) {
+    for (const Case& c :
+         {Case{"[1e999]", "number overflow"}, Case{"{\"a\": -1e400}", "number overflow"},
+          Case{"{\"a\": ", "parse error"},
+          Case{Nested(JsonText::kMaxDepth + 1, "[", "]"), "nested deeper than 256 levels at line 1"},
+          Case{"{\"a\":\n" + Nested(JsonText::kMaxDepth, "{\"b\":", "}") + "}", "line 2"}}) {
         std::string error;
         EXPECT_FALSE(JsonText::Parse(c.text, error)) << c.mentions;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;

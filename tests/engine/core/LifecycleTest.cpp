@@ -25,7 +25,9 @@ public:
     void OnDestroy() override { g_events.push_back(id + ".OnDestroy"); }
 };
 
-void Frame() { Runtime::inst().Tick(1.0f / 60.0f, 0.0f); }
+void Frame() {
+    Runtime::inst().Tick(1.0f / 60.0f, 0.0f);
+}
 
 class Lifecycle : public ::testing::Test {
 protected:
@@ -40,8 +42,8 @@ TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     Frame();
     Frame();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
-                                                  "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                  "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoMissing) {
@@ -85,8 +87,9 @@ TEST_F(Lifecycle, InactiveObjectsWakeOnFirstActivation) {
     parent->SetActive(true);
     Frame();
     // Awake and Start once; enable/disable on every switch.
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
-                                                  "r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
+                                        "r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {

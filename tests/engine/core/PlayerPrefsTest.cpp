@@ -403,7 +403,7 @@ TEST_F(PrefsFixture, AStoreHeldElsewhereAtStartIsTriedAgainAtTheNextSave) {
     sqlite3_close(other);
 
     EXPECT_TRUE(PlayerPrefs::Save());
-    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 10);  // this run's change wins
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 10);   // this run's change wins
     EXPECT_EQ(PlayerPrefs::GetString("Name"), "kept");  // the rest of the store is read in
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 10);
@@ -490,11 +490,14 @@ TEST_F(PrefsFixture, FailedSavesKeepTheLastGoodStoreAndAreRetried) {
         const char* allow;
     };
     for (const Refusal& r : {
-             Refusal{"a trigger refuses new rows",
-                     "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-                     "DROP TRIGGER refuse;"},
-             Refusal{"a trigger refuses deletions", "CREATE TRIGGER refuse BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-                     "DROP TRIGGER refuse;"},
+             Refusal{
+                 "a trigger refuses new rows",
+                 "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                 "DROP TRIGGER refuse;"},
+             Refusal{
+                 "a trigger refuses deletions",
+                 "CREATE TRIGGER refuse BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                 "DROP TRIGGER refuse;"},
          }) {
         SCOPED_TRACE(r.what);
         errors.clear();
@@ -545,7 +548,8 @@ TEST_F(PrefsFixture, ARunThatCannotSaveWhatItPlayedSaysSoAtClose) {
              rlimit limit{size, size};
              ::setrlimit(RLIMIT_FSIZE, &limit);
              PlayerPrefs::OpenAt(file);
-             for (int k = 0; k < 200; ++k) PlayerPrefs::SetString("filler" + std::to_string(k), std::string(4000, 'x'));
+             for (int k = 0; k < 200; ++k)
+                 PlayerPrefs::SetString("filler" + std::to_string(k), std::string(4000, 'x'));
              PlayerPrefs::SetInt("LevelCount", 9);
          }},
         {"the store stays held by another program",

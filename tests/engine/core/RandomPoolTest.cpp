@@ -30,10 +30,18 @@ TEST(RandomSource, BoundsAndDeterminism) {
 
 TEST(Pool, ReusesUpToMaxSizeAndRefusesDoubleReturn) {
     int created = 0, discarded = 0, taken = 0, returned = 0;
-    ObjectPool<int*> pool({.create = [&] { ++created; return new int(created); },
+    ObjectPool<int*> pool({.create =
+                               [&] {
+                                   ++created;
+                                   return new int(created);
+                               },
                            .onTake = [&](int*&) { ++taken; },
                            .onReturn = [&](int*&) { ++returned; },
-                           .onDiscard = [&](int*& p) { ++discarded; delete p; },
+                           .onDiscard =
+                               [&](int*& p) {
+                                   ++discarded;
+                                   delete p;
+                               },
                            .collectionCheck = true,
                            .defaultCapacity = 2,
                            .maxSize = 2});

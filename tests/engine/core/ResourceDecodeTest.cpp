@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 #include "engine/core/Asset.h"
 #include "engine/core/FileRoots.h"
@@ -29,7 +27,9 @@ protected:
         engine::FileRoots::SetResourcePath(root.string());
         engine::Resources::UnloadAll();
         engine::Resources::RegisterDecodedKind<Blob>(
-            {".blob"}, [this](const std::string&, const std::string& file) -> std::function<std::shared_ptr<engine::Asset>()> {
+            {".blob"},
+            [this](const std::string&,
+                   const std::string& file) -> std::function<std::shared_ptr<engine::Asset>()> {
                 decodeThread = std::this_thread::get_id();
                 auto size = std::filesystem::file_size(file);
                 return [this, size] {
@@ -77,7 +77,8 @@ TEST_F(ResourceDecodeTest, AsynchronousLoadsDecodeOffTheMainThreadAndFinishOnIt)
 TEST_F(ResourceDecodeTest, WaitingLoadsCompleteInTheNextFrameAndAStoppedThreadDecodesInPlace) {
     int calls = 0;
     engine::Resources::LoadAsync<Blob>("Data/big", [&](std::shared_ptr<Blob> b) { calls += b ? 1 : 100; });
-    engine::Resources::LoadAsync<Blob>("Data/missing", [&](std::shared_ptr<Blob> b) { calls += b ? 100 : 10; });
+    engine::Resources::LoadAsync<Blob>("Data/missing",
+                                       [&](std::shared_ptr<Blob> b) { calls += b ? 100 : 10; });
     engine::Resources::Pump();
     EXPECT_EQ(calls, 11);
 

@@ -14,14 +14,14 @@ TEST(StepClock, RunsTheStepsRealTimeMadeDueAndFallsBehindInsteadOfSpiralling) {
         std::vector<int> steps;
     };
     const double s = StepClock::STEP;
-    for (const Case& c : {Case{{s, s, s}, {1, 1, 1}},
-                          // A fast display: two frames per step; the step runs when its time is complete.
-                          Case{{s / 2, s / 2, s / 2, s / 2}, {0, 1, 0, 1}},
-                          // A 30 Hz display: two steps per frame.
-                          Case{{2 * s, 2 * s}, {2, 2}},
-                          // A stall: at most the cap, and the time beyond it is let go, not caught up.
-                          Case{{1.0, s, 0.0}, {StepClock::DEFAULT_MAX_STEPS, 1, 0}},
-                          Case{{-1.0, s}, {0, 1}}}) {
+    for (const Case& c :
+         {Case{{s, s, s}, {1, 1, 1}},
+          // A fast display: two frames per step; the step runs when its time is complete.
+          Case{{s / 2, s / 2, s / 2, s / 2}, {0, 1, 0, 1}},
+          // A 30 Hz display: two steps per frame.
+          Case{{2 * s, 2 * s}, {2, 2}},
+          // A stall: at most the cap, and the time beyond it is let go, not caught up.
+          Case{{1.0, s, 0.0}, {StepClock::DEFAULT_MAX_STEPS, 1, 0}}, Case{{-1.0, s}, {0, 1}}}) {
         StepClock clock;
         for (size_t i = 0; i < c.frames.size(); ++i) EXPECT_EQ(clock.Advance(c.frames[i]), c.steps[i]) << i;
     }

@@ -100,7 +100,8 @@ TEST_F(TemplateBounds, NestingBeyondTheLimitIsRefusedBeforeAnyRecursion) {
         int depth;
         const char* mentions;
     };
-    // 65 objects: within the text limit but deeper than any object tree may be; 30,000: beyond the text limit.
+    // 65 objects: within the text limit but deeper than any object tree may be; 30,000: beyond the text
+    // limit.
     for (const Case& c : {Case{JsonText::kMaxTreeDepth + 1, "objects nest deeper than 64 levels"},
                           Case{30000, "nested deeper than 256 levels"}}) {
         Errors log;
@@ -126,8 +127,8 @@ TEST_F(TemplateBounds, OutOfRangeConversionsAreErrorsAndLeaveTheDefault) {
     EXPECT_EQ(r->ratio, 0.5f);
     EXPECT_EQ(r->kind, Kind::B);
     EXPECT_FALSE(r->ref);
-    for (const char* field : {"Crate.Ranged.small", "Crate.Ranged.count", "Crate.Ranged.ratio", "Crate.Ranged.kind",
-                              "Crate.Ranged.ref"})
+    for (const char* field : {"Crate.Ranged.small", "Crate.Ranged.count", "Crate.Ranged.ratio",
+                              "Crate.Ranged.kind", "Crate.Ranged.ref"})
         EXPECT_TRUE(log.Has(std::string("Prefabs/Crate: ") + field)) << field;
 }
 
@@ -150,14 +151,16 @@ TEST_F(TemplateBounds, CountsFromDataAreBoundedWithAnErrorLine) {
     EXPECT_EQ(ps->main.maxParticles, ParticleMainModule::kMaxParticlesBound);
     EXPECT_EQ(ps->emission.rateOverTime, ParticleEmissionModule::kMaxRateOverTime);
     EXPECT_EQ(ps->emission.bursts.at(0).count, ParticleMainModule::kMaxParticlesBound);
-    EXPECT_TRUE(log.Has("Prefabs/Dust: Dust.ParticleSystem.main.maxParticles: a count of 2147483647 is above the bound"));
+    EXPECT_TRUE(log.Has(
+        "Prefabs/Dust: Dust.ParticleSystem.main.maxParticles: a count of 2147483647 is above the bound"));
     EXPECT_TRUE(log.Has("rateOverTime"));
 
     struct Case {
         double wanted;
         int bounded;
     };
-    for (const Case& c : {Case{3, 3}, Case{3.9, 3}, Case{-1, 0}, Case{1e30, 10}, Case{std::numeric_limits<double>::infinity(), 10},
+    for (const Case& c : {Case{3, 3}, Case{3.9, 3}, Case{-1, 0}, Case{1e30, 10},
+                          Case{std::numeric_limits<double>::infinity(), 10},
                           Case{std::numeric_limits<double>::quiet_NaN(), 0}})
         EXPECT_EQ(CountLimit::Bound(c.wanted, 10, "rope"), c.bounded) << c.wanted;
 }
@@ -185,11 +188,13 @@ TEST_F(TemplateBounds, ACountThatChangesEveryFrameFoldsByItsPlace) {
     Log::ResetCounts();
     Errors log;
     // A rope that grows each frame: a new count every time, one place.
-    for (int wanted = 512; wanted < 612; ++wanted) CountLimit::Bound(wanted, 511, "Prefabs/Worker: Worker/Rope.WorkerRope");
+    for (int wanted = 512; wanted < 612; ++wanted)
+        CountLimit::Bound(wanted, 511, "Prefabs/Worker: Worker/Rope.WorkerRope");
     CountLimit::Bound(-3, 511, "Prefabs/Worker: Worker/Rope.WorkerRope");
     CountLimit::Bound(700, 511, "Prefabs/Other: Other/Rope.WorkerRope");  // another place has its own line
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_NE(log.lines[0].find("Prefabs/Worker: Worker/Rope.WorkerRope: a count of 512 is above"), std::string::npos)
+    EXPECT_NE(log.lines[0].find("Prefabs/Worker: Worker/Rope.WorkerRope: a count of 512 is above"),
+              std::string::npos)
         << log.lines[0];
     EXPECT_NE(log.lines[1].find("Prefabs/Other"), std::string::npos) << log.lines[1];
     EXPECT_EQ(Log::ErrorCount(), 102);
@@ -208,7 +213,8 @@ TEST_F(TemplateBounds, ATreeOfMoreObjectsThanTheBoundIsRefusedNamingThePlace) {
     // Children repeated at every level: few lines of text, thousands of objects.
     nlohmann::json node = {{"name", "Leaf"}};
     for (int level = 0; level < 8; ++level) {
-        nlohmann::json parent = {{"name", "Level" + std::to_string(level)}, {"children", nlohmann::json::array()}};
+        nlohmann::json parent = {{"name", "Level" + std::to_string(level)},
+                                 {"children", nlohmann::json::array()}};
         for (int i = 0; i < 3; ++i) parent["children"].push_back(node);
         node = parent;
     }

@@ -48,9 +48,7 @@ protected:
         Runtime::inst().Shutdown();
         std::filesystem::remove_all(dir);
     }
-    void Write(const std::string& rel, const std::string& text) {
-        std::ofstream(dir / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 };
 
 const char* kRobot = R"({
@@ -104,7 +102,10 @@ TEST_F(TemplateFixture, MalformedTemplatesAreRefusedWithTheirPlace) {
     int id = Log::AddListener([&](LogLevel l, std::string_view t) {
         if (l == LogLevel::Error) errors.emplace_back(t);
     });
-    struct Case { const char* text; const char* mentions; };
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
     for (Case c : {Case{"{ not json", "not valid JSON"},
                    Case{R"({"name":"X","children":[{"name":"Y","components":[{"type":"Nope"}]}]})", "X/Y"},
                    Case{R"({"name":"X","layer":"high"})", "\"layer\""}}) {
@@ -122,7 +123,8 @@ TEST_F(TemplateFixture, ResourcePathsOutsideTheRootAreRefused) {
     std::filesystem::create_directories(dir.parent_path() / "outside");
     int warnings = 0;
     int id = Log::AddListener([&](LogLevel l, std::string_view) { warnings += l == LogLevel::Warning; });
-    for (const char* p : {"../outside/x", "/etc/passwd", "Prefabs/../../x", "Prefabs\\Ok", "Prefabs//Ok", ""}) {
+    for (const char* p :
+         {"../outside/x", "/etc/passwd", "Prefabs/../../x", "Prefabs\\Ok", "Prefabs//Ok", ""}) {
         EXPECT_FALSE(Resources::Load<Prefab>(p)) << p;
     }
     EXPECT_EQ(warnings, 6);

@@ -60,7 +60,9 @@ TEST_F(TransformFixture, FindByNameAndPathAndSiblingOrder) {
 }
 
 TEST_F(TransformFixture, EulerAnglesRoundTrip) {
-    struct Case { Vector3 e; };
+    struct Case {
+        Vector3 e;
+    };
     for (Case c : {Case{{10, 20, 30}}, Case{{0, 270, 0}}, Case{{45, 0, 90}}, Case{{350, 5, 0}}}) {
         Quaternion q = Quaternion::Euler(c.e);
         Quaternion back = Quaternion::Euler(q.eulerAngles());

@@ -22,10 +22,10 @@ TEST_F(UiGObjectTest, LocalAndGlobalPointsConvertThroughPivotScaleRotationAndThe
     const Case cases[] = {
         {{0, 0}, false, {1, 1}, 0, {0, 0}, {110, 220}},
         {{0, 0}, false, {2, 3}, 0, {5, 5}, {120, 235}},
-        {{0.5f, 0.5f}, false, {2, 2}, 0, {50, 25}, {160, 245}},    // the pivot stays put
+        {{0.5f, 0.5f}, false, {2, 2}, 0, {50, 25}, {160, 245}},  // the pivot stays put
         {{0.5f, 0.5f}, false, {2, 2}, 0, {0, 0}, {60, 195}},
-        {{0.5f, 0.5f}, true, {1, 1}, 0, {50, 25}, {110, 220}},     // as anchor, (x, y) is the pivot
-        {{0, 0}, false, {1, 1}, 90, {10, 0}, {110, 230}},           // clockwise on screen
+        {{0.5f, 0.5f}, true, {1, 1}, 0, {50, 25}, {110, 220}},  // as anchor, (x, y) is the pivot
+        {{0, 0}, false, {1, 1}, 90, {10, 0}, {110, 230}},       // clockwise on screen
         {{0.5f, 0.5f}, false, {1, 1}, 180, {0, 0}, {210, 270}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 // The game's packages hold every component, child, controller and transition the screens look up,
 // at the addresses they use; the level table's icons exist; every translation file covers every text.
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "GameUiFixture.h"
@@ -34,7 +33,9 @@ struct Entry {
 const std::vector<Entry>& Catalogue() {
     using K = Kind;
     static const std::vector<Entry> entries = {
-        {"ui://itbhc66yj07r3", "GameMainFrame", false,
+        {"ui://itbhc66yj07r3",
+         "GameMainFrame",
+         false,
          {{"btnReleaseIronBall", K::Button, "ui://itbhc66yc4svy"},
           {"comProgressBar", K::Component, "ui://itbhc66ykan61n"},
           {"comCoinCount", K::Component, "ui://itbhc66yj07r0"},
@@ -43,55 +44,102 @@ const std::vector<Entry>& Catalogue() {
           {"btnBuyWorker_3", K::Button, "ui://itbhc66yn4gmo"}},
          {"ctrlIronBall"},
          {"transHideUI", "transShowIronBall"}},
-        {"ui://itbhc66yn4gmo", "btnBuy", true,
-         {{"imgIcon", K::Loader}, {"comPrice", K::Component, "ui://itbhc66yn4gmt"}}, {"button"}, {}},
+        {"ui://itbhc66yn4gmo",
+         "btnBuy",
+         true,
+         {{"imgIcon", K::Loader}, {"comPrice", K::Component, "ui://itbhc66yn4gmt"}},
+         {"button"},
+         {}},
         {"ui://itbhc66yn4gmt", "comPrice", false, {{"txtCoinCount", K::Text}}, {}, {}},
         {"ui://itbhc66yj07r0", "comCoinCount", false, {{"txtCoinCount", K::Text}}, {}, {}},
         {"ui://itbhc66ykan61n", "comProgressBar", false, {{"imgProgress", K::Image}}, {}, {}},
-        {"ui://itbhc66yc4svy", "btnIronBall", true,
-         {{"imgBgRotateLight", K::Image}, {"imgBgLight", K::Image}, {"imgColorfullWithOutlight", K::Image},
-          {"imgColorfull", K::Image}, {"imgGray", K::Image}},
+        {"ui://itbhc66yc4svy",
+         "btnIronBall",
+         true,
+         {{"imgBgRotateLight", K::Image},
+          {"imgBgLight", K::Image},
+          {"imgColorfullWithOutlight", K::Image},
+          {"imgColorfull", K::Image},
+          {"imgGray", K::Image}},
          {"button"},
          {"transRotateLight"}},
-        {"ui://itbhc66yihp81h", "comUpgradeMsg", false,
-         {{"imgIcon", K::Loader}, {"txtOriginalAttack", K::Text}, {"txtNewAttack", K::Text}}, {}, {}},
-        {"ui://itbhc66ysuvk1c", "LevelFinishFrame", false,
-         {{"btnNextLevel", K::Button}, {"txtLevelNum", K::Text},
+        {"ui://itbhc66yihp81h",
+         "comUpgradeMsg",
+         false,
+         {{"imgIcon", K::Loader}, {"txtOriginalAttack", K::Text}, {"txtNewAttack", K::Text}},
+         {},
+         {}},
+        {"ui://itbhc66ysuvk1c",
+         "LevelFinishFrame",
+         false,
+         {{"btnNextLevel", K::Button},
+          {"txtLevelNum", K::Text},
           {"comUpgradeMsg_1", K::Component, "ui://itbhc66yihp81h"},
           {"comUpgradeMsg_2", K::Component, "ui://itbhc66yihp81h"},
           {"comUpgradeMsg_3", K::Component, "ui://itbhc66yihp81h"}},
          {},
          {"trnsOpenWindow", "trnsShowUpgradeMsg"}},
-        {"ui://itbhc66ysuvk15", "LevelFailFrame", false,
-         {{"btnReplayLevel", K::Button}, {"txtLevelNum", K::Text},
+        {"ui://itbhc66ysuvk15",
+         "LevelFailFrame",
+         false,
+         {{"btnReplayLevel", K::Button},
+          {"txtLevelNum", K::Text},
           {"comUpgradeMsg_1", K::Component, "ui://itbhc66yihp81h"},
           {"comUpgradeMsg_2", K::Component, "ui://itbhc66yihp81h"},
           {"comUpgradeMsg_3", K::Component, "ui://itbhc66yihp81h"}},
          {},
          {"trnsOpenWindow", "trnsShowUpgradeMsg"}},
-        {"ui://q1gudxmwf75q1", "PreloadFrame", false,
-         {{"gpTop", K::Graph}, {"gpMiddle", K::Graph}, {"gpBottom", K::Graph}, {"lblTitle", K::Text}}, {}, {}},
-        {"ui://q1gudxmw9a0l2whx", "FullBannerRootFrame", false,
-         {{"comBannerHolder", K::Component, "ui://q1gudxmw9a0l2why"}}, {}, {}},
-        {"ui://q1gudxmw9a0l2why", "BannerPlaceHolder", false, {{"gpHolder", K::Image}}, {"ctrlState"}, {"tlShowUp"}},
-        {"ui://3rjrb3qah43pt2wk4", "FlashTipFrame", false, {{"imgBG", K::Image}, {"txtTips", K::RichText}}, {},
+        {"ui://q1gudxmwf75q1",
+         "PreloadFrame",
+         false,
+         {{"gpTop", K::Graph}, {"gpMiddle", K::Graph}, {"gpBottom", K::Graph}, {"lblTitle", K::Text}},
+         {},
+         {}},
+        {"ui://q1gudxmw9a0l2whx",
+         "FullBannerRootFrame",
+         false,
+         {{"comBannerHolder", K::Component, "ui://q1gudxmw9a0l2why"}},
+         {},
+         {}},
+        {"ui://q1gudxmw9a0l2why",
+         "BannerPlaceHolder",
+         false,
+         {{"gpHolder", K::Image}},
+         {"ctrlState"},
+         {"tlShowUp"}},
+        {"ui://3rjrb3qah43pt2wk4",
+         "FlashTipFrame",
+         false,
+         {{"imgBG", K::Image}, {"txtTips", K::RichText}},
+         {},
          {"tlFadeIn", "tlFadeOut"}},
         {"ui://3rjrb3qailw1t2wjq", "PrefabEffectWrapper", false, {{"gpHolder", K::Graph}}, {}, {}},
-        {"ui://3rjrb3qailw1t2wjr", "ZefSettleEffect", false,
-         {{"wrpPfbEft", K::Component, "ui://3rjrb3qailw1t2wjq"}}, {}, {}},
+        {"ui://3rjrb3qailw1t2wjr",
+         "ZefSettleEffect",
+         false,
+         {{"wrpPfbEft", K::Component, "ui://3rjrb3qailw1t2wjq"}},
+         {},
+         {}},
     };
     return entries;
 }
 
 bool IsKind(const GObject& o, Kind k) {
     switch (k) {
-        case Kind::Text: return dynamic_cast<const GTextField*>(&o) && !dynamic_cast<const GRichTextField*>(&o);
-        case Kind::RichText: return dynamic_cast<const GRichTextField*>(&o) != nullptr;
-        case Kind::Image: return dynamic_cast<const GImage*>(&o) != nullptr;
-        case Kind::Loader: return dynamic_cast<const GLoader*>(&o) != nullptr;
-        case Kind::Graph: return dynamic_cast<const GGraph*>(&o) != nullptr;
-        case Kind::Component: return dynamic_cast<const GComponent*>(&o) != nullptr;
-        case Kind::Button: return dynamic_cast<const GButton*>(&o) != nullptr;
+        case Kind::Text:
+            return dynamic_cast<const GTextField*>(&o) && !dynamic_cast<const GRichTextField*>(&o);
+        case Kind::RichText:
+            return dynamic_cast<const GRichTextField*>(&o) != nullptr;
+        case Kind::Image:
+            return dynamic_cast<const GImage*>(&o) != nullptr;
+        case Kind::Loader:
+            return dynamic_cast<const GLoader*>(&o) != nullptr;
+        case Kind::Graph:
+            return dynamic_cast<const GGraph*>(&o) != nullptr;
+        case Kind::Component:
+            return dynamic_cast<const GComponent*>(&o) != nullptr;
+        case Kind::Button:
+            return dynamic_cast<const GButton*>(&o) != nullptr;
     }
     return false;
 }
@@ -174,7 +222,7 @@ TEST_F(GamePackagesTest, EveryLanguageTranslatesEveryText) {
     ASSERT_FALSE(texts.empty());
     const std::set<std::string> names = {"Wreck Crew"};
     for (const char* code : {"en_US", "zh_CN", "zh_TW", "pt", "ru", "ja", "es", "ko", "id", "de",
-                             "ms", "th", "vi", "ar", "it", "fr", "tr", "uk", "pl", "nl"}) {
+                             "ms",    "th",    "vi",    "ar", "it", "fr", "tr", "uk", "pl", "nl"}) {
         SCOPED_TRACE(code);
         const std::string file = std::string("Langue/") + code + "_ui.xml";
         LogCapture log;
@@ -185,9 +233,12 @@ TEST_F(GamePackagesTest, EveryLanguageTranslatesEveryText) {
             const std::string* s = TranslationSource::inst().Find(t.key);
             ASSERT_NE(s, nullptr) << t.key;
             EXPECT_FALSE(s->empty()) << t.key;
-            if (names.count(t.english)) EXPECT_EQ(*s, t.english) << t.key;
-            else if (english) EXPECT_EQ(*s, t.english) << t.key;
-            else EXPECT_NE(*s, t.english) << t.key << " is left in English";
+            if (names.count(t.english))
+                EXPECT_EQ(*s, t.english) << t.key;
+            else if (english)
+                EXPECT_EQ(*s, t.english) << t.key;
+            else
+                EXPECT_NE(*s, t.english) << t.key << " is left in English";
         }
     }
 }

@@ -49,9 +49,10 @@ protected:
     std::shared_ptr<GComponent> Show(const Screen& s, const char* frameName,
                                      const std::function<void(GComponent&)>& fill) {
         stage().SetWindowSize(static_cast<float>(s.width), static_cast<float>(s.height));
-        const std::string package = std::string(frameName).rfind("Level", 0) == 0 || std::string(frameName) == "GameMainFrame"
-                                        ? "GameMain"
-                                        : "Preload";
+        const std::string package =
+            std::string(frameName).rfind("Level", 0) == 0 || std::string(frameName) == "GameMainFrame"
+                ? "GameMain"
+                : "Preload";
         auto frame = UIPackage::CreateObject<GComponent>(package, frameName);
         EXPECT_NE(frame, nullptr) << frameName;
         if (!frame) return nullptr;
@@ -83,7 +84,8 @@ protected:
         for (const char* n : names) rects.push_back({n, RootBounds(*frame.GetChild(n))});
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(Overlap(rects[i].second, rects[j].second)) << rects[i].first << " / " << rects[j].first;
+                EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
+                    << rects[i].first << " / " << rects[j].first;
     }
 
     // Draws the stage when there is GL and the picture is wanted (to check pixels, or kept).
@@ -159,10 +161,10 @@ TEST_F(GameScreensLayoutTest, TheHudStaysOnScreenAndClearOfItself) {
         Stage::Reset();
         auto f = Show(s, "GameMainFrame", FillHud);
         ASSERT_NE(f, nullptr);
-        ExpectOnScreen(*f, {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1", "btnBuyWorker_2",
-                            "btnBuyWorker_3"});
-        ExpectApart(*f, {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1", "btnBuyWorker_2",
-                         "btnBuyWorker_3"});
+        ExpectOnScreen(*f, {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1",
+                            "btnBuyWorker_2", "btnBuyWorker_3"});
+        ExpectApart(*f, {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1",
+                         "btnBuyWorker_2", "btnBuyWorker_3"});
         // The buttons keep to the bottom edge and the coins to the top, however tall the screen.
         for (const char* n : {"btnBuyWorker_1", "btnBuyWorker_2", "btnBuyWorker_3"})
             EXPECT_NEAR(stage().root()->height() - RootBounds(*f->GetChild(n)).yMax(), 32, 1) << n;
@@ -184,8 +186,8 @@ TEST_F(GameScreensLayoutTest, TheHudMovesOutWhenHidden) {
     f->GetTransition("transHideUI")->Play();
     Frames(60);
     const Rect screen(0, 0, stage().root()->width(), stage().root()->height());
-    for (const char* n : {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1", "btnBuyWorker_2",
-                          "btnBuyWorker_3"})
+    for (const char* n : {"comCoinCount", "comProgressBar", "btnReleaseIronBall", "btnBuyWorker_1",
+                          "btnBuyWorker_2", "btnBuyWorker_3"})
         EXPECT_FALSE(Overlap(RootBounds(*f->GetChild(n)), screen)) << n;
 }
 
@@ -196,12 +198,14 @@ TEST_F(GameScreensLayoutTest, ResultFramesFitEveryScreen) {
             Stage::Reset();
             auto f = Show(s, frameName, FillResult);
             ASSERT_NE(f, nullptr);
-            const char* button = std::string(frameName) == "LevelFinishFrame" ? "btnNextLevel" : "btnReplayLevel";
-            ExpectOnScreen(*f, {"imgStar", "imgPanel", "txtTitle", "txtLevelNum", "comUpgradeMsg_1", "comUpgradeMsg_2",
-                                "comUpgradeMsg_3", button});
+            const char* button =
+                std::string(frameName) == "LevelFinishFrame" ? "btnNextLevel" : "btnReplayLevel";
+            ExpectOnScreen(*f, {"imgStar", "imgPanel", "txtTitle", "txtLevelNum", "comUpgradeMsg_1",
+                                "comUpgradeMsg_2", "comUpgradeMsg_3", button});
             ExpectApart(*f, {"txtLevelNum", "comUpgradeMsg_1", "comUpgradeMsg_2", "comUpgradeMsg_3", button});
             // The rows slide back to the centre.
-            EXPECT_NEAR(RootBounds(*f->GetChild("comUpgradeMsg_2")).center().x, stage().root()->width() / 2, 1.0f);
+            EXPECT_NEAR(RootBounds(*f->GetChild("comUpgradeMsg_2")).center().x, stage().root()->width() / 2,
+                        1.0f);
             Shoot(s, frameName);
         }
     }
@@ -234,7 +238,8 @@ TEST_F(GameScreensLayoutTest, PreloadAndBannerFitEveryScreen) {
 }
 
 // Every text field under an object, with the path that names it.
-void CollectTexts(const GObject& o, const std::string& path, std::vector<std::pair<std::string, const GTextField*>>& out) {
+void CollectTexts(const GObject& o, const std::string& path,
+                  std::vector<std::pair<std::string, const GTextField*>>& out) {
     if (auto t = dynamic_cast<const GTextField*>(&o)) out.push_back({path, t});
     if (auto c = dynamic_cast<const GComponent*>(&o))
         for (const auto& child : c->children()) CollectTexts(*child, path + "/" + child->name(), out);
@@ -242,17 +247,19 @@ void CollectTexts(const GObject& o, const std::string& path, std::vector<std::pa
 
 TEST_F(GameScreensLayoutTest, EveryLanguageFitsItsFields) {
     const char* codes[] = {"en_US", "zh_CN", "zh_TW", "pt", "ru", "ja", "es", "ko", "id", "de",
-                           "ms", "th", "vi", "ar", "it", "fr", "tr", "uk", "pl", "nl"};
+                           "ms",    "th",    "vi",    "ar", "it", "fr", "tr", "uk", "pl", "nl"};
     const std::set<std::string> shots = {"en_US", "zh_CN", "th", "ru", "de", "ar"};
     const Screen& phone = kScreens[1];
     for (const char* code : codes) {
         const std::string file = std::string("Langue/") + code + "_ui.xml";
         ASSERT_TRUE(UIPackage::SetStringsSource(ReadAsset(file), file));
-        UIConfig::inst().defaultFont = std::string(code) == "th" ? "th" : "impact";  // as the localisation picks
+        UIConfig::inst().defaultFont =
+            std::string(code) == "th" ? "th" : "impact";  // as the localisation picks
         for (const char* frameName : {"PreloadFrame", "LevelFinishFrame", "LevelFailFrame"}) {
             SCOPED_TRACE(std::string(code) + " " + frameName);
             Stage::Reset();
-            auto f = Show(phone, frameName, std::string(frameName) == "PreloadFrame" ? [](GComponent&) {} : FillResult);
+            auto f = Show(phone, frameName,
+                          std::string(frameName) == "PreloadFrame" ? [](GComponent&) {} : FillResult);
             ASSERT_NE(f, nullptr);
             std::vector<std::pair<std::string, const GTextField*>> texts;
             CollectTexts(*f, frameName, texts);

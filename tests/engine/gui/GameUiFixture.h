@@ -9,7 +9,9 @@
 
 namespace engine::gui::test {
 
-inline std::filesystem::path AssetsDir() { return std::filesystem::path(WRECKCREW_SOURCE_DIR) / "assets"; }
+inline std::filesystem::path AssetsDir() {
+    return std::filesystem::path(WRECKCREW_SOURCE_DIR) / "assets";
+}
 
 inline std::string ReadAsset(const std::string& relative) {
     std::ifstream in(AssetsDir() / relative, std::ios::binary);
@@ -23,7 +25,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         FileRoots::SetResourcePath(AssetsDir());
-        for (const char* p : {"UI/Preload", "UI/GameMain", "UI/Gears"}) ASSERT_NE(UIPackage::AddPackage(p), nullptr) << p;
+        for (const char* p : {"UI/Preload", "UI/GameMain", "UI/Gears"})
+            ASSERT_NE(UIPackage::AddPackage(p), nullptr) << p;
     }
 };
 

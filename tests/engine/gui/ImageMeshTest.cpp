@@ -40,13 +40,19 @@ TEST(UiImageMeshTest, FillsCoverTheirAmountOfTheImage) {
     for (const Case& c : cases) {
         const ImageFill f{c.method, c.origin, c.clockwise, c.amount};
         EXPECT_NEAR(Area(ImageMesh::FillPolygon(f)), c.area, 1e-4f)
-            << static_cast<int>(c.method) << " origin " << static_cast<int>(c.origin) << " amount " << c.amount;
+            << static_cast<int>(c.method) << " origin " << static_cast<int>(c.origin) << " amount "
+            << c.amount;
     }
 }
 
 TEST(UiImageMeshTest, FillsStartOnTheirOriginSide) {
     // Horizontal from the right: the visible strip touches x = 1.
-    for (Vector2 p : ImageMesh::FillPolygon({FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, }))
+    for (Vector2 p : ImageMesh::FillPolygon({
+             FillMethod::Horizontal,
+             FillOrigin::Right,
+             true,
+             0.3f,
+         }))
         EXPECT_GE(p.x, 0.7f - 1e-5f);
     // A quarter of a clockwise dial from the top is the top-right quarter.
     for (Vector2 p : ImageMesh::FillPolygon({FillMethod::Radial360, FillOrigin::Top, true, 0.25f})) {

@@ -48,10 +48,10 @@ TEST_F(UiRelationTest, EachTypeFollowsItsEdgeOfTheParent) {
         Rect expected;  // after the parent grows by (100, 50)
     };
     const Case cases[] = {
-        {RelationType::Left_Left, {10, 20, 30, 40}},      {RelationType::Center_Center, {60, 20, 30, 40}},
-        {RelationType::Right_Right, {110, 20, 30, 40}},   {RelationType::Middle_Middle, {10, 45, 30, 40}},
-        {RelationType::Bottom_Bottom, {10, 70, 30, 40}},  {RelationType::Width, {10, 20, 130, 40}},
-        {RelationType::Height, {10, 20, 30, 90}},         {RelationType::Size, {10, 20, 130, 90}},
+        {RelationType::Left_Left, {10, 20, 30, 40}},       {RelationType::Center_Center, {60, 20, 30, 40}},
+        {RelationType::Right_Right, {110, 20, 30, 40}},    {RelationType::Middle_Middle, {10, 45, 30, 40}},
+        {RelationType::Bottom_Bottom, {10, 70, 30, 40}},   {RelationType::Width, {10, 20, 130, 40}},
+        {RelationType::Height, {10, 20, 30, 90}},          {RelationType::Size, {10, 20, 130, 90}},
         {RelationType::RightExt_Right, {10, 20, 130, 40}}, {RelationType::BottomExt_Bottom, {10, 20, 30, 90}},
     };
     for (const Case& c : cases) {

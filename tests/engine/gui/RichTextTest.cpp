@@ -25,7 +25,8 @@ TEST_F(UiRichTextTest, BracketMarkupBecomesElementTags) {
     };
     const Case cases[] = {
         {"[color=#FF0000]red[/color]", "<font color=\"#FF0000\">red</font>"},
-        {"[size=40]big[/size] [b]b[/b][i]i[/i][u]u[/u]", "<font size=\"40\">big</font> <b>b</b><i>i</i><u>u</u>"},
+        {"[size=40]big[/size] [b]b[/b][i]i[/i][u]u[/u]",
+         "<font size=\"40\">big</font> <b>b</b><i>i</i><u>u</u>"},
         {"[font=th]x[/font]", "<font face=\"th\">x</font>"},
         {"[img]ui://tst01abck1[/img]!", "<img src=\"ui://tst01abck1\"/>!"},
         {"[url=https://x.y]link[/url]", "<a href=\"https://x.y\">link</a>"},
@@ -72,7 +73,8 @@ TEST_F(UiRichTextTest, FormatsAndImagesComeFromTheMarkup) {
 TEST_F(UiRichTextTest, ElementTagsAndEntitiesAreRead) {
     text::TextFormat base;
     base.size = 10;
-    const RichText r = HtmlParser::Parse("a&lt;&#x4E2D;<b>b<i>c</b>d</i><br/><img src='x' width=5 height=6/>", base);
+    const RichText r =
+        HtmlParser::Parse("a&lt;&#x4E2D;<b>b<i>c</b>d</i><br/><img src='x' width=5 height=6/>", base);
     ASSERT_EQ(r.spans.size(), 6u);
     EXPECT_EQ(r.spans[0].text, "a<中");
     EXPECT_TRUE(r.spans[1].format.bold);

@@ -47,7 +47,8 @@ TEST_F(UiTimersTest, ScaledTimersWaitWhileTheGameIsPausedAndRealTimeOnesDoNot) {
     int scaled = 0, real = 0;
     std::vector<float> deltas;
     timers().Add(0.5f, 1, [&] { ++scaled; });
-    timers().Add(0.5f, 1, [&] { ++real; }, true);
+    timers().Add(
+        0.5f, 1, [&] { ++real; }, true);
     timers().AddUpdate([&](float dt) { deltas.push_back(dt); });
     for (int i = 0; i < 60; ++i) stage().Update(0, 1.0f / 60);
     EXPECT_EQ(scaled, 0);
@@ -108,9 +109,10 @@ class UiTweenTest : public UiTest {};
 TEST_F(UiTweenTest, PropertyTweensReachTheirEndAndCompleteOnce) {
     auto g = std::make_shared<GGraph>();
     int done = 0, steps = 0;
-    g->TweenMove({100, 50}, 0.5f)->SetEase(Ease::Linear).OnUpdate([&](GTweener&) { ++steps; }).OnComplete([&](GTweener&) {
-        ++done;
-    });
+    g->TweenMove({100, 50}, 0.5f)
+        ->SetEase(Ease::Linear)
+        .OnUpdate([&](GTweener&) { ++steps; })
+        .OnComplete([&](GTweener&) { ++done; });
     Frames(15);
     EXPECT_NEAR(g->x(), 50, 0.5f);
     EXPECT_NEAR(g->y(), 25, 0.5f);

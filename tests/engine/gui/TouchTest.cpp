@@ -38,8 +38,8 @@ TEST_F(UiTouchTest, TheTopmostTouchableObjectGetsTheTouchAndItBubblesUp) {
     Record(*high);
 
     Tap({150, 150});
-    EXPECT_EQ(events_, (std::vector<std::string>{"high:begin", "panel:begin", "high:end", "panel:end", "high:click",
-                                                 "panel:click"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"high:begin", "panel:begin", "high:end", "panel:end",
+                                                 "high:click", "panel:click"}));
     events_.clear();
     high->SetTouchable(false);
     Tap({150, 150});
@@ -147,7 +147,8 @@ TEST_F(UiTouchTest, TouchesFromInputArriveWithTheirOriginFlipped) {
     Input::BeginFrame();
     Input::TouchEvent(2, {20, 500}, TouchPhase::Began);
     Frames(1);
-    EXPECT_EQ(events_, (std::vector<std::string>{"a:begin", "a:end", "a:click", "a:begin", "a:end", "a:click"}));
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"a:begin", "a:end", "a:click", "a:begin", "a:end", "a:click"}));
 }
 
 TEST_F(UiTouchTest, DraggingAScrollPaneScrollsItAndCancelsTheClick) {

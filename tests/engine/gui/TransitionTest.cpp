@@ -28,11 +28,11 @@ TEST_F(UiTransitionTest, KeyframesApplyAtTheirTimesWithTheirEasingsAndThenComple
     int done = 0;
     t_->Play([&] { ++done; });
     EXPECT_TRUE(t_->playing());
-    EXPECT_FLOAT_EQ(panel_->alpha(), 0);        // time 0 applies at once
-    EXPECT_EQ(ok_->xy(), Vector2(260, 790));    // not reached yet
+    EXPECT_FLOAT_EQ(panel_->alpha(), 0);      // time 0 applies at once
+    EXPECT_EQ(ok_->xy(), Vector2(260, 790));  // not reached yet
 
-    Frames(5, 0.05f);  // 0.25 s
-    EXPECT_NEAR(panel_->alpha(), 1 - 0.5f * 0.5f, 1e-3f);  // QuadOut at half time
+    Frames(5, 0.05f);                                                    // 0.25 s
+    EXPECT_NEAR(panel_->alpha(), 1 - 0.5f * 0.5f, 1e-3f);                // QuadOut at half time
     EXPECT_NEAR(ok_->y(), 1000 + (790 - 1000) * (0.05f / 0.4f), 0.05f);  // linear, 0.05 s into it
     EXPECT_EQ(hooks_, 0);
 

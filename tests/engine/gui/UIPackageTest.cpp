@@ -68,10 +68,14 @@ TEST_F(UIPackageTest, AddressesResolveByIdsOrByNames) {
         const char* item;  // none: unresolved
     };
     const Case cases[] = {
-        {"ui://tst01abck1", "coin"},        {"ui://Sample/coin", "coin"},
-        {"ui://itbhc66yj07r3", "GameMainFrame"}, {"ui://GameMainStub/GameMainFrame", "GameMainFrame"},
-        {"ui://tst01abczz", nullptr},       {"tst01abck1", nullptr},
-        {"ui://Nope/coin", nullptr},        {"ui://", nullptr},
+        {"ui://tst01abck1", "coin"},
+        {"ui://Sample/coin", "coin"},
+        {"ui://itbhc66yj07r3", "GameMainFrame"},
+        {"ui://GameMainStub/GameMainFrame", "GameMainFrame"},
+        {"ui://tst01abczz", nullptr},
+        {"tst01abck1", nullptr},
+        {"ui://Nope/coin", nullptr},
+        {"ui://", nullptr},
     };
     for (const Case& c : cases) {
         const PackageItem* item = UIPackage::GetItemByURL(c.url);
@@ -92,7 +96,9 @@ TEST_F(UIPackageTest, AddressesResolveByIdsOrByNames) {
 class TestButton : public GButton {};
 class TestMainFrame : public GComponent {
 public:
-    static std::shared_ptr<TestMainFrame> CreateInstance() { return UIPackage::CreateObject<TestMainFrame>("Sample", "Main"); }
+    static std::shared_ptr<TestMainFrame> CreateInstance() {
+        return UIPackage::CreateObject<TestMainFrame>("Sample", "Main");
+    }
     void OnConstruct() override {
         ++constructs;
         btnOk = GetChild<TestButton>("btnOk");
@@ -172,26 +178,31 @@ TEST_F(UiMalformedPackageTest, IsRefusedWithAnErrorNamingTheFileAndTheElement) {
         {head + main + R"("controllers": [{"name": "c1", "pages": ["a", "b"]}],
             "children": [{"type": "graph", "name": "g", "gears": [{"controller": "c1", "display": ["c"]}]}]}]})",
          "items[0] (Main).children[0] (g).gears[0].display", "controller \"c1\" has no page \"c\""},
-        {head + R"({"id": "p", "name": "pic", "type": "image", "file": "nothere.png"}]})", "items[0] (pic).file",
-         "cannot load \"nothere.png\""},
-        {head + R"({"id": "p", "name": "pic", "type": "image", "file": "../secret.png"}]})", "items[0] (pic).file",
-         "relative path inside"},
+        {head + R"({"id": "p", "name": "pic", "type": "image", "file": "nothere.png"}]})",
+         "items[0] (pic).file", "cannot load \"nothere.png\""},
+        {head + R"({"id": "p", "name": "pic", "type": "image", "file": "../secret.png"}]})",
+         "items[0] (pic).file", "relative path inside"},
         {head + R"({"id": "a", "name": "A", "type": "component", "size": [1, 1],
             "children": [{"type": "component", "name": "self", "src": "a"}]}]})",
          "items[0] (A).children[0] (self).src", "component contains itself"},
         {head + main + R"("children": [{"type": "graph", "name": "g", "fillColor": "red"}]}]})",
          "items[0] (Main).children[0] (g).fillColor", "expected a colour"},
-        {head + main + R"("children": [{"type": "graph", "name": "g", "relations": [{"target": "h", "types": ["width"]}]}]}]})",
+        {head + main +
+             R"("children": [{"type": "graph", "name": "g", "relations": [{"target": "h", "types": ["width"]}]}]}]})",
          "items[0] (Main).children[0] (g).relations[0].target", "no sibling is named \"h\""},
-        {head + main + R"("children": [{"type": "graph", "name": "g", "relations": [{"types": ["sideways"]}]}]}]})",
+        {head + main +
+             R"("children": [{"type": "graph", "name": "g", "relations": [{"types": ["sideways"]}]}]}]})",
          "items[0] (Main).children[0] (g).relations[0].types[0]", "not a relation type"},
-        {head + main + R"("transitions": [{"name": "t", "items": [{"type": "alpha", "target": "ghost", "value": 1}]}]}]})",
+        {head + main +
+             R"("transitions": [{"name": "t", "items": [{"type": "alpha", "target": "ghost", "value": 1}]}]}]})",
          "items[0] (Main).transitions[0] (t).items[0].target", "no child is named \"ghost\""},
         {head + main + R"("transitions": [{"name": "t", "items": [{"type": "xy", "value": 3}]}]}]})",
          "items[0] (Main).transitions[0] (t).items[0].value", "expected [x, y]"},
-        {head + main + R"("children": []}, {"id": "m", "name": "Two", "type": "component", "size": [1, 1]}]})",
+        {head + main +
+             R"("children": []}, {"id": "m", "name": "Two", "type": "component", "size": [1, 1]}]})",
          "items[1] (Two).id", "another item has the id \"m\""},
-        {head + R"({"id": "m", "name": "Main", "type": "widget"}]})", "items[0] (Main).type", "is not one of"},
+        {head + R"({"id": "m", "name": "Main", "type": "widget"}]})", "items[0] (Main).type",
+         "is not one of"},
         {R"({"id": "bad1", "name": "Bad", "items": [)", "", "not valid JSON"},
         {"1e999", "", "number overflow"},
         {head + main + R"("children": [{"type": "graph", "name": "g", "xy": [1e39, 0]}]}]})",
@@ -231,7 +242,8 @@ TEST_F(UIPackageTest, StringSourceReplacesTheTextsOfComponentsBuiltAfterwards) {
 
 TEST_F(UIPackageTest, MalformedStringSourceIsRefusedAndTheStringsStay) {
     Sample();
-    ASSERT_TRUE(UIPackage::SetStringsSource(R"(<resources><string name="tst01abcm1-txtTitle">EQUIPO</string></resources>)"));
+    ASSERT_TRUE(UIPackage::SetStringsSource(
+        R"(<resources><string name="tst01abcm1-txtTitle">EQUIPO</string></resources>)"));
     struct Case {
         const char* xml;
         const char* problem;
@@ -239,7 +251,8 @@ TEST_F(UIPackageTest, MalformedStringSourceIsRefusedAndTheStringsStay) {
     const Case cases[] = {
         {"<resources><string name=\"a\">x</resources>", "line 1: not valid XML"},
         {"<strings/>", "root element <strings> should be <resources>"},
-        {"<resources>\n<string name=\"a\">x</string>\n<text name=\"b\">y</text></resources>", "line 3: element <text>"},
+        {"<resources>\n<string name=\"a\">x</string>\n<text name=\"b\">y</text></resources>",
+         "line 3: element <text>"},
         {"<resources><string>x</string></resources>", "<string> without a \"name\""},
     };
     for (const Case& c : cases) {

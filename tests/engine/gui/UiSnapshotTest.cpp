@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "UiTestSupport.h"
+#include "engine/gui/Controller.h"
+#include "engine/gui/GRoot.h"
 #include "engine/render/OffscreenGLContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screenshot.h"
-#include "engine/gui/Controller.h"
-#include "engine/gui/GRoot.h"
 
 namespace engine::gui::test {
 namespace {
@@ -67,9 +67,9 @@ TEST_F(UiSnapshotTest, SamplePackageDrawsHeadless) {
     EXPECT_TRUE(Screenshot::WritePng(*frame, path, &error)) << error;
 
     // Root units are half a pixel here (720×1280 on 360×640).
-    EXPECT_EQ(Pixel(*frame, 2, 2), Color::FromBytes(0x1E, 0x2A, 0x44));             // background
-    EXPECT_EQ(Pixel(*frame, 180, 418), Color::FromBytes(0x3A, 0x7B, 0xD5));          // OK button, away from its title
-    const Color locked = Pixel(*frame, 140, 470);                                     // the greyed button
+    EXPECT_EQ(Pixel(*frame, 2, 2), Color::FromBytes(0x1E, 0x2A, 0x44));      // background
+    EXPECT_EQ(Pixel(*frame, 180, 418), Color::FromBytes(0x3A, 0x7B, 0xD5));  // OK button, away from its title
+    const Color locked = Pixel(*frame, 140, 470);                            // the greyed button
     EXPECT_NEAR(locked.r, locked.g, 0.02f);
     EXPECT_NEAR(locked.g, locked.b, 0.02f);
 }

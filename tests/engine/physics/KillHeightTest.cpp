@@ -10,7 +10,7 @@ TEST_F(PhysicsTest, BodiesFallingBelowTheKillHeightAreSwitchedOff) {
     Body(resting, false, false);  // no gravity: stays above the line
     GameObject* kinematic = Box("kinematic", {10, -20, 0});
     Body(kinematic, true);  // placed by the game, never dropped
-    Step(100);                // two seconds: about 20 units of fall
+    Step(100);              // two seconds: about 20 units of fall
     EXPECT_FALSE(falling->activeSelf());
     EXPECT_TRUE(resting->activeSelf());
     EXPECT_TRUE(kinematic->activeSelf());

@@ -1,8 +1,8 @@
-#include "engine/platform/DeviceLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "engine/platform/DeviceLocale.h"
 
 namespace engine::test {
 namespace {
@@ -15,14 +15,28 @@ TEST(DeviceLocale, ParsesPosixAndBcp47Names) {
         L language;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", L::ChineseSimplified}, {"zh_SG", L::ChineseSimplified}, {"zh-Hans", L::ChineseSimplified},
-        {"zh_TW.UTF-8", L::ChineseTraditional}, {"zh_HK", L::ChineseTraditional}, {"zh-Hant", L::ChineseTraditional},
+        {"zh_CN.UTF-8", L::ChineseSimplified},
+        {"zh_SG", L::ChineseSimplified},
+        {"zh-Hans", L::ChineseSimplified},
+        {"zh_TW.UTF-8", L::ChineseTraditional},
+        {"zh_HK", L::ChineseTraditional},
+        {"zh-Hant", L::ChineseTraditional},
         {"zh-Hans-HK", L::ChineseSimplified},  // the script wins over the region
-        {"zh", L::Chinese},                      {"zh.UTF-8", L::Chinese},        {"de_DE@euro", L::German},
-        {"en_US.UTF-8", L::English},             {"pt_BR", L::Portuguese},        {"PT-pt", L::Portuguese},
-        {"th_TH.UTF-8", L::Thai},                {"ar_EG", L::Arabic},            {"uk_UA", L::Ukrainian},
-        {"ms_MY", L::Malay},                     {"in_ID", L::Indonesian},        {"sv_SE", L::Unknown},
-        {"", L::Unknown},                        {"_", L::Unknown},               {"@", L::Unknown},
+        {"zh", L::Chinese},
+        {"zh.UTF-8", L::Chinese},
+        {"de_DE@euro", L::German},
+        {"en_US.UTF-8", L::English},
+        {"pt_BR", L::Portuguese},
+        {"PT-pt", L::Portuguese},
+        {"th_TH.UTF-8", L::Thai},
+        {"ar_EG", L::Arabic},
+        {"uk_UA", L::Ukrainian},
+        {"ms_MY", L::Malay},
+        {"in_ID", L::Indonesian},
+        {"sv_SE", L::Unknown},
+        {"", L::Unknown},
+        {"_", L::Unknown},
+        {"@", L::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(DeviceLocale::Parse(c.name), c.language) << c.name;
 }

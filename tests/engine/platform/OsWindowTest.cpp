@@ -220,11 +220,11 @@ TEST(FitWindowInside, ShrinksKeepingTheShapeAndLeavesWhatFits) {
         WindowSize wanted, room, fitted;
     };
     const Case cases[] = {
-        {{540, 960}, {1366, 768}, {432, 768}},    // the portrait window on a laptop screen
-        {{540, 960}, {1920, 1080}, {540, 960}},   // fits: unchanged
-        {{2000, 500}, {1000, 1000}, {1000, 250}}, // too wide
-        {{540, 960}, {0, 0}, {540, 960}},         // no usable area known: unchanged
-        {{64, 8192}, {100, 1}, {1, 1}},           // never below one pixel
+        {{540, 960}, {1366, 768}, {432, 768}},     // the portrait window on a laptop screen
+        {{540, 960}, {1920, 1080}, {540, 960}},    // fits: unchanged
+        {{2000, 500}, {1000, 1000}, {1000, 250}},  // too wide
+        {{540, 960}, {0, 0}, {540, 960}},          // no usable area known: unchanged
+        {{64, 8192}, {100, 1}, {1, 1}},            // never below one pixel
     };
     for (const Case& c : cases) {
         const WindowSize f = FitWindowInside(c.wanted, c.room);

@@ -1,15 +1,13 @@
-#include "engine/render/ImageDecoder.h"
-
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <cstddef>
 #include <cstdio>
-#include <jpeglib.h>
-
 #include <string>
 #include <vector>
 
 #include "engine/core/ResourcePath.h"
+#include "engine/render/ImageDecoder.h"
 
 using engine::ImageDecoder;
 

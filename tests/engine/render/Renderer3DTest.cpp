@@ -142,9 +142,11 @@ TEST_F(Renderer3DTest, MirroredInstanceLooksLikeTheUnmirroredOne) {
 }
 
 TEST_F(Renderer3DTest, EveryMeshKindDrawsInOneCallWhateverItsCount) {
-    for (int i = 0; i < 300; ++i) AddBox({static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 7.0f, 30}, {1, 1, 1, 1});
+    for (int i = 0; i < 300; ++i)
+        AddBox({static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 7.0f, 30}, {1, 1, 1, 1});
     for (int i = 0; i < 40; ++i)
-        AddBox({static_cast<float>(i % 8) - 4.0f, static_cast<float>(i / 8) - 2.0f, 20}, {1, 1, 0, 1}, {}, Vector3::one(), PrimitiveMesh::Sphere);
+        AddBox({static_cast<float>(i % 8) - 4.0f, static_cast<float>(i / 8) - 2.0f, 20}, {1, 1, 0, 1}, {},
+               Vector3::one(), PrimitiveMesh::Sphere);
     scene_.particles.push_back({{0, 0, 10}, 1.0f, {1, 1, 1, 0.5f}});
     Draw();
     EXPECT_EQ(renderer_->drawCalls(), 1 + 2 + 1);  // sky, boxes, spheres, particles

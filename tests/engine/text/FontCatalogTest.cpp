@@ -31,17 +31,18 @@ TEST(FontCatalog, FindsTheNotoFacesInTheGamesOrderOfPreference) {
         const std::optional<FontFile> FontFamily::*style;
         std::vector<std::string> preferred;
     };
-    const std::vector<std::string> heavy = {"NotoSans-Black.ttf",         "NotoSansDisplay-Black.ttf",
-                                            "NotoSans-ExtraBold.ttf",     "NotoSansDisplay-ExtraBold.ttf",
-                                            "NotoSansDisplay-Bold.ttf",   "NotoSans-Bold.ttf"};
+    const std::vector<std::string> heavy = {"NotoSans-Black.ttf",       "NotoSansDisplay-Black.ttf",
+                                            "NotoSans-ExtraBold.ttf",   "NotoSansDisplay-ExtraBold.ttf",
+                                            "NotoSansDisplay-Bold.ttf", "NotoSans-Bold.ttf"};
     int checked = 0;
-    for (const Case& c : {Case{"", &FontFamily::regular, {"NotoSans-Regular.ttf", "DejaVuSans.ttf"}},
-                          Case{"", &FontFamily::boldItalic, {"NotoSans-BoldItalic.ttf", "DejaVuSans-BoldOblique.ttf"}},
-                          Case{"impact", &FontFamily::regular, heavy},
-                          Case{"impact", &FontFamily::italic, {"NotoSansDisplay-BoldItalic.ttf", "NotoSans-BoldItalic.ttf"}},
-                          Case{"th", &FontFamily::bold, {"NotoSansThai-Bold.ttf"}},
-                          Case{"arabic", &FontFamily::regular, {"NotoSansArabic-Regular.ttf"}},
-                          Case{"cjk", &FontFamily::regular, {"NotoSansCJK-Regular.ttc"}}}) {
+    for (const Case& c :
+         {Case{"", &FontFamily::regular, {"NotoSans-Regular.ttf", "DejaVuSans.ttf"}},
+          Case{"", &FontFamily::boldItalic, {"NotoSans-BoldItalic.ttf", "DejaVuSans-BoldOblique.ttf"}},
+          Case{"impact", &FontFamily::regular, heavy},
+          Case{"impact", &FontFamily::italic, {"NotoSansDisplay-BoldItalic.ttf", "NotoSans-BoldItalic.ttf"}},
+          Case{"th", &FontFamily::bold, {"NotoSansThai-Bold.ttf"}},
+          Case{"arabic", &FontFamily::regular, {"NotoSansArabic-Regular.ttf"}},
+          Case{"cjk", &FontFamily::regular, {"NotoSansCJK-Regular.ttc"}}}) {
         std::string expected;
         for (const std::string& name : c.preferred)
             if (installed.count(name)) {

@@ -1,11 +1,10 @@
-#include "engine/text/TextEmitter.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextEmitter.h"
 
 namespace engine::text::test {
 namespace {
@@ -95,7 +94,8 @@ TEST_F(TextEmitterTest, OutlinesAreDrawnBehindTheGlyphs) {
     EXPECT_EQ(list.vertices[0].rgba, Color::black().ToRGBA8());
     EXPECT_EQ(list.vertices[8].rgba, Color(1, 0.5f, 0, 1).ToRGBA8());
     // An outline is wider than its glyph.
-    EXPECT_GT(list.vertices[1].pos.x - list.vertices[0].pos.x, list.vertices[9].pos.x - list.vertices[8].pos.x);
+    EXPECT_GT(list.vertices[1].pos.x - list.vertices[0].pos.x,
+              list.vertices[9].pos.x - list.vertices[8].pos.x);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "engine/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine::text::test {
 namespace {
@@ -52,7 +51,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharactersButNotBeforeClosingPu
     o.maxWidth = Lay("alpha beta").width() + 1;
     const TextLayout words = Lay("alpha beta gamma delta", 20, o);
     ASSERT_GE(words.lines().size(), 2u);
-    EXPECT_NEAR(words.lines()[0].width, o.maxWidth - 1, 1e-3f);  // "alpha beta", its trailing space not counted
+    EXPECT_NEAR(words.lines()[0].width, o.maxWidth - 1,
+                1e-3f);  // "alpha beta", its trailing space not counted
     for (const LineInfo& l : words.lines()) EXPECT_LE(l.width, o.maxWidth);
 
     o.maxWidth = 45;  // two 20-unit characters a line
@@ -95,8 +95,9 @@ TEST_F(TextLayoutTest, FontNamesMapOntoTheirFaces) {
         const char* file;  // part of the face's file name
     };
     const Case cases[] = {
-        {"", false, "NotoSans-Regular"},  {"", true, "NotoSans-Bold"}, {"th", false, "NotoSansThai-Regular"},
-        {"th", true, "NotoSansThai-Bold"}, {"unknown", false, "NotoSans-Regular"},
+        {"", false, "NotoSans-Regular"},        {"", true, "NotoSans-Bold"},
+        {"th", false, "NotoSansThai-Regular"},  {"th", true, "NotoSansThai-Bold"},
+        {"unknown", false, "NotoSans-Regular"},
     };
     for (const Case& c : cases) {
         const FontChain& chain = FontLibrary::inst().Chain(c.name, c.bold, false);

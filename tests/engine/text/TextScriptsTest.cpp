@@ -22,7 +22,9 @@ TextLayout Lay(const std::string& s, const std::string& font = "", LayoutOptions
     return TextLayout::Build({span}, o);
 }
 
-bool IsArabicFace(const FaceChoice& f) { return f.face->description().find("Arabic") != std::string::npos; }
+bool IsArabicFace(const FaceChoice& f) {
+    return f.face->description().find("Arabic") != std::string::npos;
+}
 
 // The glyph HarfBuzz gives the character at byte `cluster` of `word`, shaped right to left on its own.
 uint32_t ShapedGlyphAt(const FontFace& face, const std::string& word, uint32_t cluster) {
@@ -76,7 +78,8 @@ TEST_F(TextScriptsTest, ArabicIsJoinedAndReadsRightToLeftAroundLatinAndDigits) {
     std::sort(other.begin(), other.end(), byX);
     std::vector<uint32_t> seen;
     for (const PlacedGlyph& g : other)
-        if (std::find(latinOrder.begin(), latinOrder.end(), g.glyph) != latinOrder.end()) seen.push_back(g.glyph);
+        if (std::find(latinOrder.begin(), latinOrder.end(), g.glyph) != latinOrder.end())
+            seen.push_back(g.glyph);
     EXPECT_EQ(seen, latinOrder);  // a number after Latin text belongs to its run: "abc def 42"
     // A number between Arabic words stands between them, its digits left to right.
     const TextLayout between = Lay("فاز 42 مرة");
@@ -126,8 +129,8 @@ TEST_F(TextScriptsTest, AnArabicWordTooLongForTheLineBreaksInReadingOrder) {
             if (g.glyph == glyph) return g.pos.y;
         return -1.0f;
     };
-    EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 0)), firstLine);   // the first letter starts the text
-    EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 14)), lastLine);   // the last letter ends it
+    EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 0)), firstLine);  // the first letter starts the text
+    EXPECT_FLOAT_EQ(lineOf(ShapedGlyphAt(face, word, 14)), lastLine);  // the last letter ends it
 }
 
 TEST_F(TextScriptsTest, AnInlineImageInArabicTextStandsBetweenItsWords) {
@@ -165,7 +168,8 @@ TEST_F(TextScriptsTest, LeftToRightParagraphsKeepArabicWordsInPlace) {
 }
 
 TEST_F(TextScriptsTest, MixedScriptsFallBackWithoutAMissingGlyph) {
-    const std::string mixed = "Wreck Crew ทำลายตึก 拆楼 繁體 日本語のテキスト 한국어 Мост Tiếng Việt Türkçe Ğğ العربية";
+    const std::string mixed =
+        "Wreck Crew ทำลายตึก 拆楼 繁體 日本語のテキスト 한국어 Мост Tiếng Việt Türkçe Ğğ العربية";
     for (const char* font : {"", "impact", "th"}) {
         const TextLayout t = Lay(mixed, font);
         for (const PlacedGlyph& g : t.glyphs()) EXPECT_NE(g.glyph, 0u) << font;
@@ -179,7 +183,9 @@ TEST_F(TextScriptsTest, MixedScriptsFallBackWithoutAMissingGlyph) {
     Lay("a\u200Fb\u200D\n");  // marks and joiners draw nothing: nothing is missing
     EXPECT_EQ(MissingGlyphs::count(), 0u);
     // A tab is a space and other controls are dropped, so none of them draws a box.
-    const TextLayout controls = Lay("a\tb\x01" "c\x7F");
+    const TextLayout controls =
+        Lay("a\tb\x01"
+            "c\x7F");
     ASSERT_EQ(controls.glyphs().size(), 4u);
     for (const PlacedGlyph& g : controls.glyphs()) EXPECT_NE(g.glyph, 0u);
     EXPECT_EQ(MissingGlyphs::count(), 0u);

@@ -71,7 +71,8 @@ TEST(Easing, InIsOutTurnedRoundAndInOutPassesHalfwayAtHalfTime) {
 
 TEST(Easing, BackOutOvershootsByAboutTenPercentAndZeroOvershootIsCubic) {
     float peak = 0.0f;
-    for (int i = 0; i <= 1000; ++i) peak = std::max(peak, Easing::Evaluate(Ease::OutBack, static_cast<float>(i) / 1000.0f));
+    for (int i = 0; i <= 1000; ++i)
+        peak = std::max(peak, Easing::Evaluate(Ease::OutBack, static_cast<float>(i) / 1000.0f));
     EXPECT_NEAR(peak, 1.0998f, 1e-3f);
     for (float t : {0.2f, 0.5f, 0.8f})
         EXPECT_NEAR(Easing::Evaluate(Ease::OutBack, t, 0.0f), Easing::Evaluate(Ease::OutCubic, t), 1e-6f);

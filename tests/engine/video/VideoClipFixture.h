@@ -46,11 +46,15 @@ private:
 };
 
 // Waits until the decoder has a full queue or is done (at most a few seconds on a slow machine).
-inline void Buffer(const engine::VideoDecoder& d) { ASSERT_TRUE(d.WaitBuffered(10)); }
+inline void Buffer(const engine::VideoDecoder& d) {
+    ASSERT_TRUE(d.WaitBuffered(10));
+}
 
 class VideoClipFixture : public ::testing::Test {
 protected:
-    std::string Clip(const char* name, const testing_support::ClipParams& params = {}) { return folder_.Clip(name, params); }
+    std::string Clip(const char* name, const testing_support::ClipParams& params = {}) {
+        return folder_.Clip(name, params);
+    }
     std::string File(const char* name, const std::string& bytes) { return folder_.File(name, bytes); }
     static std::string Read(const std::string& path) { return ClipFolder::Read(path); }
 

@@ -139,7 +139,8 @@ TEST_F(VideoDecoderTest, BrokenOrHostileInputFailsWithAReason) {
         {"noise", File("noise.mp4", std::string(4096, '\x5a')), "cannot open"},
         {"only the start of a clip", File("head.mp4", good.substr(0, 64)), ""},
         {"pictures wider than allowed", Clip("wide.mp4", huge), "refused"},
-        {"a pseudo-protocol", "concat:" + File("a.mp4", good) + "|" + File("b.mp4", good), "unsupported address"},
+        {"a pseudo-protocol", "concat:" + File("a.mp4", good) + "|" + File("b.mp4", good),
+         "unsupported address"},
         {"another scheme", "ftp://example.invalid/clip.mp4", "unsupported address"},
     };
     for (const BadInput& c : cases) {
@@ -155,7 +156,8 @@ TEST_F(VideoDecoderTest, BrokenOrHostileInputFailsWithAReason) {
 TEST_F(VideoDecoderTest, DamagedPicturesNeverCrashOrRewindTheClock) {
     std::string bytes = Read(Clip("count.mp4"));
     // Scribble over the middle of the file, where the pictures are.
-    for (size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; i += 7) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    for (size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; i += 7)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
     VideoDecoder d;
     d.Start(File("damaged.mp4", bytes), 64, 48, true);
     const auto frames = Drain(d, 40);

@@ -14,11 +14,12 @@ using namespace foundation;
 
 namespace {
 // A 2×1 PNG: one red and one blue pixel.
-const std::vector<uint8_t> kPng = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
-    0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0xff, 0x01, 0x0f, 0xf9, 0x03,
-    0xfd, 0x85, 0x11, 0x99, 0x76, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+const std::vector<uint8_t> kPng = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
+                                   0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01,
+                                   0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+                                   0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00,
+                                   0x42, 0xff, 0x01, 0x0f, 0xf9, 0x03, 0xfd, 0x85, 0x11, 0x99, 0x76, 0x00,
+                                   0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 class AssetFileUtilTest : public ::testing::Test {
 protected:
@@ -63,10 +64,10 @@ TEST_F(AssetFileUtilTest, TheTransformAppliesOnlyWithTheDecryptionFlag) {
 TEST_F(AssetFileUtilTest, StreamingReadsCallBackWithThePathAndNullWhenMissing) {
     streaming.Write("cfg/a.txt", std::string("A"));
     std::vector<std::pair<std::string, Bytes>> got;
-    AssetFileUtil::FetchRawBytesInStreamAsync("cfg/a.txt", [&](std::string p, Bytes b) { got.emplace_back(p, b); },
-                                              false);
-    AssetFileUtil::FetchRawBytesInStreamAsync("cfg/none", [&](std::string p, Bytes b) { got.emplace_back(p, b); },
-                                              false);
+    AssetFileUtil::FetchRawBytesInStreamAsync(
+        "cfg/a.txt", [&](std::string p, Bytes b) { got.emplace_back(p, b); }, false);
+    AssetFileUtil::FetchRawBytesInStreamAsync(
+        "cfg/none", [&](std::string p, Bytes b) { got.emplace_back(p, b); }, false);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].first, "cfg/a.txt");
     EXPECT_EQ(std::string(got[0].second->begin(), got[0].second->end()), "A");
@@ -98,7 +99,8 @@ TEST_F(AssetFileUtilTest, TexturesFromStreamingAssetsThenPersistentData) {
     ASSERT_TRUE(got[2]);
 
     int errors = 0;
-    int l = engine::Log::AddListener([&](engine::LogLevel lv, std::string_view) { errors += lv == engine::LogLevel::Error; });
+    int l = engine::Log::AddListener(
+        [&](engine::LogLevel lv, std::string_view) { errors += lv == engine::LogLevel::Error; });
     EXPECT_EQ(AssetFileUtil::Bytes2Tex(MakeBytes("not an image"), false), nullptr);
     engine::Log::RemoveListener(l);
     EXPECT_EQ(errors, 1);

@@ -38,16 +38,19 @@ protected:
 
 TEST_F(AssetManagerTest, AtOnceCallsBackBeforeReturning) {
     std::string got;
-    AssetManager::LoadResource<TextAsset>("Langue/en_code", [&](std::shared_ptr<TextAsset> t) { got = t->text(); },
-                                          false);
+    AssetManager::LoadResource<TextAsset>(
+        "Langue/en_code", [&](std::shared_ptr<TextAsset> t) { got = t->text(); }, false);
     EXPECT_EQ(got, "hello");
 }
 
 TEST_F(AssetManagerTest, OverFramesCallsBackInTheNextFrameWithTheUrl) {
     std::vector<std::string> got;
-    AssetManager::LoadResource<TextAsset>("Langue/en_code", [&](std::shared_ptr<TextAsset> t, std::string url) {
-        got.push_back(url + "=" + (t ? t->text() : "null"));
-    }, true);
+    AssetManager::LoadResource<TextAsset>(
+        "Langue/en_code",
+        [&](std::shared_ptr<TextAsset> t, std::string url) {
+            got.push_back(url + "=" + (t ? t->text() : "null"));
+        },
+        true);
     EXPECT_TRUE(got.empty());
     testing_support::Frames(1);
     EXPECT_EQ(got, (std::vector<std::string>{"Langue/en_code=hello"}));

@@ -41,7 +41,9 @@ protected:
         engine::Runtime::inst().Shutdown();
     }
     void WriteBundle(const std::string& rel, const std::string& content) {
-        streaming.Write(rel, AssetBundle::Pack({{"Configs/value.txt", std::vector<uint8_t>(content.begin(), content.end())}}));
+        streaming.Write(
+            rel,
+            AssetBundle::Pack({{"Configs/value.txt", std::vector<uint8_t>(content.begin(), content.end())}}));
     }
     DelegateDef::calleeStrAB2Void Record() {
         return [this](std::string p, std::shared_ptr<AssetBundle> b) {
@@ -63,9 +65,12 @@ protected:
 TEST_F(AsyncABLoaderTest, TwoCallersOfOnePathShareOneReadAndOneBundle) {
     WriteBundle("ab/one", "1");
     AsyncABLoader::Load("ab/one", Record(), false);
-    AsyncABLoader::Load("ab/one", [this](std::string p, std::shared_ptr<AssetBundle> b) {
-        done.push_back({"second:" + p, b, 0, 0});
-    }, false);
+    AsyncABLoader::Load(
+        "ab/one",
+        [this](std::string p, std::shared_ptr<AssetBundle> b) {
+            done.push_back({"second:" + p, b, 0, 0});
+        },
+        false);
     EXPECT_TRUE(done.empty());  // built in a later frame
     testing_support::Frames(2);
     ASSERT_EQ(done.size(), 2u);
@@ -137,10 +142,14 @@ TEST_F(AsyncABLoaderTest, ADamagedBundleIsReadFourTimesThenFails) {
 TEST_F(AsyncABLoaderTest, ACallbackMayAskForItsPathAgain) {
     WriteBundle("ab/again", "x");
     int second = 0;
-    AsyncABLoader::Load("ab/again", [&](std::string, std::shared_ptr<AssetBundle>) {
-        AsyncABLoader::Load("ab/again", [&](std::string, std::shared_ptr<AssetBundle> b) { second += b ? 1 : 100; },
-                            true);
-    }, false);
+    AsyncABLoader::Load(
+        "ab/again",
+        [&](std::string, std::shared_ptr<AssetBundle>) {
+            AsyncABLoader::Load(
+                "ab/again", [&](std::string, std::shared_ptr<AssetBundle> b) { second += b ? 1 : 100; },
+                true);
+        },
+        false);
     testing_support::Frames(3);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(AsyncABLoader::cntLoading(), 0);
@@ -161,7 +170,12 @@ TEST(AssetBundle, RejectsMalformedBytesWithTheReason) {
     } cases[] = {
         {{'X', 'X', 'X', 'X'}, "WCAB"},
         {std::vector<uint8_t>(good.begin(), good.end() - 1), "runs past the end"},
-        {[&] { auto v = good; v.push_back(0); return v; }(), "after the last entry"},
+        {[&] {
+             auto v = good;
+             v.push_back(0);
+             return v;
+         }(),
+         "after the last entry"},
         {AssetBundle::Pack({{"a", {1}}, {"a", {2}}}), "twice"},
     };
     for (auto& c : cases) {

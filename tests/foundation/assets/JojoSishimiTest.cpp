@@ -24,14 +24,17 @@ std::vector<uint8_t> Encrypt(const std::string& plain, const std::string& key, c
     int n1 = 0, n2 = 0;
     EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const uint8_t*>(key.data()),
                        reinterpret_cast<const uint8_t*>(kIv.data()));
-    EVP_EncryptUpdate(ctx, buf.data(), &n1, reinterpret_cast<const uint8_t*>(plain.data()), static_cast<int>(plain.size()));
+    EVP_EncryptUpdate(ctx, buf.data(), &n1, reinterpret_cast<const uint8_t*>(plain.data()),
+                      static_cast<int>(plain.size()));
     EVP_EncryptFinal_ex(ctx, buf.data() + n1, &n2);
     EVP_CIPHER_CTX_free(ctx);
     out.insert(out.end(), buf.begin(), buf.begin() + n1 + n2);
     return out;
 }
 
-std::string Text(const Bytes& b) { return b ? std::string(b->begin(), b->end()) : "<null>"; }
+std::string Text(const Bytes& b) {
+    return b ? std::string(b->begin(), b->end()) : "<null>";
+}
 
 class JojoSishimiTest : public ::testing::Test {
 protected:
@@ -41,7 +44,8 @@ protected:
 }  // namespace
 
 TEST_F(JojoSishimiTest, DecryptsToExactlyThePlainBytes) {
-    for (std::string plain : {std::string(""), std::string("x"), std::string(16, 'a'), std::string("{\"LoginDay\":3}")}) {
+    for (std::string plain :
+         {std::string(""), std::string("x"), std::string(16, 'a'), std::string("{\"LoginDay\":3}")}) {
         Bytes out = JojoSishimi::Cuisine(MakeBytes(Encrypt(plain, kKey, kMarker)));
         ASSERT_TRUE(out) << plain;
         EXPECT_EQ(Text(out), plain);  // no zero bytes where the padding was
@@ -67,7 +71,8 @@ TEST_F(JojoSishimiTest, AFailedDecryptionIsNullWithAnErrorLine) {
     int l = engine::Log::AddListener([&](engine::LogLevel lv, std::string_view s) {
         if (lv == engine::LogLevel::Error) errors.emplace_back(s);
     });
-    Bytes wrongKey = JojoSishimi::Cuisine(MakeBytes(Encrypt("secret data here", std::string(32, 'k'), kMarker)));
+    Bytes wrongKey =
+        JojoSishimi::Cuisine(MakeBytes(Encrypt("secret data here", std::string(32, 'k'), kMarker)));
     auto damaged = Encrypt("secret", kKey, kMarker);
     damaged.pop_back();
     Bytes cut = JojoSishimi::Cuisine(MakeBytes(damaged));

@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,9 +33,11 @@ protected:
     DelegateDef::calleeBytes2Void Note(const std::string& who) {
         auto it = notes_.find(who);
         if (it == notes_.end()) {
-            it = notes_.emplace(who, DelegateDef::calleeBytes2Void([this, who](Bytes b) {
-                     heard.push_back({who, b});
-                 })).first;
+            it = notes_
+                     .emplace(who, DelegateDef::calleeBytes2Void([this, who](Bytes b) {
+                                  heard.push_back({who, b});
+                              }))
+                     .first;
         }
         return it->second;
     }
@@ -146,8 +148,12 @@ TEST_F(LoaderClusterTest, CancellingTheLastCallbackWithdrawsAWaitingUrl) {
 TEST_F(LoaderClusterTest, HeadersAreAddedWhenTheUrlAsksForThem) {
     auto& c = LoaderCluster::inst();
     auto* ticker = engine::GameObject::Create("ticker")->AddComponent<engine::Component>();
-    c.Init(ticker, [](std::string) { return std::map<std::string, std::string>{{"X-Token", "t0k3n"}}; },
-           [](std::string url) { return url.find("/header/") != std::string::npos; });
+    c.Init(
+        ticker,
+        [](std::string) {
+            return std::map<std::string, std::string>{{"X-Token", "t0k3n"}};
+        },
+        [](std::string url) { return url.find("/header/") != std::string::npos; });
     c.Load(server.Url("/header/X-Token"), Note("h"));
     ASSERT_TRUE(PumpUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(Text(heard[0].bytes), "t0k3n");
@@ -171,14 +177,16 @@ TEST_F(LoaderClusterTest, DownloadsSaveNonEmptyAnswers) {
     testing_support::TempDir data("download");
     engine::FileRoots::SetPersistentDataPath(data.path());
     std::string text = "<none>";
-    AssetFileUtil::DownloadText(server.Url("/ok/t"), [&](std::string s) { text = s; }, "cache/t.txt");
+    AssetFileUtil::DownloadText(
+        server.Url("/ok/t"), [&](std::string s) { text = s; }, "cache/t.txt");
     std::vector<std::string> fileUrls;
     Bytes fileBytes = MakeBytes("x");
     int warnings = 0;
     int l = engine::Log::AddListener([&](engine::LogLevel lv, std::string_view s) {
         if (lv == engine::LogLevel::Warning && s == "Fail 2 load") ++warnings;
     });
-    AssetFileUtil::DownloadFile(server.Url("/missing/f"), DelegateDef::calleeStrBytes2Void([&](std::string u, Bytes b) {
+    AssetFileUtil::DownloadFile(server.Url("/missing/f"),
+                                DelegateDef::calleeStrBytes2Void([&](std::string u, Bytes b) {
                                     fileUrls.push_back(u);
                                     fileBytes = b;
                                 }),

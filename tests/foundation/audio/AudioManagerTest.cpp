@@ -85,7 +85,8 @@ TEST(ClipMix, ACrowdGrowsByTwoDecibelsADoublingUpToSix) {
         int count;
         float db;
     } cases[] = {{0, 0}, {1, 0}, {2, 2}, {4, 4}, {8, 6}, {20, 6}, {1000000, 6}};
-    for (const Case& c : cases) EXPECT_NEAR(20 * std::log10(ClipMix::CrowdGain(c.count)), c.db, 1e-4) << c.count;
+    for (const Case& c : cases)
+        EXPECT_NEAR(20 * std::log10(ClipMix::CrowdGain(c.count)), c.db, 1e-4) << c.count;
     for (int t = 0; t < static_cast<int>(AudioManager::kTypeCount); ++t) {
         const ClipMix& m = ClipMix::Of(static_cast<AudioType>(t));
         EXPECT_GT(m.gain, 0.0f);

@@ -94,7 +94,8 @@ TEST_F(AudioSourceTest, TemplatesGiveClipGroupAndSettings) {
 
     auto prefab = Prefab::Parse(R"({"name": "speaker", "components": [{"type": "AudioSource",
         "clip": "Sound/button_click", "loop": true, "volume": 0.3, "playOnAwake": false,
-        "outputAudioMixerGroup": "Audio/Sfx"}]})", "test");
+        "outputAudioMixerGroup": "Audio/Sfx"}]})",
+                                "test");
     ASSERT_TRUE(prefab);
     auto* s = Instantiate(prefab)->GetComponent<AudioSource>();
     ASSERT_TRUE(s->clip());

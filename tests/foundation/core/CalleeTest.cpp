@@ -12,8 +12,12 @@ using namespace foundation;
 namespace {
 std::vector<std::string> g_calls;
 
-void FreeA() { g_calls.push_back("A"); }
-void FreeB() { g_calls.push_back("B"); }
+void FreeA() {
+    g_calls.push_back("A");
+}
+void FreeB() {
+    g_calls.push_back("B");
+}
 
 struct Plain {
     std::string id;
@@ -55,9 +59,10 @@ TEST_F(CalleeTest, IdentityFollowsObjectAndOperation) {
         {"free function with and without '&'", {FreeA}, {&FreeA}, true},
         {"another free function", {&FreeA}, {&FreeB}, false},
         {"two wraps of one lambda", {lambda}, {lambda}, false},
-        {"lambda with same key", Callee<void()>::Keyed(&key, lambda), Callee<void()>::Keyed(&key, lambda), true},
-        {"lambda with another key", Callee<void()>::Keyed(&key, lambda), Callee<void()>::Keyed(&otherKey, lambda),
-         false},
+        {"lambda with same key", Callee<void()>::Keyed(&key, lambda), Callee<void()>::Keyed(&key, lambda),
+         true},
+        {"lambda with another key", Callee<void()>::Keyed(&key, lambda),
+         Callee<void()>::Keyed(&otherKey, lambda), false},
         {"keyed lambdas of two expressions", keyed(), Callee<void()>::Keyed(nullptr, [] {}), false},
         {"empty and empty", {}, {}, true},
         {"empty and bound", {}, {&FreeA}, false},

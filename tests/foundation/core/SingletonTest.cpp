@@ -37,7 +37,9 @@ public:
     }
 };
 
-void Frame() { engine::Runtime::inst().Tick(1.0f / 60.0f, 0.0f); }
+void Frame() {
+    engine::Runtime::inst().Tick(1.0f / 60.0f, 0.0f);
+}
 
 class SingletonTest : public ::testing::Test {
 protected:
@@ -66,7 +68,8 @@ TEST_F(SingletonTest, NormalModeTheNewestWinsAndLeavesWhenDestroyed) {
 }
 
 TEST_F(SingletonTest, ExclusiveModeKeepsTheFirstAcrossSceneLoads) {
-    engine::SceneManager::RegisterBuilder("Level", [] { engine::GameObject::Create("later")->AddComponent<Keeper>(); });
+    engine::SceneManager::RegisterBuilder(
+        "Level", [] { engine::GameObject::Create("later")->AddComponent<Keeper>(); });
     auto* firstObj = engine::GameObject::Create("first");
     engine::Ref<Keeper> first(firstObj->AddComponent<Keeper>());
     EXPECT_EQ(Keeper::inst(), first.get());

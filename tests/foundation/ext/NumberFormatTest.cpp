@@ -11,7 +11,9 @@
 using namespace foundation;
 
 namespace {
-BigInteger Big(const char* digits) { return *BigInteger::Parse(digits); }
+BigInteger Big(const char* digits) {
+    return *BigInteger::Parse(digits);
+}
 }  // namespace
 
 TEST(FormatToKMB, BigIntegerKeepsThreeDigitsAndDropsTheRest) {
@@ -44,15 +46,9 @@ TEST(FormatToKMB, IntegersTruncateTheirDecimals) {
         const char* as32;
         const char* as64;
     } cases[] = {
-        {-5000, "-5000", "-5000"},
-        {999, "999", "999"},
-        {1000, "1K", "1K"},
-        {1234, "1.2K", "1.23K"},
-        {1999, "1.9K", "1.99K"},
-        {999999, "999.9K", "999.99K"},
-        {1000000, "1M", "1M"},
-        {1239999, "1.23M", "1.23M"},
-        {2147483647, "2.14B", "2.14B"},
+        {-5000, "-5000", "-5000"}, {999, "999", "999"},         {1000, "1K", "1K"},
+        {1234, "1.2K", "1.23K"},   {1999, "1.9K", "1.99K"},     {999999, "999.9K", "999.99K"},
+        {1000000, "1M", "1M"},     {1239999, "1.23M", "1.23M"}, {2147483647, "2.14B", "2.14B"},
     };
     for (auto& c : cases) {
         EXPECT_EQ(ZefIntExtend::FormatToKMB(static_cast<int>(c.in)), c.as32) << c.in;
@@ -67,8 +63,9 @@ TEST(ZefBigIntExtend, DivideClamp01StaysWithinMinusOneAndOne) {
     EXPECT_FLOAT_EQ(ZefBigIntExtend::DivideClamp01(1, 3, 100), 0.33f);
     EXPECT_FLOAT_EQ(ZefBigIntExtend::DivideClamp01(5, 2, 100), 1.0f);
     EXPECT_FLOAT_EQ(ZefBigIntExtend::DivideClamp01(-5, 2, 100), -1.0f);
-    EXPECT_FLOAT_EQ(ZefBigIntExtend::DivideClamp01(Big("500000000000000000000"), Big("1000000000000000000000"), 1000),
-                    0.5f);
+    EXPECT_FLOAT_EQ(
+        ZefBigIntExtend::DivideClamp01(Big("500000000000000000000"), Big("1000000000000000000000"), 1000),
+        0.5f);
     EXPECT_FLOAT_EQ(ZefBigIntExtend::DivideClamp01(1, 0, 100), 0.0f);
     EXPECT_EQ(ZefBigIntExtend::Clamp(50, 0, 10), BigInteger(10));
     EXPECT_EQ(ZefBigIntExtend::Clamp(-5, 0, 10), BigInteger(0));

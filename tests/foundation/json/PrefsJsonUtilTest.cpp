@@ -86,10 +86,8 @@ TEST_F(PrefsJsonUtilTest, BadTextReadsAsNoneAndSaysWhere) {
         const char* text;
         const char* mentions;
     } cases[] = {
-        {"{not json", "not valid JSON"},
-        {R"({"count":-1})", "\"count\""},
-        {R"({"count":"3"})", "\"count\""},
-        {R"({"count":99999999999})", "\"count\""},
+        {"{not json", "not valid JSON"},    {R"({"count":-1})", "\"count\""},
+        {R"({"count":"3"})", "\"count\""},  {R"({"count":99999999999})", "\"count\""},
         {R"([1,2])", "expected an object"},
     };
     for (auto& c : cases) {

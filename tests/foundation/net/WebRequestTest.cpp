@@ -1,7 +1,6 @@
-#include "foundation/net/WebRequest.h"
-
 #include <gtest/gtest.h>
 
+#include "foundation/net/WebRequest.h"
 #include "foundation/net/WebRequestPump.h"
 
 using foundation::WebRequest;

@@ -29,8 +29,8 @@ public:
     void Write(const std::string& rel, const std::vector<uint8_t>& bytes) const {
         auto file = path_ / rel;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void Write(const std::string& rel, const std::string& text) const {
         Write(rel, std::vector<uint8_t>(text.begin(), text.end()));

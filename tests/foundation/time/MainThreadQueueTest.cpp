@@ -91,7 +91,7 @@ TEST_F(QueueTest, PostsFromOtherThreadsRunOnTheMainThreadAfterTheMainOnes) {
     CodePipeline::OnMainThreadUpdate();
     ASSERT_EQ(ran.size(), 402u);
     EXPECT_EQ(ran[0], 0);
-    EXPECT_EQ(ran[1], 1);  // main-thread posts first, then the moved ones
+    EXPECT_EQ(ran[1], 1);          // main-thread posts first, then the moved ones
     for (int t = 0; t < 4; ++t) {  // each thread's posts keep their order
         int last = -1;
         for (int v : ran)

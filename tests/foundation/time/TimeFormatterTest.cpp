@@ -35,5 +35,6 @@ TEST(TimeFormatter, TrimBeginLeavesOutLeadingZeroUnits) {
         {120, "{mm}:{ss}", "02:00"},
         {5, "", ""},
     };
-    for (auto& c : cases) EXPECT_EQ(TimeFormatter::FormatSecondTrimBegin(c.s, c.fmt), c.out) << c.s << " " << c.fmt;
+    for (auto& c : cases)
+        EXPECT_EQ(TimeFormatter::FormatSecondTrimBegin(c.s, c.fmt), c.out) << c.s << " " << c.fmt;
 }

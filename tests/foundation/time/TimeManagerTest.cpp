@@ -96,10 +96,13 @@ TEST_F(TimeManagerTest, ACallbackRemovingItsOwnTimerLeavesTheOtherFirings) {
     Owner a{"a"}, c{"c"};
     uint32_t self = 0;
     TimeManager::Add(1.0f, Action(&a, &Owner::Tick), true);
-    self = TimeManager::Add(1.0f, [&self] {
-        g_fired.push_back("b");
-        TimeManager::Remove(self);
-    }, true);
+    self = TimeManager::Add(
+        1.0f,
+        [&self] {
+            g_fired.push_back("b");
+            TimeManager::Remove(self);
+        },
+        true);
     TimeManager::Add(1.0f, Action(&c, &Owner::Tick), true);
     TimeManager::Update(1.0f);
     EXPECT_EQ(g_fired, (std::vector<std::string>{"a", "b", "c"}));
@@ -109,7 +112,8 @@ TEST_F(TimeManagerTest, ACallbackRemovingItsOwnTimerLeavesTheOtherFirings) {
 
 TEST_F(TimeManagerTest, RemoveByCallbackCountsAndRemovesOneOrAll) {
     Owner o{"o"}, other{"x"};
-    for (int i = 0; i < 3; ++i) TimeManager::Add(1.0f + static_cast<float>(i), Action(&o, &Owner::Tick), true);
+    for (int i = 0; i < 3; ++i)
+        TimeManager::Add(1.0f + static_cast<float>(i), Action(&o, &Owner::Tick), true);
     TimeManager::Add(1.0f, Action(&other, &Owner::Tick), true);
     EXPECT_EQ(TimeManager::Remove(Action(&o, &Owner::Tick), false), 3);
     EXPECT_EQ(TimeManager::Count(), 3u);

@@ -20,7 +20,8 @@ class BuildingTest : public gametest::GameWorld {
 protected:
     Building* MakeBuilding() {
         auto prefab = engine::Prefab::Parse(
-            R"({"name": "Building", "components": [{"type": "Building", "_config": "Configs/Rooms"}]})", "test");
+            R"({"name": "Building", "components": [{"type": "Building", "_config": "Configs/Rooms"}]})",
+            "test");
         return engine::Instantiate(prefab)->GetComponent<Building>();
     }
     int ActiveRooms(Building* b) {

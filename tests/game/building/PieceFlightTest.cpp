@@ -35,7 +35,11 @@ TEST(PieceFlight, KeepsOutOfTheStoreysBelowAndStopsAtTheGround) {
         {"a floor piece lands on the top", {0, 26, 0}, {0, 0, 0}, 2.0f, {0, 25, 0}},
         // 0.93 s of fall at 2 m/s, then a third of a metre of sliding
         {"a front piece falls past the front to the street", {0, 26, -7.5f}, {0, 0, -2}, 2.0f, {0, 0, -9.7f}},
-        {"a piece thrown at the front wall stays at its face", {0, 20, -9}, {0, 0, 5}, 0.5f, {0, 20 - 7.5f, -7}},
+        {"a piece thrown at the front wall stays at its face",
+         {0, 20, -9},
+         {0, 0, 5},
+         0.5f,
+         {0, 20 - 7.5f, -7}},
         {"a piece beside the building falls to the ground", {20, 10, 0}, {0, 0, 0}, 2.0f, {20, 0, 0}},
     };
     for (const Case& c : cases) {

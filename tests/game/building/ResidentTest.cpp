@@ -1,10 +1,9 @@
-#include "game/building/Resident.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/building/Resident.h"
 #include "game/building/TransparentRoom.h"
 #include "game/effects/EffectsWorld.h"
 #include "game/effects/EmojiBubble.h"

@@ -64,9 +64,9 @@ TEST_F(RoomTest, HitsDentThePiecesNearTheImpactMoreAsDamageGrows) {
         int hpLeft;
     };
     const Step steps[] = {
-        {10, near, 0.99f, 1.0f, 1.0f, 90},    // reach 0.855: only the piece hit
-        {50, near, 0.94f, 1.0f, 1.0f, 40},    // reach 5.13: the middle piece is 6.7 away
-        {20, near, 0.92f, 0.98f, 1.0f, 20},   // reach 6.84
+        {10, near, 0.99f, 1.0f, 1.0f, 90},   // reach 0.855: only the piece hit
+        {50, near, 0.94f, 1.0f, 1.0f, 40},   // reach 5.13: the middle piece is 6.7 away
+        {20, near, 0.92f, 0.98f, 1.0f, 20},  // reach 6.84
     };
     for (const Step& s : steps) {
         room->Hit(s.damage, s.at);
@@ -82,7 +82,8 @@ TEST_F(RoomTest, OneHitOfFullStrengthKillsAndDentsEveryPieceDownToTheFloor) {
     Room* room = MakeRoom();
     room->Hit(150, Vector3(0, 6, 0));  // reach 1.5 × half diagonal
     EXPECT_TRUE(room->IsDie());
-    for (const char* name : {"Near", "Middle", "Far"}) EXPECT_NEAR(PieceScale(room, name), 0.9f, 1e-5f) << name;
+    for (const char* name : {"Near", "Middle", "Far"})
+        EXPECT_NEAR(PieceScale(room, name), 0.9f, 1e-5f) << name;
 }
 
 TEST_F(RoomTest, TheRewardIsPaidOnceAndADeadRoomIgnoresHits) {

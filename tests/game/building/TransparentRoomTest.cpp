@@ -1,5 +1,3 @@
-#include "game/building/TransparentRoom.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "game/building/Resident.h"
+#include "game/building/TransparentRoom.h"
 #include "game/effects/EffectsWorld.h"
 #include "game/effects/EmojiBubble.h"
 
@@ -43,7 +42,8 @@ TEST_F(TransparentRoomTest, TheFirstFramePicksOneInteriorWithItsResidentsAndPiec
         engine::Transform* scene = room->transform()->Find("Scene");
         ASSERT_TRUE(room->activeScene());
         int active = 0;
-        for (engine::Transform* interior : scene->children()) active += interior->gameObject()->activeSelf() ? 1 : 0;
+        for (engine::Transform* interior : scene->children())
+            active += interior->gameObject()->activeSelf() ? 1 : 0;
         EXPECT_EQ(active, 1);
         const std::string chosen = room->activeScene()->name();
         picked.insert(chosen);

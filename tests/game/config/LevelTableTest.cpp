@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
@@ -22,7 +21,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string FixtureDir(const std::string& name) { return std::string(WRECKCREW_TEST_DATA) + "/game/config/" + name; }
+std::string FixtureDir(const std::string& name) {
+    return std::string(WRECKCREW_TEST_DATA) + "/game/config/" + name;
+}
 
 json ValidTable() {
     std::ifstream in(FixtureDir("valid") + "/Configs/tblevel.json");
@@ -72,19 +73,23 @@ TEST(LevelTable, StrictTypesRejectTheRecordNamingTheField) {
         {"valid table", [](json&) {}, ""},
         {"max_hp as a string", [](json& d) { d[0]["lst_room_data"][1]["max_hp"] = "10"; },
          "record 0 (\"Game\"): lst_room_data[1]: max_hp: expected a number, found \"10\""},
-        {"worker without attack_interval", [](json& d) { d[1]["lst_worker_data"][2].erase("attack_interval"); },
+        {"worker without attack_interval",
+         [](json& d) { d[1]["lst_worker_data"][2].erase("attack_interval"); },
          "record 1 (\"Default\"): lst_worker_data[2]: attack_interval: missing"},
-        {"level name as a number", [](json& d) { d[0]["level_name"] = 7; }, "record 0: level_name: expected a string"},
+        {"level name as a number", [](json& d) { d[0]["level_name"] = 7; },
+         "record 0: level_name: expected a string"},
         {"initial workers not numbers", [](json& d) { d[0]["lst_initial_worker"] = {"drill"}; },
          "lst_initial_worker[0]: expected a number"},
         {"room list not an array", [](json& d) { d[0]["lst_room_data"] = json::object(); },
          "lst_room_data: expected an array"},
-        {"room entry not an object", [](json& d) { d[0]["lst_room_data"][0] = 3; }, "lst_room_data[0]: expected an object"},
+        {"room entry not an object", [](json& d) { d[0]["lst_room_data"][0] = 3; },
+         "lst_room_data[0]: expected an object"},
         {"level not an object", [](json& d) { d[1] = "Default"; }, "record 1: expected an object"},
         {"document not an array", [](json& d) { d = json::object(); }, "expected an array of levels"},
         {"second level of a name", [](json& d) { d[1]["level_name"] = "Game"; },
          "record 1 (\"Game\"): level_name: a second level named \"Game\""},
-        {"integer beyond int32", [](json& d) { d[0]["initial_coin"] = 4294967296LL; }, "initial_coin: integer out of range"},
+        {"integer beyond int32", [](json& d) { d[0]["initial_coin"] = 4294967296LL; },
+         "initial_coin: integer out of range"},
         {"coin as bool", [](json& d) { d[0]["initial_coin"] = true; }, "initial_coin: expected a number"},
         {"float beyond float range", [](json& d) { d[0]["max_attack_distance"] = 1e300; },
          "max_attack_distance: number out of range: 1e+300"},
@@ -113,8 +118,9 @@ TEST(LevelTable, ValuesAreReadInOrderAndEnumsWithoutRangeCheck) {
         return doc;
     });
     const LevelData& game = t.TbLevel().Get("Game");
-    EXPECT_EQ(game.LstInitialWorker, (std::vector<EnumWorkerType>{EnumWorkerType::DrillWorker, EnumWorkerType::DrillWorker,
-                                                                   EnumWorkerType::BombWorker}));
+    EXPECT_EQ(game.LstInitialWorker,
+              (std::vector<EnumWorkerType>{EnumWorkerType::DrillWorker, EnumWorkerType::DrillWorker,
+                                           EnumWorkerType::BombWorker}));
     EXPECT_EQ(static_cast<int>(game.LstRoomData[0].RoomType), 9);
     EXPECT_EQ(game.LstRoomData[2].RoomType, Game::EnumRoomType::Police);
     EXPECT_FLOAT_EQ(game.MaxAttackDistance, 12.5f);
@@ -141,13 +147,14 @@ TEST(LevelTable, TypeIdsAndTextForm) {
     EXPECT_EQ(game.LstEnemyData[0].GetTypeId(), 953306930);
     EXPECT_EQ(game.LstCommodity[0].GetTypeId(), -2017309609);
     EXPECT_EQ(game.ToString().rfind("{ levelName:Game,initialCoin:50,", 0), 0u) << game.ToString();
-    EXPECT_NE(game.ToString().find("lstInitialWorker:[DrillWorker,DrillWorker,BombWorker],"), std::string::npos);
+    EXPECT_NE(game.ToString().find("lstInitialWorker:[DrillWorker,DrillWorker,BombWorker],"),
+              std::string::npos);
     EXPECT_EQ(game.LstRoomData[2].ToString(), "{ roomType:Police,maxHp:100,coin:5,energy:2,}");
 }
 
 TEST(LevelTable, HumanRecordsByTheirTypeTag) {
-    json worker = {{"$type", "WorkerData"}, {"max_hp", 1}, {"damage", 2}, {"attack_interval", 0.5}, {"move_speed", 4},
-                   {"worker_type", 3}};
+    json worker = {{"$type", "WorkerData"},  {"max_hp", 1},     {"damage", 2},
+                   {"attack_interval", 0.5}, {"move_speed", 4}, {"worker_type", 3}};
     auto h = HumanData::DeserializeHumanData(worker);
     ASSERT_NE(dynamic_cast<WorkerData*>(h.get()), nullptr);
     EXPECT_EQ(static_cast<WorkerData&>(*h).WorkerType, EnumWorkerType::SlingshotWorker);
@@ -191,7 +198,8 @@ TEST_F(ConfigFixture, UnusableTablesAreOneFatalLineNamingTheFile) {
          "Configs/tblevel: record 1 (\"Game\"): lst_room_data[1]: max_hp: expected a number, found \"10\""},
         {"badjson", "Game", "Configs/tblevel: not valid JSON"},
         {"missing", "Game", "Configs/tblevel: the resource is missing"},
-        {"overflow", "Game", "Configs/tblevel: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"overflow", "Game",
+         "Configs/tblevel: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"deep", "Game", "Configs/tblevel: nested deeper than 256 levels at line 1, column 257"},
     };
     for (const Case& c : cases) {
@@ -228,14 +236,10 @@ TEST_F(ConfigFixture, TheLevelNumberChoosesADesignedRecordAndPastThemStrongerRou
     // Three designed levels ("Level5" after a gap is none): past them the three repeat, each round a
     // third stronger; a number below 1 plays level 1, the largest int saturates instead of wrapping.
     const Case cases[] = {
-        {1, "Level1", {100, 10}, 6},
-        {3, "Level3", {300, 30, 31, 32}, 18},
-        {0, "Level1", {100, 10}, 6},
-        {-7, "Level1", {100, 10}, 6},
-        {4, "Level4", {133, 13}, 8},
-        {6, "Level6", {400, 40, 41, 42}, 24},
-        {7, "Level7", {166, 16}, 10},
-        {2147483647, "Level2147483647", {2147483647, 2147483647}, 1431655770},
+        {1, "Level1", {100, 10}, 6},  {3, "Level3", {300, 30, 31, 32}, 18},
+        {0, "Level1", {100, 10}, 6},  {-7, "Level1", {100, 10}, 6},
+        {4, "Level4", {133, 13}, 8},  {6, "Level6", {400, 40, 41, 42}, 24},
+        {7, "Level7", {166, 16}, 10}, {2147483647, "Level2147483647", {2147483647, 2147483647}, 1431655770},
     };
     for (const Case& c : cases) {
         m.SelectLevelNumber(c.number);

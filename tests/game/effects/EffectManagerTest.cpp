@@ -1,9 +1,8 @@
-#include "game/effects/EffectManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/effects/EffectManager.h"
 #include "game/effects/EffectsWorld.h"
 
 using engine::Vector3;
@@ -58,8 +57,10 @@ TEST_F(EffectManagerTest, EachTypeHasItsOwnPoolAndTemplate) {
     const struct {
         EffectType type;
         const char* name;
-    } cases[] = {{EffectType::Explosion, "TestExplosion"}, {EffectType::Drill, "TestDrill"},
-                 {EffectType::ChainSaw, "TestChainSaw"},   {EffectType::Bullet, "TestBullet"},
+    } cases[] = {{EffectType::Explosion, "TestExplosion"},
+                 {EffectType::Drill, "TestDrill"},
+                 {EffectType::ChainSaw, "TestChainSaw"},
+                 {EffectType::Bullet, "TestBullet"},
                  {EffectType::Hammer, "TestHammer"}};
     for (const auto& c : cases) {
         engine::GameObject* g = manager->GetEffect(c.type);
@@ -103,7 +104,8 @@ TEST_F(EffectManagerTest, TheFirstManagerStaysAcrossSceneLoadsAndALaterOneRemove
 TEST(EffectManagerTemplates, AMissingTemplateIsReportedAndItsTypePlaysNothing) {
     gametest::LogLines errors;
     engine::FileRoots::SetResourcePath(gametest::DataDir("effects"));
-    engine::GameObject* g = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Effects/TestManagerNoHammer"));
+    engine::GameObject* g =
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Effects/TestManagerNoHammer"));
     auto* manager = g->GetComponent<EffectManager>();
     EXPECT_TRUE(errors.Has("EffectManager: no template for effect type 4"));
     EXPECT_EQ(manager->PlayEffect(EffectType::Hammer, Vector3::zero()), nullptr);

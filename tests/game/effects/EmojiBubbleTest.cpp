@@ -1,11 +1,10 @@
-#include "game/effects/EmojiBubble.h"
-
 #include <gtest/gtest.h>
 
 #include "app/motion/LookAtTarget.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/Camera.h"
 #include "game/effects/EffectsWorld.h"
+#include "game/effects/EmojiBubble.h"
 
 using engine::Vector3;
 using Game::EmojiBubble;

@@ -1,10 +1,9 @@
-#include "game/effects/GunIKSetter.h"
-
 #include <gtest/gtest.h>
 
 #include "app/motion/TransformExtension.h"
 #include "engine/core/Transform.h"
 #include "game/effects/EffectsWorld.h"
+#include "game/effects/GunIKSetter.h"
 
 using engine::Vector3;
 using Game::GunIKSetter;

@@ -1,5 +1,3 @@
-#include "game/effects/PieceEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/effects/EffectsWorld.h"
+#include "game/effects/PieceEffect.h"
 
 using engine::Vector3;
 using Game::PieceEffect;
@@ -18,7 +17,8 @@ protected:
     // An effect at (0, 10, 0) with `fields` of its PieceEffect.
     PieceEffect* MakeEffect(const std::string& fields) {
         engine::GameObject* g = SpawnText(R"({"name": "Effect", "transform": {"position": [0, 10, 0]},
-            "components": [{"type": "PieceEffect", )" + fields + "}]}");
+            "components": [{"type": "PieceEffect", )" +
+                                          fields + "}]}");
         return g ? g->GetComponent<PieceEffect>() : nullptr;
     }
 };
@@ -57,7 +57,8 @@ TEST_F(PieceEffectTest, WithoutCountOrTemplatesNothingIsCreatedAndTheEffectOnlyT
 }
 
 TEST_F(PieceEffectTest, PiecesWithBodiesAreThrownUpAndOutThoseWithoutStayPut) {
-    PieceEffect* thrown = MakeEffect(R"("_count": 6, "_force": 10, "_piecePrefabs": ["Prefabs/Effects/Pieces/Body"])");
+    PieceEffect* thrown =
+        MakeEffect(R"("_count": 6, "_force": 10, "_piecePrefabs": ["Prefabs/Effects/Pieces/Body"])");
     PieceEffect* placed = MakeEffect(R"("_count": 2, "_piecePrefabs": ["Prefabs/Effects/Pieces/Plain"])");
     Run(0.2f);
     for (auto& p : thrown->pieces()) {

@@ -1,5 +1,3 @@
-#include "game/effects/RagdollGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/effects/EffectsWorld.h"
+#include "game/effects/RagdollGenerator.h"
 
 using engine::Vector3;
 using Game::RagdollGenerator;
@@ -163,6 +162,6 @@ TEST_F(RagdollGeneratorTest, TheRagdollFallsAsOneBody) {
     engine::Transform* calf = Bone(g, "Bip001 L Calf")->transform();
     const float apart = Vector3::Distance(pelvis->position(), calf->position());
     Run(0.5f);
-    EXPECT_LT(pelvis->position().y, 1.6f - 0.5f);  // falling
+    EXPECT_LT(pelvis->position().y, 1.6f - 0.5f);                                        // falling
     EXPECT_NEAR(Vector3::Distance(pelvis->position(), calf->position()), apart, 0.35f);  // held by the joints
 }

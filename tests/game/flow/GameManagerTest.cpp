@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "engine/core/PlayerPrefs.h"
-#include "foundation/core/LevelEvents.h"
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/scene3d/RenderSettings.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/support/GameWorld.h"
 #include "ui/framework/WindowManager.h"
@@ -73,7 +73,8 @@ TEST_F(GameManagerTest, CountersAndStoredKeysAcrossWinFailAndRestart) {
         EXPECT_EQ(gm.LevelCount, 4);  // a fail keeps the number
         EXPECT_EQ(PlayerPrefs::GetInt("LevelCount"), 4);
         EXPECT_EQ(PlayerPrefs::GetInt("DestroyRoomCount"), 7);
-        EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 3);  // the process counter keeps counting across levels
+        EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"),
+                  3);  // the process counter keeps counting across levels
 
         gm.Init();  // a replay does not reset the process counter
         EXPECT_EQ(gm.CurLevelDestoyRoomCount(), 3);
@@ -128,7 +129,8 @@ TEST_F(GameManagerTest, AFailAtTheUnlockLayerShowsTheHammerForGood) {
 
 TEST_F(GameManagerTest, EndingsOpenTheirWindowAndRaiseTheLevelEvents) {
     std::vector<WindowId> opened;
-    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL}) WindowManager::Close(w);
+    for (WindowId w : {WindowId::GAME_MAIN, WindowId::LEVEL_FINISH, WindowId::LEVEL_FAIL})
+        WindowManager::Close(w);
     int id = WindowManager::AddOpenListener([&](WindowId w, const auto&) { opened.push_back(w); });
     std::vector<int> begun;
     std::vector<foundation::LevelResult> levels;

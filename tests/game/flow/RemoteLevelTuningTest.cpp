@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/config/LevelTuning.h"
 #include "game/flow/RemoteLevelTuning.h"
@@ -33,7 +32,8 @@ cfg::LevelData Level() {
     d.InitialCoin = 40;
     d.WorkplatformHp = 150;
     d.WorkplatformSpeed = 2.0f;
-    d.LstRoomData.emplace_back(nlohmann::json::parse(R"({"room_type": 0, "max_hp": 300, "coin": 0, "energy": 0})"));
+    d.LstRoomData.emplace_back(
+        nlohmann::json::parse(R"({"room_type": 0, "max_hp": 300, "coin": 0, "energy": 0})"));
     d.LstRoomData.emplace_back(
         nlohmann::json::parse(R"({"room_type": 1, "max_hp": 2000000000, "coin": 10, "energy": 3})"));
     d.LstEnemyData.emplace_back(nlohmann::json::parse(

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "../support/StubWindows.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -15,7 +16,6 @@
 #include "game/config/ConfigManager.h"
 #include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
-#include "../support/StubWindows.h"
 
 void PlatformWorld::SetUp() {
     _dir = std::filesystem::temp_directory_path() / ("wreckcrew-platform-" + std::to_string(::getpid()));

@@ -180,7 +180,8 @@ TEST_F(RopeWorkerTest, AfterTheBallIsReleasedTheRopesShortenWhileThePlatformRise
     for (int second = 1; second <= 60; ++second) {
         RunFor(1.0f);
         SCOPED_TRACE(second);
-        for (size_t i = 0; i < workers.size(); ++i) EXPECT_LE(RopeOf(workers[i])->segments().size(), segments[i]);
+        for (size_t i = 0; i < workers.size(); ++i)
+            EXPECT_LE(RopeOf(workers[i])->segments().size(), segments[i]);
         const size_t now = engine::Runtime::inst().liveObjectCount();
         EXPECT_LE(now, live + live / 20);
         EXPECT_GE(now, live - live / 20);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "PlatformWorld.h"
-#include "game/support/GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +21,7 @@
 #include "game/platform/RopeWorker.h"
 #include "game/platform/Trigger.h"
 #include "game/platform/WorkPlatform.h"
+#include "game/support/GameWorld.h"
 #include "game/support/StubWindows.h"
 #include "ui/framework/WindowManager.h"
 

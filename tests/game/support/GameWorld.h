@@ -8,17 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "StubWindows.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/config/ConfigManager.h"
-#include "StubWindows.h"
 
 namespace gametest {
 
-inline std::string DataDir(const std::string& name) { return std::string(WRECKCREW_TEST_DATA) + "/game/" + name; }
+inline std::string DataDir(const std::string& name) {
+    return std::string(WRECKCREW_TEST_DATA) + "/game/" + name;
+}
 
 // Collects log lines of one level while it lives.
 class LogLines {

@@ -4,28 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "game/platform/PlatformWorld.h"
-#include "main/RunReport.h"
+#include "CodeHud.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/Stage.h"
 #include "game/building/Building.h"
 #include "game/config/ConfigManager.h"
+#include "game/flow/GameManager.h"
+#include "game/platform/IronBall.h"
+#include "game/platform/PlatformWorld.h"
+#include "game/platform/WorkPlatform.h"
+#include "main/RunReport.h"
 #include "main/bot/AutoPlay.h"
 #include "main/bot/AutoPlayBot.h"
 #include "main/bot/BotStrategy.h"
-#include "game/flow/GameManager.h"
 #include "main/bot/LevelAdvancer.h"
-#include "game/platform/IronBall.h"
-#include "game/platform/WorkPlatform.h"
 #include "ui/framework/WindowManager.h"
-#include "CodeHud.h"
 
-using wreckcrew::AutoPlayBot;
-using wreckcrew::BotStrategy;
 using Game::EnumWorkerType;
 using Game::GameManager;
 using ui::WindowId;
 using ui::WindowManager;
+using wreckcrew::AutoPlayBot;
+using wreckcrew::BotStrategy;
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/gui/GButton.h"
 #include "engine/gui/GImage.h"
 #include "engine/gui/Stage.h"
-#include "ui/framework/WinTool.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMain/UILevelFailFrame.h"
 #include "screens/GameMainWindow.h"
 #include "screens/LevelFailWindow.h"
+#include "ui/framework/WinTool.h"
 
 namespace bottest {
 
@@ -21,7 +21,8 @@ inline std::shared_ptr<UI::GameMain::UIGameMainFrame> BuildHudFrame() {
     using namespace UI::GameMain;
     auto frame = std::make_shared<UIGameMainFrame>();
     frame->SetSize(720, 1280);
-    std::shared_ptr<UIbtnBuy>* buys[] = {&frame->btnBuyWorker_1, &frame->btnBuyWorker_2, &frame->btnBuyWorker_3};
+    std::shared_ptr<UIbtnBuy>* buys[] = {&frame->btnBuyWorker_1, &frame->btnBuyWorker_2,
+                                         &frame->btnBuyWorker_3};
     for (int i = 0; i < 3; ++i) {
         auto b = std::make_shared<UIbtnBuy>();
         b->SetSize(150, 150);

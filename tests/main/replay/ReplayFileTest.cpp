@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/core/Input.h"
 #include "main/replay/ReplayFile.h"
@@ -101,13 +101,15 @@ TEST(ReplayFile, ADamagedFileIsRefusedWithThePlaceNamed) {
         {encoded([](Replay& r) { r.windowWidth = 10; }), "metadata: window is not 64..8192 on each side"},
         {encoded([](Replay& r) { r.prefs[0].type = "blob"; }), "metadata: prefs 0 has the unknown type blob"},
         {encoded([](Replay& r) { r.events[0].kind = InputEventKind::Count; }), "event 0: unknown kind 6"},
-        {encoded([](Replay& r) { r.events[2].step = 1; }), "event 2: step 1 comes before the one listed earlier"},
+        {encoded([](Replay& r) { r.events[2].step = 1; }),
+         "event 2: step 1 comes before the one listed earlier"},
         {encoded([](Replay& r) { r.steps = 30; }), "event 4: step 40 is past the run's end"},
         {encoded([](Replay& r) { r.events[1].x = std::numeric_limits<float>::quiet_NaN(); }),
          "event 1: position is not finite"},
         {encoded([](Replay& r) { r.events[1].code = 9; }), "event 1: unknown touch phase"},
         {encoded([](Replay& r) { r.events[4].code = 0; }), "event 4: unknown key"},
-        {encoded([](Replay& r) { r.events[0].x = 0.5f; }), "event 0: window size is not 1..8192 whole pixels"},
+        {encoded([](Replay& r) { r.events[0].x = 0.5f; }),
+         "event 0: window size is not 1..8192 whole pixels"},
     };
     for (const Case& c : cases) {
         Replay out;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "startup/screen/AutoFPS.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "foundation/time/TimeManager.h"
+#include "startup/screen/AutoFPS.h"
 
 using app::AutoFPS;
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "startup/screen/ResolutionAdaptive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Screen.h"
+#include "startup/screen/ResolutionAdaptive.h"
 
 using app::ResolutionAdaptive;
 using engine::GameObject;
@@ -75,7 +75,8 @@ TEST_F(ResolutionAdaptiveTest, DesignAndWiderAspectsLeaveTheCameraAndNarrowerMov
     engine::Runtime::inst().Shutdown();
     // Wider screens, up to landscapes whose linear estimate passes 180°, show the design's height of the
     // scene and more of it at the sides.
-    for (auto [w, h] : {std::pair{1536, 2048}, std::pair{1920, 1080}, std::pair{2520, 1080}, std::pair{4000, 500}}) {
+    for (auto [w, h] :
+         {std::pair{1536, 2048}, std::pair{1920, 1080}, std::pair{2520, 1080}, std::pair{4000, 500}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         engine::Runtime::inst().Shutdown();
         const Vector3 wide = AdaptedPosition(w, h);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "startup/screen/ScreenAdaptUtil.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Stage.h"
 #include "engine/scene3d/Screen.h"
+#include "startup/screen/ScreenAdaptUtil.h"
 
 using app::ScreenAdaptUtil;
 
@@ -12,8 +12,8 @@ TEST(ScreenAdaptUtilTest, ManufacturerByModelText) {
         const char* model;
         int maker;
     };
-    for (Case c : {Case{"n/a", 0}, Case{"samsung SM-G991B huawei", 5}, Case{"HUAWEI P30", 1}, Case{"vivo X60", 4},
-                   Case{"OPPO Reno", 3}, Case{"Xiaomi Mi 11", 2}, Case{"Pixel 7", 0}}) {
+    for (Case c : {Case{"n/a", 0}, Case{"samsung SM-G991B huawei", 5}, Case{"HUAWEI P30", 1},
+                   Case{"vivo X60", 4}, Case{"OPPO Reno", 3}, Case{"Xiaomi Mi 11", 2}, Case{"Pixel 7", 0}}) {
         EXPECT_EQ(ScreenAdaptUtil::ManufacturerOf(c.model), c.maker) << c.model;
     }
 }

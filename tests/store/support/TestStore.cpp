@@ -24,7 +24,8 @@ void TestStore::BuySubscription(const std::string& productId, foundation::DateTi
 }
 
 void TestStore::Restore() {
-    for (const auto& purchase : purchases) ThirdSdk::ThirdEvent::inst().SendEvent(ThirdSdk::TET_IAP_PURCHASE, purchase);
+    for (const auto& purchase : purchases)
+        ThirdSdk::ThirdEvent::inst().SendEvent(ThirdSdk::TET_IAP_PURCHASE, purchase);
     ReportSubscriptions(subscriptions);
 }
 

@@ -51,13 +51,14 @@ TEST_F(HitTestTest, HitsFollowTheImagesPixels) {
     auto whole = Loader(NTexture(sheet), {4, 2});
     const HitCase cases[] = {
         {{100.5f, 200.5f}, false},  // the transparent corner
-        {{101.5f, 200.5f}, true},   {{100.5f, 201.5f}, true},  {{102.5f, 200.5f}, false},
-        {{103.5f, 201.5f}, true},   // coloured but transparent
-        {{99.5f, 200.5f}, false},   {{104.0f, 201.0f}, false},  // right edge is outside
-        {{101.0f, 202.0f}, false},  // bottom edge is outside
+        {{101.5f, 200.5f}, true},  {{100.5f, 201.5f}, true},
+        {{102.5f, 200.5f}, false}, {{103.5f, 201.5f}, true},   // coloured but transparent
+        {{99.5f, 200.5f}, false},  {{104.0f, 201.0f}, false},  // right edge is outside
+        {{101.0f, 202.0f}, false},                             // bottom edge is outside
     };
     for (const HitCase& c : cases)
-        EXPECT_EQ(GLoaderBaseHitTest::HitTest(whole.get(), c.global), c.hit) << c.global.x << "," << c.global.y;
+        EXPECT_EQ(GLoaderBaseHitTest::HitTest(whole.get(), c.global), c.hit)
+            << c.global.x << "," << c.global.y;
 
     // One sprite of the sheet (its right half), stretched 10× into the loader.
     auto sprite = Loader(NTexture(sheet, Rect(2, 0, 2, 2)), {20, 20});

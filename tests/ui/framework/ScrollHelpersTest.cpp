@@ -106,12 +106,9 @@ struct FlickCase {
 
 TEST_F(ScrollHelpersTest, VerticalListFlickThrowsBySquareOfRoundedRootSpeed) {
     const FlickCase cases[] = {
-        {"root 1: no throw", 1, 400, 0},
-        {"root 3: 9 × 0.9 / 1.8", 9, 400, -4.5f},
-        {"upwards, root −3", -9, 400, 4.5f},
-        {"root 2.5 rounds to even 2", 6.25f, 400, -2},
-        {"upwards, root −4", -16, 400, 8},
-        {"at the top: no throw", 900, 0, 0},
+        {"root 1: no throw", 1, 400, 0},           {"root 3: 9 × 0.9 / 1.8", 9, 400, -4.5f},
+        {"upwards, root −3", -9, 400, 4.5f},       {"root 2.5 rounds to even 2", 6.25f, 400, -2},
+        {"upwards, root −4", -16, 400, 8},         {"at the top: no throw", 900, 0, 0},
         {"at the bottom: no throw", -900, 800, 0},
     };
     for (const FlickCase& c : cases) {
@@ -119,7 +116,8 @@ TEST_F(ScrollHelpersTest, VerticalListFlickThrowsBySquareOfRoundedRootSpeed) {
         ScrollPane& pane = *list->scrollPane();
         VListFinger finger;
         finger.InitGesture(*list);
-        EXPECT_TRUE(pane.touchEffect() && pane.bouncebackEffect() && !pane.snapToItem() && !pane.inertiaDisabled());
+        EXPECT_TRUE(pane.touchEffect() && pane.bouncebackEffect() && !pane.snapToItem() &&
+                    !pane.inertiaDisabled());
         pane.SetPosY(c.startY);
         // One move a second later: the gesture's speed is exactly the distance (and the pane's own drag
         // only begins with that move, so the list moves by the gesture alone).

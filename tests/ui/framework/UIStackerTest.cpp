@@ -50,7 +50,8 @@ TEST_F(UIStackerTest, ARefusedCloseLeavesTheWindowAmongTheFullScreenOnes) {
     WindowManager::Open(WindowId::GAME_MAIN);
     PageWindow::initHook = nullptr;
     auto upper = Get<PageWindow>(WindowId::GAME_MAIN);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "@WindowManager can't close opening window GAME_MAIN"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "@WindowManager can't close opening window GAME_MAIN"));
     EXPECT_FALSE(upper->IsOnClosing());
     EXPECT_EQ(upper->occlusion.back(), true);
     EXPECT_EQ(lower->occlusion.back(), false);
@@ -113,8 +114,8 @@ TEST_F(UIStackerTest, TheActiveStateNamesTheTopVisibleGameWindowOrTheGameState) 
     WindowExtend::calleeWindowClose = nullptr;
     UIStacker::OnActiveChange = nullptr;
     // A closed window has left the stage when it tells about its close.
-    EXPECT_EQ(changes,
-              (std::vector<std::string>{"STATE_NONE", "STATE_LEVEL", "WIN_GAME_MAIN", "STATE_LEVEL", "STATE_7"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"STATE_NONE", "STATE_LEVEL", "WIN_GAME_MAIN", "STATE_LEVEL",
+                                                 "STATE_7"}));
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST_F(UIToolTest, AMissingPackageCallsBackButIsNotAddedSoALaterLoadTriesAgain) 
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(UITool::HasLoaded("Nope"));
     int errors = 0;
-    for (const auto& l : log.lines) errors += l.level == LogLevel::Error && l.text.find("UI/Nope") != std::string::npos;
+    for (const auto& l : log.lines)
+        errors += l.level == LogLevel::Error && l.text.find("UI/Nope") != std::string::npos;
     EXPECT_EQ(errors, 2);
 }
 

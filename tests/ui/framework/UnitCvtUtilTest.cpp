@@ -34,7 +34,7 @@ protected:
 TEST_F(UnitCvtUtilTest, PixelsToDensityIndependentUnits) {
     engine::Screen::SetDpi(320);
     EXPECT_EQ(UnitCvtUtil::Pix2DP(100), 50);
-    EXPECT_EQ(UnitCvtUtil::Pix2DP(101), 50);  // truncated
+    EXPECT_EQ(UnitCvtUtil::Pix2DP(101), 50);                      // truncated
     EXPECT_EQ(UnitCvtUtil::Size2DP({101, 98}), Vector2(51, 49));  // rounded half up
     engine::Screen::SetDpi(480);
     EXPECT_EQ(UnitCvtUtil::Pix2DP(299), 99);
@@ -64,12 +64,12 @@ struct DirectionCase {
 TEST_F(UnitCvtUtilTest, StickDirectionsFollowTheCameraOnTheGround) {
     const DirectionCase cases[] = {
         {{0, 0, 0}, 0, 1, {0, 0, 1}},
-        {{0, 90, 0}, 0, 1, {1, 0, 0}},     // turned right: forward is +x
-        {{0, 90, 0}, 1, 0, {0, 0, -1}},    // and right is −z
-        {{45, 0, 0}, 0, 1, {0, 0, 1}},     // looking down: the tilt is dropped
+        {{0, 90, 0}, 0, 1, {1, 0, 0}},   // turned right: forward is +x
+        {{0, 90, 0}, 1, 0, {0, 0, -1}},  // and right is −z
+        {{45, 0, 0}, 0, 1, {0, 0, 1}},   // looking down: the tilt is dropped
         {{0, 0, 0}, 1, 1, {0.70710678f, 0, 0.70710678f}},
         {{0, 0, 0}, 0, 0, {0, 0, 0}},
-        {{90, 0, 0}, 0, 1, {0, 0, 0}},     // straight down: no ground direction
+        {{90, 0, 0}, 0, 1, {0, 0, 0}},  // straight down: no ground direction
     };
     for (const DirectionCase& c : cases) {
         engine::Camera* cam = MakeCamera(c.cameraEuler, "Untagged");

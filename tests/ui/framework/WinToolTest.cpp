@@ -11,10 +11,11 @@ class WinToolTest : public WindowTest {};
 
 TEST_F(WinToolTest, RegisterWindowsBindsAndRegistersEachPackageOnce) {
     int binds = 0;
-    WinTool::AddWindowPackage({[&] { ++binds; },
-                               "WinDialog",
-                               {{WindowId::ASK, Frame("WinDialog", "Dialog"), WindowInfo::WindowType::Of<DialogWindow>()},
-                                {WindowId::CONFIRM, Frame("WinDialog", "Dialog"), WindowInfo::WindowType::Of<DialogWindow>()}}});
+    WinTool::AddWindowPackage(
+        {[&] { ++binds; },
+         "WinDialog",
+         {{WindowId::ASK, Frame("WinDialog", "Dialog"), WindowInfo::WindowType::Of<DialogWindow>()},
+          {WindowId::CONFIRM, Frame("WinDialog", "Dialog"), WindowInfo::WindowType::Of<DialogWindow>()}}});
     EXPECT_EQ(binds, 0);
     LogCapture log;
     WinTool::RegisterWindows();
@@ -28,7 +29,9 @@ TEST_F(WinToolTest, RegisterWindowsBindsAndRegistersEachPackageOnce) {
 
     // A package added later is registered at once.
     WinTool::AddWindowPackage(
-        {nullptr, "WinFull", {{WindowId::PRELOAD, Frame("WinFull", "Full"), WindowInfo::WindowType::Of<PageWindow>()}}});
+        {nullptr,
+         "WinFull",
+         {{WindowId::PRELOAD, Frame("WinFull", "Full"), WindowInfo::WindowType::Of<PageWindow>()}}});
     WindowManager::Open(WindowId::PRELOAD);
     EXPECT_EQ(Lists(WindowId::PRELOAD), "-o-");
 }
@@ -46,7 +49,12 @@ TEST_F(WinToolTest, TheOpenersOfUnregisteredWindowsOnlyWarn) {
         {"blink", [] { WinTool::Blink([] {}); }, "@WindowManager unregister WIN_SWEEP"},
         {"block", [] { WinTool::BlockTouch(true); }, "@WindowManager unregister TOUCH_BLOCK"},
         {"unblock", [] { WinTool::BlockTouch(false); }, nullptr},
-        {"ask", [] { WinTool::ShowAsk("x", [] {}, [] {}); }, nullptr},
+        {"ask",
+         [] {
+             WinTool::ShowAsk(
+                 "x", [] {}, [] {});
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

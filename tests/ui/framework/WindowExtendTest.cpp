@@ -1,7 +1,7 @@
 #include "WindowTestSupport.h"
+#include "engine/audio/components/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/gui/GGraph.h"
-#include "engine/audio/components/AudioSource.h"
 #include "foundation/audio/AudioTestSupport.h"
 #include "foundation/audio/SoundTool.h"
 
@@ -90,7 +90,7 @@ TEST_F(WindowExtendTest, ShowTransitionsStartOffAndEndAtRest) {
         Vector2 xy, scale;  // of the pane as the transition starts
     };
     const Case cases[] = {
-        {FadeInType::ScaleIn, {0, 0}, {0, 0}},  {FadeInType::UpIn, {0, -1280}, {1, 1}},
+        {FadeInType::ScaleIn, {0, 0}, {0, 0}},   {FadeInType::UpIn, {0, -1280}, {1, 1}},
         {FadeInType::DownIn, {0, 1280}, {1, 1}}, {FadeInType::LeftIn, {-720, 0}, {1, 1}},
         {FadeInType::RightIn, {720, 0}, {1, 1}},
     };

@@ -62,33 +62,37 @@ TEST_F(WindowManagerTest, EveryRefusalWarnsOnceAndChangesNothing) {
     const Case cases[] = {
         {"registered twice", WindowId::GAME_PLAY, [] { RegisterDialog(WindowId::GAME_PLAY); },
          [] { RegisterDialog(WindowId::GAME_PLAY); }, "@WindowManager registered GAME_PLAY", "---", 0},
-        {"not registered", WindowId::MORE_COIN_ASK, [] {}, [] { WindowManager::Open(WindowId::MORE_COIN_ASK); },
-         "@WindowManager unregister MORE_COIN_ASK", "---", 0},
+        {"not registered", WindowId::MORE_COIN_ASK, [] {},
+         [] { WindowManager::Open(WindowId::MORE_COIN_ASK); }, "@WindowManager unregister MORE_COIN_ASK",
+         "---", 0},
         {"open while shown", WindowId::SETTING,
          [] {
              RegisterDialog(WindowId::SETTING);
              WindowManager::Open(WindowId::SETTING);
          },
-         [] { WindowManager::Open(WindowId::SETTING); }, "@WindowManager window has added into stage SETTING", "-o-", 1},
+         [] { WindowManager::Open(WindowId::SETTING); }, "@WindowManager window has added into stage SETTING",
+         "-o-", 1},
         {"open from OnInit", WindowId::LOBBY,
          [] {
              RegisterDialog(WindowId::LOBBY);
              DialogWindow::initHook = [](DialogWindow&) { WindowManager::Open(WindowId::LOBBY); };
          },
-         [] { WindowManager::Open(WindowId::LOBBY); }, "@WindowManager can't open opening window LOBBY", "-o-", 1},
+         [] { WindowManager::Open(WindowId::LOBBY); }, "@WindowManager can't open opening window LOBBY",
+         "-o-", 1},
         {"open from the constructor", WindowId::MAIN,
          [] {
              RegisterDialog(WindowId::MAIN);
              DialogWindow::configure = [](DialogWindow&) { WindowManager::Open(WindowId::MAIN); };
          },
-         [] { WindowManager::Open(WindowId::MAIN); }, "@WindowManager can't open opening window MAIN", "-o-", 1},
+         [] { WindowManager::Open(WindowId::MAIN); }, "@WindowManager can't open opening window MAIN", "-o-",
+         1},
         {"close from OnInit", WindowId::DIFF_SETTLE,
          [] {
              RegisterDialog(WindowId::DIFF_SETTLE);
              DialogWindow::initHook = [](DialogWindow&) { WindowManager::Close(WindowId::DIFF_SETTLE); };
          },
-         [] { WindowManager::Open(WindowId::DIFF_SETTLE); }, "@WindowManager can't close opening window DIFF_SETTLE",
-         "-o-", 1},
+         [] { WindowManager::Open(WindowId::DIFF_SETTLE); },
+         "@WindowManager can't close opening window DIFF_SETTLE", "-o-", 1},
         {"open while closing", WindowId::PAUSE,
          [&] {
              RegisterDialog(WindowId::PAUSE);
@@ -96,7 +100,8 @@ TEST_F(WindowManagerTest, EveryRefusalWarnsOnceAndChangesNothing) {
              WindowManager::Open(WindowId::PAUSE);
              WindowManager::Close(WindowId::PAUSE);
          },
-         [] { WindowManager::Open(WindowId::PAUSE); }, "@WindowManager can't open closing window PAUSE", "-oc", 1},
+         [] { WindowManager::Open(WindowId::PAUSE); }, "@WindowManager can't open closing window PAUSE",
+         "-oc", 1},
         {"close while closing", WindowId::DIFF_FAIL,
          [&] {
              RegisterDialog(WindowId::DIFF_FAIL);
@@ -104,8 +109,8 @@ TEST_F(WindowManagerTest, EveryRefusalWarnsOnceAndChangesNothing) {
              WindowManager::Open(WindowId::DIFF_FAIL);
              WindowManager::Close(WindowId::DIFF_FAIL);
          },
-         [] { WindowManager::Close(WindowId::DIFF_FAIL, true); }, "@WindowManager can't close closing window DIFF_FAIL",
-         "-oc", 1},
+         [] { WindowManager::Close(WindowId::DIFF_FAIL, true); },
+         "@WindowManager can't close closing window DIFF_FAIL", "-oc", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +228,8 @@ TEST_F(WindowManagerTest, OpenListenersHearEveryShowInOrder) {
     RegisterDialog(WindowId::ASK);
     RegisterDialog(WindowId::CONFIRM);
     std::vector<WindowId> heard;
-    const int id = WindowManager::AddOpenListener([&](WindowId w, const std::vector<std::any>&) { heard.push_back(w); });
+    const int id =
+        WindowManager::AddOpenListener([&](WindowId w, const std::vector<std::any>&) { heard.push_back(w); });
     WindowManager::Open(WindowId::ASK);
     WindowManager::Open(WindowId::CONFIRM);
     WindowManager::Open(WindowId::CONFIRM);  // refused

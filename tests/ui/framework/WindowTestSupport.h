@@ -19,7 +19,9 @@ namespace ui::test {
 using engine::gui::GComponent;
 
 inline WindowInfo::Skin Frame(const char* packageName, const char* itemName) {
-    return [packageName, itemName] { return engine::gui::UIPackage::CreateObject<GComponent>(packageName, itemName); };
+    return [packageName, itemName] {
+        return engine::gui::UIPackage::CreateObject<GComponent>(packageName, itemName);
+    };
 }
 
 // Records what happens to it. `configure` runs in the constructor (where a game window sets its
@@ -89,8 +91,8 @@ protected:
                                 WindowInfo::WindowType::Of<DialogWindow>(), multiOpen);
     }
     static void RegisterPage(WindowId id) {
-        WindowManager::Register(id, "WinFull", nullptr, Frame("WinFull", "Full"), WindowInfo::WindowType::Of<PageWindow>(),
-                                false);
+        WindowManager::Register(id, "WinFull", nullptr, Frame("WinFull", "Full"),
+                                WindowInfo::WindowType::Of<PageWindow>(), false);
     }
     template <class T = DialogWindow>
     static std::shared_ptr<T> Get(WindowId id) {
@@ -98,12 +100,13 @@ protected:
     }
     // The three lists, as "opening/opened/closing" flags: "-o-" is opened only.
     static std::string Lists(WindowId id) {
-        return std::string(WindowManager::IsOpening(id) ? "i" : "-") + (WindowManager::IsOpened(id) ? "o" : "-") +
-               (WindowManager::IsClosing(id) ? "c" : "-");
+        return std::string(WindowManager::IsOpening(id) ? "i" : "-") +
+               (WindowManager::IsOpened(id) ? "o" : "-") + (WindowManager::IsClosing(id) ? "c" : "-");
     }
     static int Warnings(const engine::gui::test::LogCapture& log) {
         int n = 0;
-        for (const auto& l : log.lines) n += l.level == engine::LogLevel::Warning || l.level == engine::LogLevel::Error;
+        for (const auto& l : log.lines)
+            n += l.level == engine::LogLevel::Warning || l.level == engine::LogLevel::Error;
         return n;
     }
 };

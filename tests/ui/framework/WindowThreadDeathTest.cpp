@@ -11,7 +11,8 @@
 TEST(WindowThreadDeathTest, OpeningOrClosingFromAWorkerIsAFault) {
     if (!engine::Check::aborts()) GTEST_SKIP() << "a release build logs broken checks instead";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(std::thread([] { ui::WindowManager::Open(ui::WindowId::ASK); }).join(), "called off the main thread");
+    EXPECT_DEATH(std::thread([] { ui::WindowManager::Open(ui::WindowId::ASK); }).join(),
+                 "called off the main thread");
     EXPECT_DEATH(std::thread([] { ui::WindowManager::Close(std::string("some-uuid"), false); }).join(),
                  "called off the main thread");
 }

@@ -1,5 +1,3 @@
-#include "ui/localisation/LangueModel.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "engine/gui/UIConfig.h"
 #include "engine/gui/UiTestSupport.h"
 #include "ui/localisation/GameText.h"
+#include "ui/localisation/LangueModel.h"
 #include "ui/localisation/LangueTool.h"
 
 namespace ui::test {
@@ -44,9 +43,9 @@ TEST_F(LangueModelTest, BeforeInitEveryTextIsItsChineseSource) {
     EXPECT_EQ(GameText::UI_0(), "LEVEL ");  // the trailing blank stays
     EXPECT_EQ(GameText::TIPS_1(), "真棒！");
     EXPECT_EQ(GameText::__("任意"), "任意");
-    for (const std::string& none : {GameText::TIPS_4(), GameText::TIPS_15(), GameText::TIPS_38(), GameText::TIPS_55(),
-                                    GameText::TIPS_82(), GameText::STORE_TEXT_4(), GameText::TIME_2(),
-                                    GameText::NOTIFY_0()})
+    for (const std::string& none :
+         {GameText::TIPS_4(), GameText::TIPS_15(), GameText::TIPS_38(), GameText::TIPS_55(),
+          GameText::TIPS_82(), GameText::STORE_TEXT_4(), GameText::TIME_2(), GameText::NOTIFY_0()})
         EXPECT_EQ(none, "");
 }
 
@@ -55,13 +54,13 @@ TEST_F(LangueModelTest, CodeTextEntriesAreLookedUpBySourceText) {
     Load("ok");
     EXPECT_EQ(GameText::TIPS_1(), "Great!");
     EXPECT_EQ(GameText::UI_0(), "NIVEAU ");
-    EXPECT_EQ(GameText::_(""), "no original");        // an entry without "original" keys the empty text
-    EXPECT_EQ(GameText::TIPS_2(), "first");           // a repeated source keeps its first entry
-    EXPECT_EQ(GameText::UI_1(), "重置游戏");           // an entry without text is skipped
+    EXPECT_EQ(GameText::_(""), "no original");  // an entry without "original" keys the empty text
+    EXPECT_EQ(GameText::TIPS_2(), "first");     // a repeated source keeps its first entry
+    EXPECT_EQ(GameText::UI_1(), "重置游戏");    // an entry without text is skipped
     EXPECT_EQ(GameText::TIPS_3(), "Level {0} <unlocked>");
     EXPECT_EQ(GameText::TIPS_0(), "Awesome & more");  // element names are not examined
     EXPECT_EQ(GameText::_("没有这句"), "没有这句");
-    EXPECT_EQ(GameText::__("真棒！"), "真棒！");       // template texts have no table
+    EXPECT_EQ(GameText::__("真棒！"), "真棒！");  // template texts have no table
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"不错！\" appears again"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"重置游戏\" has no text"));
 }
@@ -98,7 +97,8 @@ TEST_F(LangueModelTest, UiTextBecomesTheToolkitsStringSource) {
     model().langueCode = "broken";
     model().LoadUIText();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "UI strings Langue/broken_ui: line 3: not valid XML"));
-    EXPECT_EQ(log.lines.size(), 3u);  // the loader's line and ours for the missing one, one for the broken one
+    EXPECT_EQ(log.lines.size(),
+              3u);  // the loader's line and ours for the missing one, one for the broken one
     title = engine::gui::TranslationSource::inst().Find("itbhc66yj07r3-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(*title, "مرحبا");
@@ -111,8 +111,8 @@ TEST_F(LangueModelTest, InitFollowsTheDeviceAndPicksTheFont) {
         const char* font;
     };
     engine::PlayerPrefs::SetString(std::string(LangueModel::PREFS_KEY_LANGUE), "de");  // not read back
-    for (const Case& c : {Case{"th", "th", "th"}, Case{"ja", "ja_JP", "impact"}, Case{"pt", "pt_BR", "impact"},
-                          Case{"ar", "ar", "impact"}}) {
+    for (const Case& c : {Case{"th", "th", "th"}, Case{"ja", "ja_JP", "impact"},
+                          Case{"pt", "pt_BR", "impact"}, Case{"ar", "ar", "impact"}}) {
         LangueTool::SetLangueOverride(c.code);
         model().Init();
         EXPECT_EQ(model().langueCode, c.code);

@@ -1,5 +1,3 @@
-#include "ui/localisation/LangueTool.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "ui/localisation/LangueCode.h"
 #include "ui/localisation/LangueDef.h"
+#include "ui/localisation/LangueTool.h"
 
 namespace ui::test {
 namespace {
@@ -20,20 +19,34 @@ TEST(LangueTool, DeviceLanguageTable) {
         const char* code;
     };
     const Case cases[] = {
-        {L::Chinese, "CN", "zh_TW"},           {L::ChineseTraditional, "TW", "zh_TW"},
-        {L::ChineseSimplified, "TW", "zh_CN"}, {L::French, "MY", "fr"},
-        {L::German, "DE", "de"},               {L::Indonesian, "MY", "id"},
-        {L::Japanese, "", "ja"},               {L::Korean, "", "ko"},
-        {L::Portuguese, "", "pt"},             {L::Russian, "", "ru"},
-        {L::Spanish, "", "es"},                {L::Thai, "", "th"},
-        {L::Turkish, "", "tr"},                {L::Vietnamese, "", "vi"},
-        {L::English, "MY", "ms"},              {L::English, "US", "en_US"},
-        {L::English, "my", "en_US"},           {L::English, nullptr, "en_US"},
-        {L::Arabic, "MY", "ms"},               {L::Arabic, "SA", "en_US"},
-        {L::Italian, "IT", "en_US"},           {L::Ukrainian, "UA", "en_US"},
-        {L::Polish, "MY", "ms"},               {L::Dutch, "NL", "en_US"},
-        {L::Malay, "MY", "ms"},                {L::Malay, "SG", "en_US"},
-        {L::Unknown, "MY", "ms"},              {L::Unknown, "", "en_US"},
+        {L::Chinese, "CN", "zh_TW"},
+        {L::ChineseTraditional, "TW", "zh_TW"},
+        {L::ChineseSimplified, "TW", "zh_CN"},
+        {L::French, "MY", "fr"},
+        {L::German, "DE", "de"},
+        {L::Indonesian, "MY", "id"},
+        {L::Japanese, "", "ja"},
+        {L::Korean, "", "ko"},
+        {L::Portuguese, "", "pt"},
+        {L::Russian, "", "ru"},
+        {L::Spanish, "", "es"},
+        {L::Thai, "", "th"},
+        {L::Turkish, "", "tr"},
+        {L::Vietnamese, "", "vi"},
+        {L::English, "MY", "ms"},
+        {L::English, "US", "en_US"},
+        {L::English, "my", "en_US"},
+        {L::English, nullptr, "en_US"},
+        {L::Arabic, "MY", "ms"},
+        {L::Arabic, "SA", "en_US"},
+        {L::Italian, "IT", "en_US"},
+        {L::Ukrainian, "UA", "en_US"},
+        {L::Polish, "MY", "ms"},
+        {L::Dutch, "NL", "en_US"},
+        {L::Malay, "MY", "ms"},
+        {L::Malay, "SG", "en_US"},
+        {L::Unknown, "MY", "ms"},
+        {L::Unknown, "", "en_US"},
     };
     for (const Case& c : cases) {
         bool asked = false;
@@ -43,7 +56,8 @@ TEST(LangueTool, DeviceLanguageTable) {
             return c.country;
         });
         EXPECT_EQ(code, c.code) << static_cast<int>(c.language) << " " << (c.country ? c.country : "(fails)");
-        EXPECT_EQ(asked, code == "ms" || code == "en_US") << c.code;  // asked only when the language decides nothing
+        EXPECT_EQ(asked, code == "ms" || code == "en_US")
+            << c.code;  // asked only when the language decides nothing
     }
 }
 
@@ -63,7 +77,8 @@ TEST(LangueCode, IsoCodesAndDisplayNames) {
     EXPECT_EQ(LangueDef::GetLangueName("zh_TW"), "繁體中文");
     EXPECT_EQ(LangueDef::GetLangueName("th"), "ไทย");
     EXPECT_EQ(LangueDef::GetLangueName("de"), "Deutsche");
-    for (std::string_view code : LangueCode::kLangues) EXPECT_FALSE(LangueDef::GetLangueName(code).empty()) << code;
+    for (std::string_view code : LangueCode::kLangues)
+        EXPECT_FALSE(LangueDef::GetLangueName(code).empty()) << code;
     std::string logged;
     const int id = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Error) logged = text;

@@ -2,9 +2,9 @@
 // source and in their own language; the package texts in the toolkit's format; all drawable with the
 // language's fonts.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
+#include <pugixml.hpp>
 #include <regex>
 #include <string>
 #include <vector>
@@ -36,7 +36,8 @@ std::vector<std::string> Tokens(const std::string& text) {
 bool HasHan(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         const char32_t cp = engine::text::Utf8::Decode(text, i);
-        if ((cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF00 && cp <= 0xFFEF))
+        if ((cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3000 && cp <= 0x303F) ||
+            (cp >= 0xFF00 && cp <= 0xFFEF))
             return true;
     }
     return false;
@@ -92,7 +93,8 @@ TEST(TranslationFiles, EveryPackageTextFileIsTheToolkitsTranslationXml) {
 }
 
 TEST(TranslationFiles, EveryTextIsDrawnWithoutAMissingGlyph) {
-    if (engine::text::FontLibrary::inst().Chain("", false, false).empty()) GTEST_SKIP() << "no fonts installed";
+    if (engine::text::FontLibrary::inst().Chain("", false, false).empty())
+        GTEST_SKIP() << "no fonts installed";
     for (std::string_view code : LangueCode::kLangues) {
         LangueModel::inst().langueCode = std::string(code);
         CustomFontConfig::ValidateFontByLangCode();
@@ -101,7 +103,8 @@ TEST(TranslationFiles, EveryTextIsDrawnWithoutAMissingGlyph) {
         const auto ui = engine::Resources::LoadText("Langue/" + std::string(code) + "_ui");
         pugi::xml_document doc;
         if (ui && doc.load_string(ui->c_str()))
-            for (const pugi::xml_node e : doc.document_element().children("string")) texts.push_back(e.child_value());
+            for (const pugi::xml_node e : doc.document_element().children("string"))
+                texts.push_back(e.child_value());
         EXPECT_GT(texts.size(), std::size(GameText::kSources)) << code << ": no package texts read";
         for (const std::string& t : texts) {
             engine::text::TextSpan span;
