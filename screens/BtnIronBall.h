@@ -30,6 +30,8 @@ public:
     void Push(std::function<void()> onComplete);
 
     float fillAmount() const { return _fillAmount; }
+    // The button was clicked: the ball is on its way.
+    bool released() const { return _released; }
     const std::shared_ptr<UI::GameMain::UIbtnIronBall>& ui() const { return _uiBtnIronBall; }
 
 private:

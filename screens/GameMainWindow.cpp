@@ -17,12 +17,14 @@
 #include "game/config/EnumText.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WorkerTable.h"
+#include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "screens/BtnIronBall.h"
 #include "screens/CoinRewardEffect.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/QuitConfirm.h"
 #include "screens/SoundSwitch.h"
+#include "screens/TutorialHand.h"
 #include "ui/framework/UITool.h"
 #include "ui/localisation/GameText.h"
 
@@ -63,6 +65,7 @@ void GameMainWindow::OnInit() {
     _btnBuy_2 = _uiPanel->btnBuyWorker_2;
     _btnBuy_3 = _uiPanel->btnBuyWorker_3;
     _btnIronBall = std::make_unique<BtnIronBall>(_uiPanel->btnReleaseIronBall);
+    _tutorialHand = std::make_unique<TutorialHand>(*_uiPanel);
     foundation::LevelEvents::ROOM_PAID +=
         foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
 
@@ -134,6 +137,7 @@ void GameMainWindow::OnUpdate() {
     if (_comProgress && _comProgress->imgProgress)
         _comProgress->imgProgress->SetHeight(ProgressBarHeight(_progressMaxHeight, gm.GetProgress()));
     UpdateBtnState();
+    UpdateTutorialHand(engine::Time::deltaTime());
     if (_coinCount != gm.Coin) {
         _coinCount = RollCoinCount(_coinCount, gm.Coin, engine::Time::deltaTime(), _preSecCoinChangeCount);
         if (_uiPanel->comCoinCount && _uiPanel->comCoinCount->txtCoinCount)
@@ -163,6 +167,19 @@ void GameMainWindow::UpdateBtnState() {
     ShowIronBallWhenCharged(charged);
 }
 
+void GameMainWindow::UpdateTutorialHand(float deltaTime) {
+    if (!_tutorialHand) return;
+    const GameManager& gm = GameManager::inst();
+    const IronBall* ball = IronBall::inst();
+    TutorialHand::Scene scene;
+    scene.level = gm.LevelCount;
+    if (_btnBuy_1 && _btnBuy_1->visible()) scene.drillButton = _btnBuy_1.get();
+    if (_ironBallShown && _btnIronBall && _btnIronBall->ui()) scene.ballButton = _btnIronBall->ui().get();
+    scene.ballCharged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
+    scene.ballReleased = (ball && ball->IsReleased) || (_btnIronBall && _btnIronBall->released());
+    _tutorialHand->Update(deltaTime, scene);
+}
+
 void GameMainWindow::ShowIronBallWhenCharged(bool charged) {
     // The button is built hidden; the frame's iron-ball page shows it once the ball can go.
     if (!charged || _ironBallShown || !_btnIronBall || !_btnIronBall->ui()) return;
@@ -178,6 +195,7 @@ void GameMainWindow::BuyWorker(EnumWorkerType workerType, int price) {
     if (!gm.TrySpendCoin(price)) return;
     WorkPlatform* platform = WorkPlatform::inst();
     if (platform) platform->GenerateWorker(workerType);
+    if (_tutorialHand) _tutorialHand->OnPurchase();
     engine::Log::Info("bought a ", cfg::ToString(workerType), " for ", price, ": ", gm.Coin, " coins left, ",
                       platform ? platform->ropeWorkers().size() + platform->platformWorkers().size() : 0,
                       " workers");
@@ -192,6 +210,10 @@ void GameMainWindow::ReleaseIronBall() {
 }
 
 void GameMainWindow::HideUIByMoveOut() {
+    if (_tutorialHand) {
+        UpdateTutorialHand(0);  // a ball released this frame is a lesson learnt
+        _tutorialHand->EndLevel();
+    }
     if (_uiPanel && _uiPanel->transHideUI) _uiPanel->transHideUI->Play();
 }
 
@@ -215,6 +237,7 @@ void GameMainWindow::Dispose() {
         foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
     _quitConfirm.reset();
     _soundSwitch.reset();
+    _tutorialHand.reset();
     _btnIronBall.reset();
     _uiPanel.reset();
     _btnBuy_1.reset();

@@ -22,6 +22,7 @@ namespace Game {
 class BtnIronBall;
 class QuitConfirm;
 class SoundSwitch;
+class TutorialHand;
 
 class GameMainWindow : public ui::WindowExtend, public IHideUIByMoveOut, public IReleaseIronBall {
 public:
@@ -54,6 +55,7 @@ public:
     QuitConfirm* quitConfirm() const { return _quitConfirm.get(); }
     // The M and S keys and their sign; made on the first frame.
     SoundSwitch* soundSwitch() const { return _soundSwitch.get(); }
+    TutorialHand* tutorialHand() const { return _tutorialHand.get(); }
 
 protected:
     void OnUpdate() override;
@@ -62,6 +64,7 @@ protected:
 
 private:
     void ShowIronBallWhenCharged(bool charged);
+    void UpdateTutorialHand(float deltaTime);
     // A destroyed room's coins: a "+N" where it was and coins flying into the counter.
     void OnRoomPaid(engine::Vector3 worldPos, int coins);
 
@@ -76,6 +79,7 @@ private:
     bool _ironBallShown = false;
     std::unique_ptr<QuitConfirm> _quitConfirm;
     std::unique_ptr<SoundSwitch> _soundSwitch;
+    std::unique_ptr<TutorialHand> _tutorialHand;
 };
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 // Every registered window (the fail window with each cause of a loss), the question Escape asks over
-// the heads-up display and the sign of its sound keys, opened in each language and filled the way the
-// game fills them: every text field has a text, no text spills out
+// the heads-up display, the sign of its sound keys and the hand's two lessons, opened in each language
+// and filled the way the game fills them: every text field has a text, no text spills out
 // of its field or shrinks past reading, and no character lacks a glyph. One process for all
 // languages: the packages and the glyph atlas stay loaded from one language to the next.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 
 #include "ScreensWorld.h"
 #include "engine/core/Input.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/gui/GComponent.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTextField.h"
@@ -23,6 +24,8 @@
 #include "engine/text/MissingGlyphs.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/WorkPlatform.h"
+#include "screens/GameMainWindow.h"
+#include "screens/TutorialHand.h"
 #include "ui/framework/BrUBBParser.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/framework/WindowManager.h"
@@ -159,6 +162,19 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
                     ASSERT_TRUE(sign) << "a sound key shows no sign";
                     ExpectTextsFit(*sign, "SoundSwitchSign");
                 }
+                // The hand's two lessons, as a new installation sees them.
+                auto* hand = std::dynamic_pointer_cast<Game::GameMainWindow>(window)->tutorialHand();
+                for (const char* key : {Game::TutorialHand::BUY_DONE, Game::TutorialHand::BALL_DONE})
+                    engine::PlayerPrefs::DeleteKey(key);
+                GameManager::inst().LevelCount = 1;
+                Tick(static_cast<int>(Game::TutorialHand::kBuyDelaySeconds / kFrame) + 10);
+                ASSERT_EQ(hand->showing(), Game::TutorialHand::Step::Buy);
+                ExpectTextsFit(*window->contentPane()->GetChild("TutorialHandText"), "TutorialHandText");
+                hand->OnPurchase();
+                GameManager::inst().IronBallEnergy = GameManager::inst().IronBallMaxEnergy;
+                Tick(40);
+                ASSERT_EQ(hand->showing(), Game::TutorialHand::Step::Ball);
+                ExpectTextsFit(*window->contentPane()->GetChild("TutorialHandText"), "TutorialHandText");
             }
             WindowManager::Close(id, false);
             Tick();

@@ -47,13 +47,16 @@ public:
         // Ours: why a level was lost, on the fail window.
         static constexpr std::string_view FAIL_0 = "平台被击落了！";
         static constexpr std::string_view FAIL_1 = "平台撞上了大楼！";
+        // Ours: the hand that shows a new player the first purchase and the first ball.
+        static constexpr std::string_view HAND_0 = "点击雇佣工人";
+        static constexpr std::string_view HAND_1 = "扔下铁球！";
     };
     static constexpr std::string_view kSources[] = {
         Source::TIPS_0,  Source::TIPS_1,  Source::TIPS_2, Source::TIPS_3, Source::TIPS_22, Source::COMMON_2,
         Source::UI_0,    Source::UI_1,    Source::UI_2,   Source::UI_3,   Source::UI_4,    Source::UI_5,
         Source::UI_6,    Source::UI_7,    Source::UI_8,   Source::UI_9,   Source::UI_10,   Source::UI_11,
         Source::UI_12,   Source::QUIT_0,  Source::QUIT_1, Source::QUIT_2, Source::SOUND_0, Source::SOUND_1,
-        Source::SOUND_2, Source::SOUND_3, Source::FAIL_0, Source::FAIL_1,
+        Source::SOUND_2, Source::SOUND_3, Source::FAIL_0, Source::FAIL_1, Source::HAND_0,  Source::HAND_1,
     };
 
 #define WRECKCREW_GAME_TEXT(key) \
@@ -88,6 +91,8 @@ public:
     WRECKCREW_GAME_TEXT(SOUND_3)
     WRECKCREW_GAME_TEXT(FAIL_0)
     WRECKCREW_GAME_TEXT(FAIL_1)
+    WRECKCREW_GAME_TEXT(HAND_0)
+    WRECKCREW_GAME_TEXT(HAND_1)
 #undef WRECKCREW_GAME_TEXT
 
 // A table of macro calls, which the formatter cannot lay out stably.

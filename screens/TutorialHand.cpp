@@ -1,0 +1,157 @@
+#include "screens/TutorialHand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/gui/GComponent.h"
+#include "engine/gui/GGraph.h"
+#include "engine/gui/GTextField.h"
+#include "ui/localisation/GameText.h"
+
+namespace Game {
+
+using engine::Color;
+using engine::PlayerPrefs;
+
+namespace {
+
+// The hand points down; its fingertip is the point placed on the button.
+constexpr float kHandWidth = 110, kHandHeight = 150;
+constexpr float kTipX = 28, kTipY = 146;
+constexpr float kLabelWidth = 660, kLabelHeight = 60;
+constexpr float kLabelGap = 8;
+
+const char* Key(TutorialHand::Step step) {
+    return step == TutorialHand::Step::Buy ? TutorialHand::BUY_DONE : TutorialHand::BALL_DONE;
+}
+
+}  // namespace
+
+TutorialHand::TutorialHand(engine::gui::GComponent& layer) : _layer(layer) {
+    // Learnt once is learnt for good, also when preferences from elsewhere are merged in.
+    for (const char* key : {BUY_DONE, BALL_DONE})
+        PlayerPrefs::SetMergeRule(key, PlayerPrefs::MergeRule::Larger);
+}
+
+TutorialHand::~TutorialHand() {
+    if (_hand) _hand->RemoveFromParent();
+    if (_txt) _txt->RemoveFromParent();
+}
+
+bool TutorialHand::IsDone(Step step) {
+    return step != Step::None && PlayerPrefs::GetInt(Key(step), 0) != 0;
+}
+
+void TutorialHand::Update(float deltaTime, const Scene& scene) {
+    _sinceStart += deltaTime;
+    if (_showing == Step::Ball && scene.ballReleased) Learnt(Step::Ball);
+    if (_showing == Step::None && !_levelOver) {
+        if (scene.ballCharged && !scene.ballReleased && scene.ballButton && !IsDone(Step::Ball))
+            Show(Step::Ball);
+        else if (scene.level == 1 && _sinceStart >= kBuyDelaySeconds && scene.drillButton &&
+                 !IsDone(Step::Buy))
+            Show(Step::Buy);
+    }
+    const engine::gui::GObject* target = _showing == Step::Buy    ? scene.drillButton
+                                         : _showing == Step::Ball ? scene.ballButton
+                                                                  : nullptr;
+    if (target)
+        Place(*target, deltaTime);
+    else if (_showing != Step::None)
+        Hide();
+}
+
+void TutorialHand::OnPurchase() {
+    Learnt(Step::Buy);
+}
+
+void TutorialHand::Learnt(Step step) {
+    if (!IsDone(step)) {
+        PlayerPrefs::SetInt(Key(step), 1);
+        PlayerPrefs::Save();
+    }
+    if (_showing == step) Hide();
+}
+
+void TutorialHand::EndLevel() {
+    _levelOver = true;
+    Hide();
+}
+
+void TutorialHand::Hide() {
+    _showing = Step::None;
+    if (_hand) _hand->SetVisible(false);
+    if (_txt) _txt->SetVisible(false);
+}
+
+std::string TutorialHand::text() const {
+    return _txt ? _txt->text() : std::string();
+}
+
+void TutorialHand::Show(Step step) {
+    if (!_hand) Build();
+    _showing = step;
+    _pulse = 0;
+    _txt->SetText(step == Step::Buy ? ui::GameText::HAND_0() : ui::GameText::HAND_1());
+    _hand->SetVisible(true);
+    _txt->SetVisible(true);
+}
+
+void TutorialHand::Build() {
+    _hand = std::make_shared<engine::gui::GComponent>();
+    _hand->SetName("TutorialHand");
+    _hand->SetSize(kHandWidth, kHandHeight);
+    _hand->SetPivot(kTipX / kHandWidth, kTipY / kHandHeight, true);
+    _hand->SetTouchable(false);
+    const Color skin(1.0f, 0.86f, 0.7f, 1), outline(0.25f, 0.15f, 0.1f, 1), sleeve(0.16f, 0.42f, 0.85f, 1);
+    struct Piece {
+        float x, y, w, h;
+        Color fill;
+    };
+    // Sleeve, palm, thumb, three folded fingers and the pointing one.
+    const Piece pieces[] = {
+        {20, 0, 74, 26, sleeve}, {14, 24, 84, 62, skin}, {90, 38, 20, 36, skin}, {40, 80, 20, 24, skin},
+        {58, 80, 20, 22, skin},  {76, 80, 20, 18, skin}, {14, 76, 28, 74, skin},
+    };
+    for (const Piece& p : pieces) {
+        auto g = std::make_shared<engine::gui::GGraph>();
+        g->DrawRect(p.w, p.h, 3, outline, p.fill);
+        g->SetXY(p.x, p.y);
+        g->SetTouchable(false);
+        _hand->AddChild(g);
+    }
+    _layer.AddChild(_hand);
+
+    _txt = std::make_shared<engine::gui::GTextField>();
+    _txt->SetName("TutorialHandText");
+    engine::text::TextFormat format;
+    format.size = 34;
+    format.bold = true;
+    format.color = Color::white();
+    format.outline = 3;
+    format.outlineColor = Color(0.1f, 0.13f, 0.2f, 1);
+    _txt->SetTextFormat(format);
+    _txt->SetAlign(engine::gui::AlignType::Center);
+    _txt->SetVerticalAlign(engine::gui::VertAlignType::Middle);
+    _txt->SetSingleLine(true);
+    _txt->SetAutoSize(engine::gui::AutoSizeType::Shrink);  // a long translation shrinks, never spills
+    _txt->SetSize(kLabelWidth, kLabelHeight);
+    _txt->SetTouchable(false);
+    _layer.AddChild(_txt);
+}
+
+void TutorialHand::Place(const engine::gui::GObject& target, float deltaTime) {
+    _pulse = std::fmod(_pulse + deltaTime, kPulseSeconds);
+    // 0 at rest, 1 at the press: the finger taps the button and grows back.
+    const float press = 0.5f - 0.5f * std::cos(_pulse / kPulseSeconds * 2 * engine::Mathf::PI);
+    const engine::Vector2 tip =
+        _layer.GlobalToLocal(target.LocalToGlobal({target.width() * 0.5f, target.height() * 0.5f}));
+    _hand->SetXY(tip.x, tip.y - 16 * (1 - press));
+    _hand->SetScale(1 - 0.12f * press, 1 - 0.12f * press);
+    const float labelX =
+        std::clamp(tip.x - kLabelWidth * 0.5f, 0.0f, std::max(0.0f, _layer.width() - kLabelWidth));
+    _txt->SetXY(labelX, tip.y - kTipY - 16 - kLabelGap - kLabelHeight);
+}
+
+}  // namespace Game
