@@ -65,7 +65,7 @@ struct Options {
 };
 
 // An option: `name` followed by a value when `value` names one.
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;   // "--frames"
     std::string_view alias;  // a short form ("-h"), or empty
     // The value's placeholder ("N"); empty for a switch. A placeholder of several words ("STEP FILE")
@@ -78,7 +78,7 @@ struct OptionSpec {
 };
 
 // A command: `wreckcrew NAME OPERANDS [OPTIONS]`.
-struct CommandSpec {
+struct CommandRow {
     std::string_view name;      // "prefs"; empty for the game itself
     std::string_view operands;  // the operands' synopsis ("list|get KEY|set KEY VALUE|clear"), or empty
     std::string_view help;      // plain sentences
@@ -88,13 +88,13 @@ struct CommandSpec {
     int (*run)(const Options& o);
 };
 
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 // The game first, then the commands.
-std::span<const CommandSpec> CommandTable();
+std::span<const CommandRow> CommandTable();
 // Whether `option` belongs to the command named `command` (empty for the game).
-bool OptionBelongsTo(const OptionSpec& option, std::string_view command);
+bool OptionBelongsTo(const OptionRow& option, std::string_view command);
 // The row of Options::command.
-const CommandSpec& FindCommand(std::string_view name);
+const CommandRow& FindCommand(std::string_view name);
 
 // Parses argv; on a bad command line returns false with a one-line message in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);

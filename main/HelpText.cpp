@@ -40,7 +40,7 @@ std::string Wrapped(std::string_view text, size_t indent) {
     return out + line + "\n";
 }
 
-std::string OptionWithValue(const OptionSpec& o) {
+std::string OptionWithValue(const OptionRow& o) {
     std::string s(o.name);
     if (!o.value.empty()) (s += ' ') += o.value;
     return s;
@@ -48,12 +48,12 @@ std::string OptionWithValue(const OptionSpec& o) {
 
 // "wreckcrew prefs list|get KEY [--data-dir DIR] ..." for one command, wrapped at kWidth with every
 // line indented by `indent`; an option and its value stay on one line.
-std::string Synopsis(const CommandSpec& c, size_t indent) {
+std::string Synopsis(const CommandRow& c, size_t indent) {
     constexpr char kGlue = '\x1f';
     std::string s = "wreckcrew";
     if (!c.name.empty()) (s += ' ') += c.name;
     if (!c.operands.empty()) (s += ' ') += c.operands;
-    for (const OptionSpec& o : OptionTable()) {
+    for (const OptionRow& o : OptionTable()) {
         if (!OptionBelongsTo(o, c.name)) continue;
         std::string item = "[" + OptionWithValue(o) + "]";
         std::replace(item.begin(), item.end(), ' ', kGlue);
@@ -64,7 +64,7 @@ std::string Synopsis(const CommandSpec& c, size_t indent) {
     return out;
 }
 
-std::string CommandTitle(const CommandSpec& c) {
+std::string CommandTitle(const CommandRow& c) {
     std::string s = "wreckcrew";
     if (!c.name.empty()) (s += ' ') += c.name;
     if (!c.operands.empty()) (s += ' ') += c.operands;
@@ -86,7 +86,7 @@ std::string Roff(std::string_view text) {
     return out;
 }
 
-std::string RoffOption(const OptionSpec& o) {
+std::string RoffOption(const OptionRow& o) {
     std::string s = "\\fB" + Roff(o.name) + "\\fR";
     if (!o.alias.empty()) s = "\\fB" + Roff(o.alias) + "\\fR, " + s;
     if (!o.value.empty()) s += " \\fI" + Roff(o.value) + "\\fR";
@@ -101,14 +101,14 @@ std::string VersionText() {
 std::string HelpText() {
     std::string out = "Wreck Crew " + engine::Application::version() + ": " + std::string(kSummary) + "\n\n";
     bool first = true;
-    for (const CommandSpec& c : CommandTable()) {
+    for (const CommandRow& c : CommandTable()) {
         out += (first ? "usage: " : "       ") + Synopsis(c, 7).substr(7);
         first = false;
     }
     out += "\n" + Wrapped(kAbout, 0);
-    for (const CommandSpec& c : CommandTable()) {
+    for (const CommandRow& c : CommandTable()) {
         out += "\n" + CommandTitle(c) + "\n" + Wrapped(c.help, 4);
-        for (const OptionSpec& o : OptionTable()) {
+        for (const OptionRow& o : OptionTable()) {
             if (!OptionBelongsTo(o, c.name)) continue;
             std::string head = "  " + OptionWithValue(o);
             if (!o.alias.empty()) head = "  " + std::string(o.alias) + ", " + head.substr(2);
@@ -132,20 +132,20 @@ std::string ManPage() {
     std::string out = ".TH WRECKCREW 6 \"\" \"wreckcrew " + Roff(version) + "\" \"Games\"\n";
     out += ".SH NAME\nwreckcrew \\- " + Roff(kSummary) + "\n.SH SYNOPSIS\n";
     bool first = true;
-    for (const CommandSpec& c : CommandTable()) {
+    for (const CommandRow& c : CommandTable()) {
         if (!first) out += ".br\n";
         first = false;
         out += ".B wreckcrew";
         if (!c.name.empty()) out += " " + Roff(c.name);
         out += "\n";
         std::string words = Roff(c.operands);
-        for (const OptionSpec& o : OptionTable())
+        for (const OptionRow& o : OptionTable())
             if (OptionBelongsTo(o, c.name)) (words += words.empty() ? "" : " ") += "[" + RoffOption(o) + "]";
         if (!words.empty()) out += words + "\n";
     }
     out += ".SH DESCRIPTION\n" + Roff(kAbout) + "\n";
     bool commands = false;
-    for (const CommandSpec& c : CommandTable()) {
+    for (const CommandRow& c : CommandTable()) {
         if (c.name.empty()) {
             out += ".SH OPTIONS\n";
         } else {
@@ -154,7 +154,7 @@ std::string ManPage() {
             out += ".SS " + Roff(CommandTitle(c)) + "\n";
         }
         out += Roff(c.help) + "\n";
-        for (const OptionSpec& o : OptionTable())
+        for (const OptionRow& o : OptionTable())
             if (OptionBelongsTo(o, c.name)) out += ".TP\n" + RoffOption(o) + "\n" + Roff(o.help) + "\n";
     }
     out += ".SH FILES\n" + Roff(kFiles) + "\n.SH \"EXIT STATUS\"\n";

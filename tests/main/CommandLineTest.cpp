@@ -120,7 +120,7 @@ TEST(CommandLine, HelpAndManualPageDescribeEveryOptionAndCommand) {
         for (char c : s) out += c == '-' ? std::string("\\-") : std::string(1, c);
         return out;
     };
-    for (const wreckcrew::OptionSpec& o : wreckcrew::OptionTable()) {
+    for (const wreckcrew::OptionRow& o : wreckcrew::OptionTable()) {
         EXPECT_NE(help.find(std::string(o.name)), std::string::npos) << o.name;
         EXPECT_NE(man.find("\\fB" + roff(o.name) + "\\fR"), std::string::npos) << o.name;
         // The first words of the description, wherever the lines break.
@@ -129,7 +129,7 @@ TEST(CommandLine, HelpAndManualPageDescribeEveryOptionAndCommand) {
         EXPECT_NE(man.find(roff(start)), std::string::npos) << o.name;
         EXPECT_FALSE(o.commands.empty()) << o.name;
     }
-    for (const wreckcrew::CommandSpec& c : wreckcrew::CommandTable()) {
+    for (const wreckcrew::CommandRow& c : wreckcrew::CommandTable()) {
         EXPECT_NE(help.find("wreckcrew " + std::string(c.name)), std::string::npos) << c.name;
         EXPECT_NE(man.find(".B wreckcrew " + std::string(c.name)), std::string::npos) << c.name;
     }
