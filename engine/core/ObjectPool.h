@@ -35,6 +35,8 @@ public:
         if (idle_.empty()) {
             item = o_.create();
             ++countAll_;
+            // Room for every item to come back, so that returning one never allocates.
+            if (countAll_ <= o_.maxSize) idle_.reserve(static_cast<size_t>(countAll_));
         } else {
             item = std::move(idle_.back());
             idle_.pop_back();
