@@ -21,6 +21,8 @@ TweenState* TweenManager::Spawn(TweenKind kind) {
     if (idle_.empty()) {
         owned_.push_back(std::make_unique<TweenState>());
         s = owned_.back().get();
+        // Room for every state to come back, so that releasing one never allocates.
+        idle_.reserve(owned_.size());
     } else {
         s = idle_.back();
         idle_.pop_back();
