@@ -117,8 +117,8 @@ void Resources::RegisterDecodedKind(std::type_index kind, std::vector<std::strin
     S().kinds[kind] = Kind{std::move(extensions), std::move(loader), std::move(decoder)};
 }
 
-void Resources::RegisterTextKind(std::type_index kind, std::vector<std::string> extensions, ParseSource source,
-                                 TextParser parse) {
+void Resources::RegisterTextKind(std::type_index kind, std::vector<std::string> extensions,
+                                 ParseSource source, TextParser parse) {
     RegisterKind(kind, std::move(extensions),
                  [source, parse = std::move(parse)](const std::string& path,
                                                     const std::string& file) -> std::shared_ptr<Asset> {

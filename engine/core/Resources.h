@@ -36,7 +36,8 @@ public:
 
     // The name a text kind's parser gives in its errors: the resource path, or the file it was read from.
     enum class ParseSource { Path, File };
-    using TextParser = std::function<std::shared_ptr<Asset>(const std::string& text, const std::string& source)>;
+    using TextParser =
+        std::function<std::shared_ptr<Asset>(const std::string& text, const std::string& source)>;
     // A kind stored as text and read by `T::Parse(text, source)`, given the file's text without its
     // byte-order mark; a file that cannot be read is logged and loads none.
     template <class T>
@@ -75,8 +76,8 @@ public:
     static void RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader);
     static void RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions,
                                     Decoder decoder);
-    static void RegisterTextKind(std::type_index kind, std::vector<std::string> extensions, ParseSource source,
-                                 TextParser parse);
+    static void RegisterTextKind(std::type_index kind, std::vector<std::string> extensions,
+                                 ParseSource source, TextParser parse);
     static std::shared_ptr<Asset> Load(std::type_index kind, std::string_view path);
     static void LoadAsync(std::type_index kind, std::string_view path,
                           std::function<void(std::shared_ptr<Asset>)> done);
