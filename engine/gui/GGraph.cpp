@@ -34,7 +34,8 @@ void GGraph::DrawContent(const DrawContext& ctx) {
     const float w = width(), h = height(), l = std::min({lineSize_, w * 0.5f, h * 0.5f});
     const Rect uv(0, 0, 1, 1);
     ctx.SetState(nullptr);
-    if (fill_.a > 0) ctx.Quad(fillsWindow_ ? Area(ctx.transform) : Rect(l, l, w - 2 * l, h - 2 * l), uv, fill_);
+    if (fill_.a > 0)
+        ctx.Quad(fillsWindow_ ? Area(ctx.transform) : Rect(l, l, w - 2 * l, h - 2 * l), uv, fill_);
     if (l > 0 && lineColor_.a > 0) {
         ctx.Quad(Rect(0, 0, w, l), uv, lineColor_);
         ctx.Quad(Rect(0, h - l, w, l), uv, lineColor_);

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "UiTestSupport.h"
-#include "engine/render/DrawList2D.h"
 #include "engine/gui/GGraph.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/UIConfig.h"
 #include "engine/gui/Window.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine::gui::test {
 namespace {
