@@ -121,7 +121,7 @@ Controller* GComponent::GetControllerAt(int index) const {
 }
 
 void GComponent::ApplyControllerToChildren(const Controller& controller) {
-    static std::vector<std::shared_ptr<GObject>> spare;
+    static std::vector<std::shared_ptr<GObject>> spare = ReservedSpare<decltype(spare)>();
     auto snapshot = Borrow(spare);
     snapshot.assign(children_.begin(), children_.end());
     for (const auto& c : snapshot) c->ApplyController(controller);

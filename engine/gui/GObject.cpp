@@ -38,7 +38,7 @@ void GObject::SetXY(float x, float y) {
     const float dx = x - x_, dy = y - y_;
     x_ = x;
     y_ = y;
-    static std::vector<std::weak_ptr<GObject>> spare;
+    static std::vector<std::weak_ptr<GObject>> spare = ReservedSpare<decltype(spare)>();
     auto dependents = Borrow(spare);
     dependents.assign(relationDependents_.begin(), relationDependents_.end());
     for (const auto& w : dependents)
@@ -56,7 +56,7 @@ void GObject::SetSize(float w, float h) {
     width_ = w;
     height_ = h;
     HandleSizeChanged();
-    static std::vector<std::weak_ptr<GObject>> spare;
+    static std::vector<std::weak_ptr<GObject>> spare = ReservedSpare<decltype(spare)>();
     auto dependents = Borrow(spare);
     dependents.assign(relationDependents_.begin(), relationDependents_.end());
     for (const auto& wd : dependents)

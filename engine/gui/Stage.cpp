@@ -18,7 +18,10 @@ Stage& Stage::inst() {
     return stage;
 }
 
-Stage::Stage() {
+Stage::Stage()
+    : spareChain_(ReservedSpare<decltype(spareChain_)>()),
+      spareReached_(ReservedSpare<decltype(spareReached_)>()),
+      spareCaptures_(ReservedSpare<decltype(spareCaptures_)>()) {
     // Created first, so that they outlive the root's objects, which remove their timers when they go.
     Timers::inst();
     GTweenManager::inst();
@@ -234,8 +237,8 @@ void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
     GiveBack(captures, spareCaptures_);
     GiveBack(reached, spareReached_);
     // The touch is gone before its click (its state is kept aside until the click is delivered).
-    auto ended =
-        std::find_if(touches_.begin(), touches_.end(), [touchId](const TouchState& t) { return t.id == touchId; });
+    auto ended = std::find_if(touches_.begin(), touches_.end(),
+                              [touchId](const TouchState& t) { return t.id == touchId; });
     if (ended == touches_.end()) {
         GiveBack(chain, spareChain_);
         return;

@@ -21,7 +21,7 @@ struct Atom {
     enum class Kind { Glyphs, Box, Break };
     Kind kind = Kind::Glyphs;
     size_t glyphBegin = 0, glyphEnd = 0;  // its glyphs in the builder's glyph store
-    float advance = 0, ink = 0;  // ink: without trailing spaces
+    float advance = 0, ink = 0;           // ink: without trailing spaces
     float ascent = 0, descent = 0;
     const TextFormat* format = nullptr;
     int tag = 0;

@@ -34,7 +34,7 @@ bool DrawsNothing(char32_t cp) {
 // those before it allocates nothing.
 hb_buffer_t* ClearedBuffer() {
     thread_local std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(),
-                                                                            hb_buffer_destroy);
+                                                                             hb_buffer_destroy);
     hb_buffer_clear_contents(buffer.get());
     return buffer.get();
 }
