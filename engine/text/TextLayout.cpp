@@ -372,7 +372,20 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOpt
 }
 
 void TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOptions& options, TextLayout& out) {
-    thread_local Workspace w;
+    // A build from inside another (a font's log line heard by a listener that lays out text) gets a
+    // workspace of its own.
+    thread_local Workspace kept;
+    thread_local bool keptInUse = false;
+    Workspace fresh;
+    Workspace& w = keptInUse ? fresh : kept;
+    struct Claim {
+        bool& inUse;
+        const bool claimed;
+        explicit Claim(bool& flag) : inUse(flag), claimed(!flag) { inUse = true; }
+        ~Claim() {
+            if (claimed) inUse = false;
+        }
+    } claim(keptInUse);
     // One paragraph text for all spans, so that bidi levels and shaping context cross format changes.
     std::string& text = w.text;
     std::vector<std::pair<size_t, size_t>>& ranges = w.ranges;
