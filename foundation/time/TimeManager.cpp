@@ -48,6 +48,8 @@ uint32_t TimeManager::Schedule(float delaySecond, TimerCall callback, const void
 }
 
 int TimeManager::Remove(const Action& callback, bool removeAll) {
+    // An empty callback names no timer (the scheduled callables have none).
+    if (!callback) return 0;
     int count = 0;
     size_t last = _dicTimer.size();
     for (size_t i = 0; i < _dicTimer.size(); ++i) {

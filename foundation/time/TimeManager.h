@@ -25,7 +25,8 @@ public:
     // made in steady play. It goes with Remove(timerId) or Remove(target), not by its callback.
     static uint32_t Schedule(float delaySecond, TimerCall callback, const void* target = nullptr);
 
-    // The number of timers with this callback; all of them go with removeAll, else only the last one.
+    // The number of timers with this callback; all of them go with removeAll, else only the last one. An
+    // empty callback names none.
     static int Remove(const Action& callback, bool removeAll);
     static bool Remove(uint32_t timerId);
     // Every timer of this owner; a null owner does nothing.

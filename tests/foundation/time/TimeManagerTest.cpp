@@ -159,6 +159,7 @@ TEST_F(TimeManagerTest, AScheduledCallableFiresOnceAndGoesByItsIdOrItsOwner) {
     TimeManager::Schedule(
         1.0f, [&heard, word] { heard += word; }, &owner);
     const uint32_t byId = TimeManager::Schedule(1.0f, [&heard] { heard += "!"; });
+    EXPECT_EQ(TimeManager::Remove(Action(), true), 0);
     TimeManager::Schedule(
         1.0f, [&heard] { heard += "?"; }, &owner);
     EXPECT_TRUE(TimeManager::Remove(byId));
