@@ -13,6 +13,7 @@
 #include "engine/gui/UIConfig.h"
 
 namespace engine::gui {
+
 Stage& Stage::inst() {
     static Stage stage;
     return stage;

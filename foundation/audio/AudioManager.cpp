@@ -99,7 +99,8 @@ AudioSource* AudioManager::PlayAudio(AudioType type, float length, foundation::A
     if (!source) return nullptr;
     source->setClip(clip);
     // Grows only with the pool (when a source was made), so a request in steady play does not allocate.
-    _lstRequest.reserve(static_cast<size_t>(_audioSourcePool->CountAll()));
+    const auto sources = static_cast<size_t>(_audioSourcePool->CountAll());
+    if (_lstRequest.capacity() < sources) _lstRequest.reserve(std::max(sources, 2 * _lstRequest.capacity()));
     _lstRequest.push_back(Request{source, type, !mix.crowd});
     Apply(_lstRequest.back(), sfxMute);
     source->Play();
