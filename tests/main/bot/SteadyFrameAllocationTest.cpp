@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRoots.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +31,7 @@
 #include "game/config/ConfigManager.h"
 #include "main/RunReport.h"
 #include "main/bot/AutoPlay.h"
+#include "main/bot/BotStrategy.h"
 #include "ui/framework/WinTool.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -283,12 +285,16 @@ void PrintTo(const Mode& m, std::ostream* os) {
 class SteadyFrames : public ::testing::TestWithParam<Mode> {
 protected:
     void SetUp() override {
+        // The game's own level, whatever an earlier test of this process played.
+        savedRoot_ = engine::FileRoots::ResourcePath();
+        engine::FileRoots::SetResourcePath(std::filesystem::path(WRECKCREW_SOURCE_DIR) / "assets");
         prefs_ =
             std::filesystem::temp_directory_path() / ("wc_alloc_" + std::to_string(::getpid()) + ".sqlite");
         std::filesystem::remove(prefs_);
         engine::PlayerPrefs::OpenAt(prefs_);
         std::string error;
         ASSERT_TRUE(cfg::ConfigManager::Validate(error)) << error;
+        cfg::ConfigManager::inst().Reload();
         // As the runner has it: the windows the bot waits for, the stage taking its touches, the report.
         ui::WinTool::RegisterWindows();
         engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
@@ -296,6 +302,7 @@ protected:
         });
         wreckcrew::RunReport::inst().Listen();
         wreckcrew::AutoPlay::Enable(true);
+        wreckcrew::BotStrategy::Set(wreckcrew::BotStrategy::Kind::Greedy);
         engine::Random::InitState(1);
         engine::Application::setShowsCosmetics(GetParam().cosmetics);
         engine::Physics::setSimulateCosmetic(GetParam().cosmetics);
@@ -311,10 +318,11 @@ protected:
         engine::Runtime::inst().Shutdown();
         engine::PlayerPrefs::Close();
         std::filesystem::remove(prefs_);
+        engine::FileRoots::SetResourcePath(savedRoot_);
     }
 
 private:
-    std::filesystem::path prefs_;
+    std::filesystem::path prefs_, savedRoot_;
 };
 
 TEST_P(SteadyFrames, OfALevelAllocateNothing) {
