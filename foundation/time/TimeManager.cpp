@@ -128,7 +128,7 @@ void TimeManager::Update(float dt) {
         try {
             if (t.callBack)
                 t.callBack();
-            else
+            else if (t.call)
                 t.call();
         } catch (const std::exception& e) {
             RemoveFailed(t);

@@ -190,6 +190,13 @@ TEST_F(TimeManagerTest, AFailingScheduledCallableIsLoggedAndTheOthersGoOn) {
     EXPECT_EQ(TimeManager::Count(), 1u);
 }
 
+TEST_F(TimeManagerTest, ATimerWithoutACallbackFiresAsNothing) {
+    TimeManager::Add(1.0f, Action());
+    TimeManager::Schedule(1.0f, nullptr);
+    TimeManager::Update(1.0f);
+    EXPECT_EQ(TimeManager::Count(), 0u);
+}
+
 TEST_F(TimeManagerTest, CallLaterFiresAtTheNextFrame) {
     Owner o{"o"};
     TimeManager::CallLater(Action(&o, &Owner::Tick));
