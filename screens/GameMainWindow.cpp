@@ -175,6 +175,7 @@ void GameMainWindow::UpdateTutorialHand(float deltaTime) {
     scene.level = gm.LevelCount;
     if (_btnBuy_1 && _btnBuy_1->visible()) scene.drillButton = _btnBuy_1.get();
     if (_ironBallShown && _btnIronBall && _btnIronBall->ui()) scene.ballButton = _btnIronBall->ui().get();
+    scene.keepClear = _uiPanel->imgBallChargeGray.get();
     scene.ballCharged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
     scene.ballReleased = (ball && ball->IsReleased) || (_btnIronBall && _btnIronBall->released());
     _tutorialHand->Update(deltaTime, scene);
