@@ -157,7 +157,8 @@ void TutorialHand::Place(const engine::gui::GObject& target, const engine::gui::
         const engine::Vector2 a = _layer.GlobalToLocal(keepClear->LocalToGlobal({0, 0}));
         const engine::Vector2 b =
             _layer.GlobalToLocal(keepClear->LocalToGlobal({keepClear->width(), keepClear->height()}));
-        const engine::Rect clear(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        const engine::Rect clear(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                 std::abs(b.y - a.y));
         if (clear.Overlaps(engine::Rect(labelX, labelY, labelWidth, kLabelHeight))) {
             // Only the words' own width, as near the tip's column as the place beside them allows; a
             // translation longer than the room left shrinks.

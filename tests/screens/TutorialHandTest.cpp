@@ -94,7 +94,8 @@ TEST_F(TutorialHandTest, TheDrillLessonsWordsStayClearOfTheBallsPlaceBesideTheBu
     const auto& words = *hud.uiPanel()->GetChild("TutorialHandText");
     const auto& ball = *hud.uiPanel()->imgBallChargeGray;
     EXPECT_FALSE(GlobalRect(words).Overlaps(GlobalRect(ball)));
-    const auto text = std::dynamic_pointer_cast<const engine::gui::GTextField>(hud.uiPanel()->GetChild("TutorialHandText"));
+    const auto text =
+        std::dynamic_pointer_cast<const engine::gui::GTextField>(hud.uiPanel()->GetChild("TutorialHandText"));
     ASSERT_TRUE(text);
     EXPECT_FLOAT_EQ(text->textWidth(), text->layout().width());  // whole, not shrunk to fit
     EXPECT_TRUE(PointsAt(hud, *hud.uiPanel()->btnBuyWorker_1));
