@@ -21,6 +21,7 @@ constexpr float kHandWidth = 110, kHandHeight = 150;
 constexpr float kTipX = 28, kTipY = 146;
 constexpr float kLabelWidth = 660, kLabelHeight = 60;
 constexpr float kLabelGap = 8;
+constexpr float kEdgeMargin = 16;  // words moved aside keep off the screen's edge
 
 const char* Key(TutorialHand::Step step) {
     return step == TutorialHand::Step::Buy ? TutorialHand::BUY_DONE : TutorialHand::BALL_DONE;
@@ -162,8 +163,9 @@ void TutorialHand::Place(const engine::gui::GObject& target, const engine::gui::
         if (clear.Overlaps(engine::Rect(labelX, labelY, labelWidth, kLabelHeight))) {
             // Only the words' own width, as near the tip's column as the place beside them allows; a
             // translation longer than the room left shrinks.
-            const float left = std::min(clear.xMax() + kLabelGap, _layer.width());
-            const float room = _layer.width() - left;
+            const float right = std::max(0.0f, _layer.width() - kEdgeMargin);
+            const float left = std::min(clear.xMax() + kLabelGap, right);
+            const float room = right - left;
             labelWidth = std::min(_txt->layout().width() + 2 * engine::gui::GTextField::kGutter, room);
             labelX = std::clamp(tip.x - labelWidth * 0.5f, left, left + room - labelWidth);
         }
