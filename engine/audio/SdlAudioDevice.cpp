@@ -77,9 +77,10 @@ void SdlAudioDevice::LoseOutput() {
     silent_ = std::make_unique<NullAudioDevice>(mixer_, rate_);
     sinceRetry_ = 0;
     // Once a run: an output that keeps failing right after it opens would say so every few seconds.
-    Log::WriteOnce(LogLevel::Warning,
-                   Log::Concat("audio: the sound output was lost; playing silently and trying it again every ",
-                               kRetrySeconds, " s"));
+    Log::WriteOnce(
+        LogLevel::Warning,
+        Log::Concat("audio: the sound output was lost; playing silently and trying it again every ",
+                    kRetrySeconds, " s"));
 }
 
 void SdlAudioDevice::Reopen() {
