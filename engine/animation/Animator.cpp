@@ -33,6 +33,7 @@ void Animator::UpdateAll() {
     // Handlers of clip events may enable, disable or destroy animators while this runs.
     static std::vector<Ref<Animator>> batch;
     const std::vector<Animator*>& enabled = EnabledList<Animator>::items();
+    batch.reserve(enabled.capacity());  // at its largest from the start, not on an animator enabled later
     batch.assign(enabled.begin(), enabled.end());
     const float dt = Time::deltaTime();
     for (Ref<Animator>& r : batch)

@@ -21,6 +21,11 @@ public:
 
     static void Add(T* component, Place& place) {
         State& s = state();
+        // Room from the first one on: a component enabled in play should not grow the list.
+        if (s.items.capacity() == 0) {
+            s.items.reserve(kInitialCapacity);
+            s.places.reserve(kInitialCapacity);
+        }
         place.index_ = s.items.size();
         s.items.push_back(component);
         s.places.push_back(&place);
@@ -55,6 +60,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kInitialCapacity = 256;
     struct State {
         std::vector<T*> items;
         std::vector<Place*> places;

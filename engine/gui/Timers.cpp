@@ -10,22 +10,50 @@ Timers& Timers::inst() {
     return timers;
 }
 
+Timers::Timers() {
+    scratchIds_.reserve(kInitialIds);
+    spareNodes_.reserve(kSpareNodes);
+    for (std::size_t i = 0; i < kSpareNodes; ++i) {
+        timers_.emplace(0, Timer{});
+        spareNodes_.push_back(timers_.extract(0));
+    }
+}
+
+TimerId Timers::Insert(Timer t) {
+    ++lastId_;
+    if (spareNodes_.empty()) {
+        timers_.emplace(lastId_, std::move(t));
+        return lastId_;
+    }
+    Map::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = lastId_;
+    node.mapped() = std::move(t);
+    timers_.insert(std::move(node));
+    return lastId_;
+}
+
+void Timers::Erase(TimerId id) {
+    Map::node_type node = timers_.extract(id);
+    if (node.empty()) return;
+    node.mapped() = Timer{};  // the callback's captures go now, as with an erase
+    if (spareNodes_.size() < spareNodes_.capacity()) spareNodes_.push_back(std::move(node));
+}
+
 TimerId Timers::Add(float interval, int repeat, std::function<void()> callback, bool realTime) {
     Timer t;
     t.interval = interval < 0 ? 0 : interval;
     t.remaining = repeat < 0 ? 0 : repeat;
     t.realTime = realTime;
     t.fire = std::move(callback);
-    timers_.emplace(++lastId_, std::move(t));
-    return lastId_;
+    return Insert(std::move(t));
 }
 
 TimerId Timers::AddUpdate(std::function<void(float)> callback, bool realTime) {
     Timer t;
     t.realTime = realTime;
     t.update = std::move(callback);
-    timers_.emplace(++lastId_, std::move(t));
-    return lastId_;
+    return Insert(std::move(t));
 }
 
 bool Timers::Remove(TimerId id) {
@@ -34,7 +62,9 @@ bool Timers::Remove(TimerId id) {
         removeRunning_ = true;
         return wasRunning;
     }
-    return timers_.erase(id) > 0;
+    if (timers_.count(id) == 0) return false;
+    Erase(id);
+    return true;
 }
 
 void Timers::Clear() {
@@ -75,7 +105,7 @@ void Timers::Update(float scaledDelta, float unscaledDelta) {
         else if (t.fire)
             t.fire();
         running_ = 0;
-        if (last || removeRunning_) timers_.erase(id);
+        if (last || removeRunning_) Erase(id);
     }
     running_ = outerRunning;
     removeRunning_ = outerRemoved;

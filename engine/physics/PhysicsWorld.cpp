@@ -174,6 +174,9 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) return;
     rb->registered_ = true;
     bodies_.push_back(rb);
+    // The step's scratch lists follow the bodies' room, so a step never grows them.
+    scratchAwake_.reserve(bodies_.capacity());
+    scratchMoved_.reserve(bodies_.capacity());
     // Colliders below that had no nearer body move into this one.
     std::vector<Rigidbody*>& rebuild = scratchRebuild_;
     rebuild.assign(1, rb);

@@ -12,6 +12,12 @@
 
 namespace engine {
 
+TriggerTracker::TriggerTracker() {
+    for (std::vector<Pair>* pairs : {&previous_, &current_, &entered_, &exited_}) pairs->reserve(kInitialPairs);
+    reports_.reserve(kInitialPairs);
+    scratch_.reserve(kInitialPairs);
+}
+
 void TriggerTracker::Collect(btDispatcher& dispatcher) {
     current_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {

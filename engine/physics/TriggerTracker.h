@@ -3,6 +3,7 @@
 // overlapping is reported once, to the components of both objects (and of each side's body object when
 // the collider sits below it), and again with Exit once it stops. Colliders that leave the world drop
 // their pairs silently. Reports go out after the step; callbacks may destroy anything.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Collider;
 
 class TriggerTracker {
 public:
+    TriggerTracker();
     // Reads the current overlaps that involve a trigger from the step's contact manifolds.
     void Collect(btDispatcher& dispatcher);
     // Compares them with the previous step's and sends the reports.
@@ -36,6 +38,9 @@ private:
         bool enter;
     };
     void Notify(Collider* self, Collider* other, bool enter);
+
+    // Room for more overlaps than a level holds at once, so that a step never grows the lists.
+    static constexpr std::size_t kInitialPairs = 64;
 
     std::vector<Pair> previous_, current_;
     // Reused by Dispatch and Notify (never re-entered: callbacks run outside the step).
