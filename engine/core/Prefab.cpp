@@ -96,6 +96,44 @@ bool Validate(const nlohmann::json& node, const std::string& source, const std::
     return true;
 }
 
+// The keys of a tree node, found in one pass over it: a level builds thousands of objects from these
+// trees, and looking each key up on its own compared most of them several times.
+struct NodeFields {
+    const nlohmann::json* templatePath = nullptr;
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* tag = nullptr;
+    const nlohmann::json* layer = nullptr;
+    const nlohmann::json* transform = nullptr;
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+    const nlohmann::json* active = nullptr;
+
+    explicit NodeFields(const nlohmann::json& node) {
+        using namespace std::string_view_literals;
+        if (!node.is_object()) return;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string_view key = it.key();
+            const nlohmann::json* value = &it.value();
+            if (key == "name"sv)
+                name = value;
+            else if (key == "transform"sv)
+                transform = value;
+            else if (key == "components"sv)
+                components = value;
+            else if (key == "children"sv)
+                children = value;
+            else if (key == "template"sv)
+                templatePath = value;
+            else if (key == "tag"sv)
+                tag = value;
+            else if (key == "layer"sv)
+                layer = value;
+            else if (key == "active"sv)
+                active = value;
+        }
+    }
+};
+
 struct Builder {
     std::vector<std::unique_ptr<ArchiveContext>> contexts;
     int depth = 0;
@@ -107,9 +145,10 @@ struct Builder {
             --depth;
             return nullptr;
         }
+        const NodeFields f(node);
         GameObject* g = nullptr;
-        if (node.contains("template")) {
-            std::string path = node["template"].get<std::string>();
+        if (f.templatePath) {
+            const std::string& path = f.templatePath->get_ref<const std::string&>();
             auto inner = Resources::Load<Prefab>(path);
             if (!inner) {
                 Log::ErrorOnce(ctx.source(), ": ", where, ": template \"", path, "\" not found");
@@ -122,21 +161,21 @@ struct Builder {
             }
         }
         if (!g) {
-            g = GameObject::Create(node.value("name", std::string("GameObject")), parent);
-        } else if (node.contains("name")) {
-            g->setName(node["name"].get<std::string>());
+            g = GameObject::Create(f.name ? f.name->get<std::string>() : std::string("GameObject"), parent);
+        } else if (f.name) {
+            g->setName(f.name->get<std::string>());
         }
         if (!ctx.root) ctx.root = g;
-        if (node.contains("tag")) g->setTag(node["tag"].get<std::string>());
-        if (node.contains("layer")) g->setLayer(node["layer"].get<int>());
-        if (node.contains("transform")) {
+        if (f.tag) g->setTag(f.tag->get<std::string>());
+        if (f.layer) g->setLayer(f.layer->get<int>());
+        if (f.transform) {
             // Reading archives never write to their node.
-            Archive a(true, const_cast<nlohmann::json&>(node["transform"]), ctx, where + ".transform");
+            Archive a(true, const_cast<nlohmann::json&>(*f.transform), ctx, where + ".transform");
             g->transform()->Serialize(a);
         }
-        if (node.contains("components")) {
-            for (const auto& cj : node["components"]) {
-                std::string type = cj["type"].get<std::string>();
+        if (f.components) {
+            for (const auto& cj : *f.components) {
+                const std::string& type = cj.find("type")->get_ref<const std::string&>();
                 if (type == "Transform") continue;
                 const ComponentRegistry::Entry* e = ComponentRegistry::Find(type);
                 if (!e) {
@@ -146,14 +185,14 @@ struct Builder {
                 Component* c = g->AddComponent(e->create(), e->hooks);
                 Archive a(true, const_cast<nlohmann::json&>(cj), ctx, where + "." + type);
                 c->Serialize(a);
-                if (cj.contains("enabled") && cj["enabled"].is_boolean())
-                    c->setEnabled(cj["enabled"].get<bool>());
+                if (auto enabled = cj.find("enabled"); enabled != cj.end() && enabled->is_boolean())
+                    c->setEnabled(enabled->get<bool>());
             }
         }
-        if (node.contains("children"))
-            for (const auto& ch : node["children"])
+        if (f.children)
+            for (const auto& ch : *f.children)
                 Build(ch, ctx, g->transform(), where + "/" + ch.value("name", std::string("?")));
-        if (node.contains("active")) g->SetActive(node["active"].get<bool>());
+        if (f.active) g->SetActive(f.active->get<bool>());
         --depth;
         return g;
     }

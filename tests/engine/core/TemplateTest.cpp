@@ -142,6 +142,40 @@ TEST_F(TemplateFixture, TextResourcesLoseTheirByteOrderMark) {
     EXPECT_EQ(Resources::LoadText("Prefabs/t").value(), "{\"a\":1}");
 }
 
+// The scene file is read once: later loads build fresh objects, the same ones, from what was parsed
+// (a file changed on disk shows only after the resources are unloaded).
+TEST_F(TemplateFixture, ASecondLoadOfASceneBuildsFreshObjectsFromTheTreesParsedFirst) {
+    Write("Prefabs/Bolt.prefab", R"({"name": "Bolt"})");
+    Write("Scenes/Level.scene",
+          R"({"roots": [ {"name": "Building", "children": [ {"template": "Prefabs/Bolt"} ],
+        "components": [ { "type": "Linker", "speed": 3, "target": { "ref": "Bolt" } } ]}, {"name": "Platform"} ]})");
+    auto names = [] {
+        std::vector<std::string> out;
+        for (GameObject* r : SceneManager::GetActiveScene().roots()) {
+            out.push_back(r->name());
+            for (Transform* c : r->transform()->children())
+                out.push_back(r->name() + "/" + c->gameObject()->name());
+        }
+        return out;
+    };
+    const std::vector<std::string> expected{"Building", "Building/Bolt", "Platform"};
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
+    Ref<GameObject> first(SceneManager::GetActiveScene().roots().at(0));
+    EXPECT_EQ(names(), expected);
+    Write("Scenes/Level.scene", R"({"roots": [ {"name": "Changed"} ]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(names(), expected);
+    GameObject* building = SceneManager::GetActiveScene().roots().at(0);
+    Linker* l = building->GetComponent<Linker>();
+    ASSERT_TRUE(l);
+    EXPECT_FLOAT_EQ(l->speed, 3.0f);
+    EXPECT_EQ(l->target.get(), building->transform()->Find("Bolt"));
+    Resources::UnloadAll();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
+    EXPECT_EQ(names(), std::vector<std::string>{"Changed"});
+}
+
 TEST_F(TemplateFixture, SceneReloadRebuildsSceneObjectsAndKeepsSurvivors) {
     Write("Scenes/Level.scene", R"({"roots": [ {"name": "Building"}, {"name": "Platform"} ]})");
     ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
