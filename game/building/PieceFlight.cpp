@@ -20,15 +20,6 @@ float PieceFlight::HalfHeightOf(engine::Quaternion rotation, Vector3 size) {
     return 0.5f * (std::abs(x.y * size.x) + std::abs(y.y * size.y) + std::abs(z.y * size.z));
 }
 
-engine::Quaternion PieceFlight::Turn(float dt) {
-    const Vector3 angles = _spin * dt;
-    if (angles.x != _turnAngles.x || angles.y != _turnAngles.y || angles.z != _turnAngles.z) {
-        _turnAngles = angles;
-        _turn = engine::Quaternion::Euler(angles);
-    }
-    return _turn;
-}
-
 void PieceFlight::Step(Vector3& position, float dt, const engine::Bounds& below, float groundY,
                        float halfHeight) {
     // The centre is kept `halfHeight` above the top and the ground, as if they were that much higher.

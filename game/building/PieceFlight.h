@@ -22,9 +22,8 @@ public:
               float halfHeight = 0.0f);
     // How far a box of `size` turned by `rotation` reaches below its centre.
     static float HalfHeightOf(engine::Quaternion rotation, engine::Vector3 size);
-    // The turn of this step about the piece's own axes. Worked out again only when the step's angles
-    // change: a flying piece turns by the same angles every frame of a steady frame rate.
-    engine::Quaternion Turn(float dt);
+    // Degrees turned this step about the piece's own axes.
+    engine::Vector3 Turn(float dt) const { return _spin * dt; }
     engine::Vector3 velocity() const { return _velocity; }
     bool landed() const { return _landed; }
 
@@ -34,8 +33,6 @@ private:
     engine::Vector3 _velocity;
     engine::Vector3 _spin;
     bool _landed = false;
-    engine::Vector3 _turnAngles;
-    engine::Quaternion _turn = engine::Quaternion::identity();
     // The half height of the last step: where the piece was above the top is judged with it.
     float _lastHalfHeight = 0.0f;
 };

@@ -173,7 +173,8 @@ void Room::Explode() {
                 Transform* parent = p->parent();
                 // Turned first, so that the lowest point of the new pose is kept
                 // out of the storeys below (a piece is a unit box scaled by its parents).
-                const engine::Quaternion turned = p->localRotation() * flights[i].Turn(dt);
+                const engine::Quaternion turned =
+                    p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
                 const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
                 const float halfHeight =
                     PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);

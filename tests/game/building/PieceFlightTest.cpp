@@ -81,7 +81,7 @@ TEST(PieceFlight, ATurningPiecesLowestPointNeverGoesUnderTheTopOrTheGround) {
         engine::Quaternion turn = engine::Quaternion::identity();
         float lowest = 1e9f;
         for (int frame = 0; frame < 600; ++frame) {
-            turn = turn * f.Turn(1.0f / 60.0f);
+            turn = turn * engine::Quaternion::Euler(f.Turn(1.0f / 60.0f));
             const float half = PieceFlight::HalfHeightOf(turn, beam);
             f.Step(p, 1.0f / 60.0f, Below(), 0.0f, half);
             lowest = std::min(lowest, p.y - half);
@@ -90,28 +90,6 @@ TEST(PieceFlight, ATurningPiecesLowestPointNeverGoesUnderTheTopOrTheGround) {
         EXPECT_TRUE(f.landed());
         EXPECT_NEAR(lowest, c.floorY, 1e-3f);
     }
-}
-
-// The turn is remembered between steps: it must still follow the frame's length and a landed piece's
-// slowing spin, exactly as if worked out anew.
-TEST(PieceFlight, TheTurnOfAStepFollowsTheFrameLengthAndTheSlowingSpin) {
-    const Vector3 spin(90, 230, 140);
-    PieceFlight f(Vector3(0, -30, 0), spin);
-    Vector3 p(30, 0.2f, 0);
-    auto same = [](engine::Quaternion a, engine::Quaternion b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-    };
-    for (float dt : {1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 60.0f}) {
-        EXPECT_TRUE(same(f.Turn(dt), engine::Quaternion::Euler(spin * dt))) << dt;
-    }
-    f.Step(p, 1.0f / 60.0f, Below(), 0.0f);
-    ASSERT_TRUE(f.landed());
-    f.Step(p, 1.0f / 60.0f, Below(), 0.0f);  // sliding: the spin slows
-    const engine::Quaternion slower = f.Turn(1.0f / 60.0f);
-    EXPECT_FALSE(same(slower, engine::Quaternion::Euler(spin / 60.0f)));
-    EXPECT_LT(
-        engine::Quaternion::Angle(engine::Quaternion::identity(), slower),
-        engine::Quaternion::Angle(engine::Quaternion::identity(), engine::Quaternion::Euler(spin / 60.0f)));
 }
 
 TEST(PieceFlight, HalfHeightIsTheVerticalReachOfTheTurnedBox) {
