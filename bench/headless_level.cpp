@@ -119,11 +119,15 @@ void BM_ReloadGameScene(benchmark::State& state) {
     engine::Physics::setSimulateCosmetic(false);
     engine::SceneManager::LoadSceneNow("Game");
     engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(engine::Time::realtimeSinceStartup()));
+    const long long allocBefore = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         engine::SceneManager::LoadSceneNow("Game");
         engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(engine::Time::realtimeSinceStartup()));
     }
     state.counters["objects"] = static_cast<double>(engine::Runtime::inst().liveObjectCount());
+    state.counters["allocs_per_load"] =
+        static_cast<double>(g_allocations.load(std::memory_order_relaxed) - allocBefore) /
+        static_cast<double>(state.iterations());
     engine::PlayerPrefs::Close();
     std::filesystem::remove(prefs);
 }

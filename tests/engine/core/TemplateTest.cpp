@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -95,6 +96,30 @@ TEST_F(TemplateFixture, DeepCopyRemapsInternalReferences) {
     EXPECT_EQ(lb->target.get(), b->transform()->Find("Arm/Hand"));
     EXPECT_NE(lb->target.get(), a->transform()->Find("Arm/Hand"));
     EXPECT_EQ(lb->spawn, a->GetComponent<Linker>()->spawn);
+}
+
+// Errors in fields name the object path, the component and the field, also for references resolved
+// after the tree is built and for objects inside another template's instance.
+TEST_F(TemplateFixture, FieldErrorsNameTheirPlaceInTheTree) {
+    std::vector<std::string> errors;
+    int id = Log::AddListener([&](LogLevel l, std::string_view t) {
+        if (l == LogLevel::Error) errors.emplace_back(t);
+    });
+    Write("Prefabs/Arm.prefab", R"({"name": "Arm", "children": [ {"name": "Hand",
+        "components": [ { "type": "Linker", "speed": "fast", "target": { "ref": "Nope" } } ]} ]})");
+    Write("Prefabs/Robot.prefab",
+          R"({"name": "Robot", "children": [ {"template": "Prefabs/Arm", "name": "Left"},
+        {"name": "Body", "transform": { "scale": [1, "x", 1] }} ]})");
+    ASSERT_TRUE(Instantiate(Resources::Load<Prefab>("Prefabs/Robot")));
+    for (const char* expected : {"Prefabs/Arm: Arm/Hand.Linker.speed: expected a finite number in range",
+                                 "Prefabs/Arm: Arm/Hand.Linker: no object at \"Nope\"",
+                                 "Prefabs/Robot: Robot/Body.transform.scale: expected"}) {
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.rfind(expected, 0) == 0; }))
+            << expected << "\n"
+            << (errors.empty() ? "" : errors[0]);
+    }
+    Log::RemoveListener(id);
 }
 
 TEST_F(TemplateFixture, MalformedTemplatesAreRefusedWithTheirPlace) {
