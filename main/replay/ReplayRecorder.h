@@ -4,6 +4,7 @@
 // and at the run's end. The folder keeps the last KEEP runs. A write that fails is logged once and
 // never stops the game.
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "foundation/core/LevelEvents.h"
@@ -35,6 +36,8 @@ private:
     void TrimRing() const;
 
     Replay replay_;
+    // Digesting the assets reads every file: it runs beside the start-up and is awaited by the first write.
+    std::future<std::string> assetHash_;
     std::filesystem::path folder_, file_;
     bool begun_ = false;
     bool trimmed_ = false;
