@@ -25,6 +25,7 @@
 #include "engine/gui/Stage.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/platform/GLDriverWarmUp.h"
 #include "engine/platform/OsWindow.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/RenderInterpolation.h"
@@ -123,6 +124,8 @@ int GameApp::Start(RunServices& services) {
     if (!o_.headless && !DisplayNamed()) {
         if (int code = PlayOffscreenWithTheBot()) return code;
     }
+    // The window opens after the data folder is claimed; its GL driver loads meanwhile.
+    if (!o_.headless) engine::GLDriverWarmUp::Start();
     if (int code = services.ClaimDataFolder()) return code;
 
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
@@ -253,6 +256,7 @@ bool GameApp::SaveOffscreenScreenshot() const {
 }
 
 int GameApp::Stop(RunServices& services, int code) {
+    engine::GLDriverWarmUp::Finish();
     engine::Log::ReportRepeats();
     if (!services.Close()) {
         std::fprintf(stderr, "wreckcrew: this run's progress could not be saved (see the log above)\n");
@@ -310,6 +314,9 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         int steps = clock.Advance(elapsed * o_.replaySpeed);
+        // The first frame shows the first step: before it the scene holds nothing to draw, and drawing
+        // it anyway would put one more frame before the game's first.
+        if (frames == 0) steps = std::max(steps, 1);
         last = now;
         if (steps > 0) frameSeconds_ = static_cast<float>(elapsed / steps);
         // Events wait for a frame that steps, so that none of them is lost between steps.
