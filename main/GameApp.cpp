@@ -51,13 +51,6 @@
 namespace wreckcrew {
 namespace {
 constexpr const char* kStartScene = "Preload";
-
-// A display the environment names; whether it answers is found by opening the window on it.
-bool DisplayNamed() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
 }  // namespace
 
 GameApp::GameApp(Options o) : o_(std::move(o)) {}
@@ -101,7 +94,7 @@ int GameApp::PlayOffscreenWithTheBot() {
     std::string where = "the data folder " + engine::FileRoots::ChosenPersistentDataPath().string();
     if (o_.dataDir.empty()) {
         std::string why;
-        throwAwayData_.emplace(why);
+        throwAwayData_.emplace("bot", why);
         if (throwAwayData_->path().empty()) {
             std::fprintf(stderr, "wreckcrew: no throw-away data folder for the bot: %s\n", why.c_str());
             return kExitDataFolderUnusable;
@@ -121,7 +114,7 @@ int GameApp::Start(RunServices& services) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
-    if (!o_.headless && !DisplayNamed()) {
+    if (!o_.headless && !FramePresenter::DisplayNamed()) {
         if (int code = PlayOffscreenWithTheBot()) return code;
     }
     // The window opens after the data folder is claimed; its GL driver loads meanwhile.
@@ -240,6 +233,10 @@ void GameApp::Step(long long& steps) {
     engine::RenderInterpolation::BeforeStep();
     engine::Runtime::inst().Tick(engine::StepClock::STEP, engine::StepClock::SecondsAt(step));
     steps = step;
+    if (recorder_ && recorder_->CheckpointDue()) {
+        RunReport::inst().UpdateRunning(Game::GameManager::inst().LevelSoFar());
+        recorder_->Write();
+    }
 }
 
 bool GameApp::SaveOffscreenScreenshot() const {
