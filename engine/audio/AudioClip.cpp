@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -23,8 +24,9 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
                    frequency, " Hz is not a clip");
         return nullptr;
     }
-    // The mixer trusts its input: a NaN here would silence the whole mix through the limiter.
-    for (float& s : samples) s = std::isfinite(s) ? std::fmax(-1.0f, std::fmin(1.0f, s)) : 0.0f;
+    // The mixer trusts its input: a NaN here would silence the whole mix through the limiter. Plain
+    // comparisons rather than fmin/fmax, which are library calls per sample on a minute of music.
+    for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(channels, frequency, std::move(samples)));
     clip->setName(std::move(name));
     return clip;
