@@ -23,7 +23,7 @@ struct Store {
     std::map<std::string, Value> values;
     std::set<std::string> dirty;  // keys written or deleted since the last flush
     bool clearAll = false;        // DeleteAll since the last flush
-    bool flushFailed = false;     // the last flush left the changes pending
+    bool lastFlushFailed = false;  // pending changes are only "unsaved" once a write was refused
     std::map<std::string, PlayerPrefs::MergeRule> rules;
     std::map<std::string, int> floors;  // stored values of Larger keys read late
 
@@ -130,7 +130,7 @@ bool Flush(Store& s) {
         std::vector<PlayerPrefs::Entry> rows;
         if (!s.db.Reopen(rows, error)) {
             Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
-            s.flushFailed = true;
+            s.lastFlushFailed = true;
             return false;
         }
         Merge(s, rows, true);
@@ -148,12 +148,12 @@ bool Flush(Store& s) {
     // A failed write changes nothing on disk; the changes stay pending for the next Save.
     if (!s.db.Write(s.clearAll, removed, written, error)) {
         Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
-        s.flushFailed = true;
+        s.lastFlushFailed = true;
         return false;
     }
     s.dirty.clear();
     s.clearAll = false;
-    s.flushFailed = false;
+    s.lastFlushFailed = false;
     return true;
 }
 
@@ -175,7 +175,7 @@ bool Shut(Store& s) {
     s.dirty.clear();
     s.floors.clear();
     s.clearAll = false;
-    s.flushFailed = false;
+    s.lastFlushFailed = false;
     s.opened = false;
     return saved;
 }
@@ -247,8 +247,7 @@ bool PlayerPrefs::Save() {
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {
-    // Changes not saved yet are not lost ones: only a save that failed leaves them unsaved.
-    return S().opened && S().flushFailed && HasPending(S());
+    return S().opened && S().lastFlushFailed && HasPending(S());
 }
 
 void PlayerPrefs::SetMergeRule(const std::string& key, MergeRule rule) {

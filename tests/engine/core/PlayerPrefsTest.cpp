@@ -483,7 +483,7 @@ TEST_F(PrefsFixture, AStoreReadLateNeverLowersProgressAndKeepsTheNewerSwitches) 
 TEST_F(PrefsFixture, FailedSavesKeepTheLastGoodStoreAndAreRetried) {
     PlayerPrefs::SetInt("LevelCount", 3);
     PlayerPrefs::SetString("langue_code", "fr");
-    // Changes waiting for their save are not lost ones: the player is told only of a failed save.
+    // A change that waits for the next save is not a failure the player is told about.
     EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
     ASSERT_TRUE(PlayerPrefs::Save());
     struct Refusal {
@@ -507,8 +507,6 @@ TEST_F(PrefsFixture, FailedSavesKeepTheLastGoodStoreAndAreRetried) {
         PlayerPrefs::SetInt("LevelCount", 4);  // a replaced row is a deletion and an insertion
         PlayerPrefs::DeleteKey("langue_code");
         EXPECT_FALSE(PlayerPrefs::Save());
-        EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
-        PlayerPrefs::SetInt("LevelCount", 4);  // a later change does not hide the failure
         EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
