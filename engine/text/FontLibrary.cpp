@@ -64,48 +64,25 @@ const FontChain& FontLibrary::Chain(std::string_view fontName, bool bold, bool i
     FontCatalog& catalog = FontCatalog::inst();
     if (catalog.generation() != catalogGeneration_) {
         catalogGeneration_ = catalog.generation();
-        pending_.clear();
         chains_.clear();
     }
     auto key = std::make_tuple(std::string(fontName), bold, italic);
     auto it = chains_.find(key);
     if (it != chains_.end()) return it->second;
-    FontChain& chain = chains_.emplace(std::move(key), FontChain{}).first->second;
+    FontChain chain;
     FaceChoice c;
     const FontFamily& family = catalog.Family(fontName);
     if (Choose(family, bold, italic, c)) chain.push_back(c);
-    Pending& pending =
-        pending_.insert_or_assign(&chain, Pending{&chain, bold || family.heavy, italic, 0}).first->second;
-    // The default sans, the first fallback, joins at once; so does each next one while there is no face.
-    JoinNext(pending);
-    while (chain.empty() && JoinNext(pending)) {
+    for (const FontFamily& f : catalog.Fallbacks()) {
+        if (Choose(f, bold || family.heavy, italic, c) &&
+            std::none_of(chain.begin(), chain.end(), [&](const FaceChoice& e) { return e.face == c.face; }))
+            chain.push_back(c);
     }
     if (chain.empty() && !reportedNone_) {
         reportedNone_ = true;
         Log::Error("No font files found (install fonts-noto-core and fonts-noto-cjk): texts stay empty");
     }
-    return chain;
-}
-
-bool FontLibrary::JoinNext(Pending& p) {
-    const std::vector<FontFamily>& fallbacks = FontCatalog::inst().Fallbacks();
-    if (p.next >= fallbacks.size()) return false;
-    FaceChoice c;
-    if (Choose(fallbacks[p.next++], p.bold, p.italic, c) &&
-        std::none_of(p.chain->begin(), p.chain->end(), [&](const FaceChoice& e) { return e.face == c.face; }))
-        p.chain->push_back(c);
-    return true;
-}
-
-bool FontLibrary::Extend(const FontChain& chain) {
-    auto it = pending_.find(&chain);
-    if (it == pending_.end()) return false;
-    const size_t before = chain.size();
-    while (chain.size() == before && JoinNext(it->second)) {
-    }
-    if (chain.size() > before) return true;
-    pending_.erase(it);
-    return false;
+    return chains_.emplace(std::move(key), std::move(chain)).first->second;
 }
 
 }  // namespace engine::text

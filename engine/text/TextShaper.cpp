@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/text/FontFace.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/text/MissingGlyphs.h"
 #include "engine/text/Utf8.h"
 
@@ -64,9 +63,6 @@ int TextShaper::FaceFor(char32_t cp, int previous, const FontChain& chain) {
     if (previous >= 0 && (StaysWithPrevious(cp) || DrawsNothing(cp))) return previous;
     for (size_t i = 0; i < chain.size(); ++i)
         if (chain[i].face->HasGlyph(cp)) return static_cast<int>(i);
-    // The other scripts' fallbacks join the chain when a text first needs one of them.
-    while (FontLibrary::inst().Extend(chain))
-        if (chain.back().face->HasGlyph(cp)) return static_cast<int>(chain.size() - 1);
     // Nobody has it: the first face draws its "missing" box.
     if (!DrawsNothing(cp)) MissingGlyphs::Note(cp);
     return 0;

@@ -3,7 +3,6 @@
 #include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayout.h"
-#include "engine/text/TextShaper.h"
 
 namespace engine::text::test {
 namespace {
@@ -107,22 +106,14 @@ TEST_F(TextLayoutTest, FontNamesMapOntoTheirFaces) {
             << c.name << ": " << chain[0].face->description();
         EXPECT_FALSE(chain[0].embolden);
     }
-    // "impact" is a heavy display face; the chain falls back to CJK for Chinese, which joins it only once
-    // a text asks for a Chinese character.
+    // "impact" is a heavy display face; the chain falls back to CJK for Chinese.
     const FontChain& impact = FontLibrary::inst().Chain("impact", false, false);
     EXPECT_TRUE(impact[0].face->description().find("Black") != std::string::npos ||
                 impact[0].face->description().find("Bold") != std::string::npos)
         << impact[0].face->description();
-    auto hasCjk = [&impact] {
-        return std::any_of(impact.begin(), impact.end(), [](const FaceChoice& f) {
-            return f.face->description().find("CJK") != std::string::npos;
-        });
-    };
-    const std::string chinese = "\u62c6";  // 拆
-    const auto glyphs = TextShaper::Shape(chinese, 0, chinese.size(), impact, 20, {});
-    ASSERT_TRUE(hasCjk());
-    ASSERT_FALSE(glyphs.empty());
-    EXPECT_NE(glyphs[0].face.face->description().find("CJK"), std::string::npos);
+    EXPECT_TRUE(std::any_of(impact.begin(), impact.end(), [](const FaceChoice& f) {
+        return f.face->description().find("CJK") != std::string::npos;
+    }));
     // A family without an italic face slants its regular one.
     const FontChain& thaiItalic = FontLibrary::inst().Chain("th", false, true);
     EXPECT_TRUE(thaiItalic[0].oblique);
