@@ -107,10 +107,6 @@ int Animator::GetInteger(std::string_view name) const {
     return i >= 0 ? machine_.GetInt(i) : 0;
 }
 
-bool Animator::HasState(std::string_view stateName) const {
-    return controller_ && controller_->FindState(stateName) >= 0;
-}
-
 void Animator::Play(std::string_view stateName, float normalizedTime) {
     int s = controller_ ? controller_->FindState(stateName) : -1;
     if (s < 0) {
@@ -123,13 +119,6 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
     if (!skeleton_.bound()) skeleton_.Bind(transform());
     return skeleton_.Get(bone);
-}
-
-void Animator::Rebind() {
-    SyncPose();
-    skeleton_.Clear();
-    pose_.Clear();
-    EnsureBound();
 }
 
 void Animator::EnsureBound() {

@@ -45,14 +45,11 @@ public:
 
     // Jumps to a state without a cross-fade; an unknown state logs a warning.
     void Play(std::string_view stateName, float normalizedTime = 0.0f);
-    bool HasState(std::string_view stateName) const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const { return machine_.CurrentInfo(); }
     bool IsInTransition() const { return machine_.inTransition(); }
 
     // The humanoid bone of the shared skeleton, or nullptr when the character has none.
     Transform* GetBoneTransform(HumanBodyBones bone);
-    // Binds bones afresh (after the hierarchy changed); the current pose becomes the rest pose.
-    void Rebind();
 
     // Goals for this frame's IK pass; only meaningful inside OnAnimatorIK.
     void SetLookAtWeight(float weight) { ik_.SetLookAtWeight(weight); }

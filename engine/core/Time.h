@@ -25,7 +25,6 @@ public:
     static float timeScale() { return s_.timeScale; }
     static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return s_.fixedDelta; }
-    static void setFixedDeltaTime(float d) { s_.fixedDelta = d; }
     static int64_t frameCount() { return s_.frameCount; }  // the steps run so far
     // While a fixed step runs, deltaTime answers the fixed delta.
     static bool inFixedStep() { return s_.inFixedStep; }

@@ -52,8 +52,6 @@ public:
     // Touches on its empty area stop here instead of reaching what lies below.
     bool opaque() const { return opaque_; }
     void SetOpaque(bool on) { opaque_ = on; }
-    // Children are cut at its rectangle.
-    bool clipContent() const { return clip_; }
     void SetClipContent(bool on) { clip_ = on; }
     ScrollPane* scrollPane() const { return scrollPane_.get(); }
     // Makes the children scroll inside its rectangle (and clips them).

@@ -13,7 +13,6 @@ class GImage : public GObject {
 public:
     const NTexture& texture() const { return texture_; }
     void SetTexture(NTexture t) { texture_ = std::move(t); }
-    const std::optional<Rect>& scale9Grid() const { return scale9_; }
     void SetScale9Grid(std::optional<Rect> grid) { scale9_ = grid; }
     Color color() const override { return color_; }
     void SetColor(Color c) override { color_ = c; }

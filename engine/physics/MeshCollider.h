@@ -15,7 +15,6 @@ public:
     PrimitiveMesh sharedMesh() const { return sharedMesh_; }
     void setSharedMesh(PrimitiveMesh m);
     bool convex() const { return convex_; }
-    void setConvex(bool on) { convex_ = on; }
 
     void Serialize(Archive& a) override;
 
