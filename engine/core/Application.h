@@ -26,7 +26,6 @@ class Application {
 public:
     static int targetFrameRate() { return s_.targetFrameRate; }
     static void setTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
-    static ScreenOrientation orientation() { return s_.orientation; }
     static void setOrientation(ScreenOrientation o) { s_.orientation = o; }
     // Seconds before the screen dims; -1 never sleeps.
     static int sleepTimeout() { return s_.sleepTimeout; }

@@ -47,7 +47,6 @@ public:
 
     Transition* AddTransition(std::unique_ptr<Transition> transition);
     Transition* GetTransition(std::string_view name) const;
-    const std::vector<std::unique_ptr<Transition>>& transitions() const { return transitions_; }
 
     // Touches on its empty area stop here instead of reaching what lies below.
     bool opaque() const { return opaque_; }

@@ -12,7 +12,6 @@ public:
     void Clear() { isRect_ = false; }
     bool isEmpty() const { return !isRect_; }
     float lineSize() const { return lineSize_; }
-    Color lineColor() const { return lineColor_; }
     // The fill colour.
     Color color() const override { return fill_; }
     void SetColor(Color c) override { fill_ = c; }

@@ -15,13 +15,9 @@ class GList : public GComponent {
 public:
     GList();
 
-    const std::string& defaultItem() const { return defaultItem_; }
     void SetDefaultItem(std::string url) { defaultItem_ = std::move(url); }
-    ListLayoutType layout() const { return layout_; }
     void SetLayout(ListLayoutType t);
-    float lineGap() const { return lineGap_; }
     void SetLineGap(float g);
-    float columnGap() const { return columnGap_; }
     void SetColumnGap(float g);
     // Items per row (FlowHorizontal) or column (FlowVertical); 0: as many as fit.
     int lineItemCount() const { return lineItemCount_; }

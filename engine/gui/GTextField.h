@@ -32,7 +32,6 @@ public:
     void SetVerticalAlign(VertAlignType a) { valign_ = a; }
     AutoSizeType autoSize() const { return autoSize_; }
     void SetAutoSize(AutoSizeType a);
-    bool singleLine() const { return singleLine_; }
     void SetSingleLine(bool on);
     void SetUBBEnabled(bool on);
 

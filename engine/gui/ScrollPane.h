@@ -31,7 +31,6 @@ public:
     ScrollPane(const ScrollPane&) = delete;
     ScrollPane& operator=(const ScrollPane&) = delete;
 
-    GComponent& owner() const { return owner_; }
     Vector2 position() const { return pos_; }
     float posX() const { return pos_.x; }
     float posY() const { return pos_.y; }

@@ -54,7 +54,6 @@ public:
     // Automatic: from the colliders' shapes and the mass.
     bool automaticInertiaTensor() const { return automaticInertiaTensor_; }
     void setAutomaticInertiaTensor(bool on);
-    Vector3 inertiaTensor() const { return inertiaTensor_; }
     // Layer masks added to / removed from the layer matrix for every collider of this body.
     int includeLayers() const { return includeLayers_; }
     void setIncludeLayers(int mask);
@@ -68,7 +67,6 @@ public:
     // that draws nothing leaves it out of the simulation (see Physics::setSimulateCosmetic).
     bool cosmetic() const { return cosmetic_; }
     void setCosmetic(bool on);
-    float maxAngularVelocity() const { return maxAngularVelocity_; }
 
     Vector3 velocity() const;
     void setVelocity(Vector3 v);
