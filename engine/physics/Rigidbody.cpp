@@ -161,11 +161,20 @@ void Rigidbody::setVelocity(Vector3 v) {
     body_->activate(true);
 }
 
+Vector3 Rigidbody::angularVelocity() const {
+    return body_ ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
+}
+
 void Rigidbody::setAngularVelocity(Vector3 w) {
     angularVelocity_ = w;
     if (!body_ || isKinematic_) return;
     body_->setAngularVelocity(ToBt(w));
     body_->activate(true);
+}
+
+Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
+    if (!body_) return velocity_ + Vector3::Cross(angularVelocity_, worldPoint - worldCenterOfMass());
+    return FromBt(body_->getVelocityInLocalPoint(ToBt(worldPoint) - body_->getCenterOfMassPosition()));
 }
 
 Vector3 Rigidbody::position() const {

@@ -70,7 +70,10 @@ public:
 
     Vector3 velocity() const;
     void setVelocity(Vector3 v);
+    Vector3 angularVelocity() const;
     void setAngularVelocity(Vector3 w);
+    // Velocity of a world point moving with the body.
+    Vector3 GetPointVelocity(Vector3 worldPoint) const;
 
     // The body's placement (its transform's, up to the last physics step).
     Vector3 position() const;
