@@ -290,10 +290,14 @@ void PhysicsWorld::Rebuild(Collider* c) {
         BuildStandalone(c);
 }
 
-Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
+    return BodyAt(c->transform());
+}
+
+Rigidbody* PhysicsWorld::BodyAt(const Transform* from) {
     // Rigidbody is final: comparing the type is exact, and far cheaper than a cast (this runs for every
     // moved collider every step).
-    for (const Transform* t = c->transform(); t; t = t->parent())
+    for (const Transform* t = from; t; t = t->parent())
         for (auto& comp : t->gameObject()->components()) {
             Component& candidate = *comp;
             if (typeid(candidate) != typeid(Rigidbody)) continue;
@@ -555,6 +559,23 @@ void PhysicsWorld::WriteBack(std::vector<Rigidbody*>& moved) {
     for (auto& e : order) e.body->RecordSync();
 }
 
+void PhysicsWorld::ReportContacts() {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        Rigidbody* a = o0->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o0->getUserPointer()) : nullptr;
+        Rigidbody* b = o1->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o1->getUserPointer()) : nullptr;
+        const bool asked = (a && a->reportsContacts_ && !a->touched_) || (b && b->reportsContacts_ && !b->touched_);
+        if (!asked || !o0->hasContactResponse() || !o1->hasContactResponse()) continue;
+        bool pressed = false;
+        for (int k = 0; k < m->getNumContacts() && !pressed; ++k) pressed = m->getContactPoint(k).getDistance() < 0.0f;
+        if (!pressed) continue;
+        if (a && a->reportsContacts_) a->touched_ = true;
+        if (b && b->reportsContacts_) b->touched_ = true;
+    }
+}
+
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0.0f) return;
     if (dt != fixedDelta_) {
@@ -602,6 +623,7 @@ void PhysicsWorld::Simulate(float dt) {
         j->gameObject()->SendMessage("OnJointBreak", std::to_string(force));
         if (j) Destroy(j.get());
     }
+    ReportContacts();
     triggers_.Collect(*dispatcher_);
     triggers_.Dispatch();
     // After the write-back and the callbacks: switching objects off removes their bodies from the world.

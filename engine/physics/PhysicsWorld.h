@@ -32,6 +32,7 @@ class CharacterJoint;
 class Collider;
 class PairFilter;
 class Rigidbody;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -76,6 +77,8 @@ public:
     void Remove(CharacterJoint* j);
     void Rebuild(CharacterJoint* j);
 
+    // The nearest body in the world on `t` or above it.
+    static Rigidbody* BodyAt(const Transform* t);
     // The collider a Bullet object (and compound child index) stands for.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
     // The body a Bullet object moves with: its own, or a standalone collider's attached body.
@@ -90,7 +93,7 @@ private:
     bool Dormant(const Rigidbody* rb) const;
     // Moves a registered body to the list its dormancy says.
     void FileBody(Rigidbody* rb, bool dormant);
-    Rigidbody* FindBody(const Collider* c) const;
+    static Rigidbody* FindBody(const Collider* c);
     // Moves a collider to where it belongs now (a body's shape, its own object, or nowhere); bodies
     // whose shape changed are appended to `rebuild` (or rebuilt at once when it is null).
     void Relink(Collider* c, std::vector<Rigidbody*>* rebuild);
@@ -112,6 +115,8 @@ private:
     // Projection; the joints that broke during the step are appended to `broken`.
     void UpdateJoints(std::vector<Ref<CharacterJoint>>& broken);
     void RefilterAll();
+    // Marks the bodies that asked for contact reports and were pressed on in the step.
+    void ReportContacts();
 
     // Declared so that the Bullet world goes before the parts it uses.
     std::unique_ptr<PairFilter> filter_;

@@ -67,7 +67,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::inst().Add(this);
+    if (!welded_) PhysicsWorld::inst().Add(this);
 }
 
 void Rigidbody::OnDisable() {
@@ -112,6 +112,31 @@ void Rigidbody::setCosmetic(bool on) {
     if (cosmetic_ == on) return;
     cosmetic_ = on;
     Changed();
+}
+
+void Rigidbody::setWelded(bool on) {
+    if (welded_ == on) return;
+    if (on) {
+        welded_ = true;
+        if (registered_) PhysicsWorld::inst().Remove(this);
+        return;
+    }
+    if (Rigidbody* carrier = Carrier()) {
+        velocity_ = carrier->GetPointVelocity(worldCenterOfMass());
+        angularVelocity_ = carrier->angularVelocity();
+    }
+    welded_ = false;
+    if (isActiveAndEnabled()) PhysicsWorld::inst().Add(this);
+}
+
+Rigidbody* Rigidbody::Carrier() const {
+    if (!welded_ || !PhysicsWorld::existing()) return nullptr;
+    return PhysicsWorld::BodyAt(transform()->parent());
+}
+
+void Rigidbody::setReportsContacts(bool on) {
+    reportsContacts_ = on;
+    touched_ = false;
 }
 
 void Rigidbody::setConstraints(RigidbodyConstraints c) {
@@ -164,6 +189,7 @@ void Rigidbody::setSleepThreshold(float energy) {
 // ---- Motion --------------------------------------------------------------------------------------
 
 Vector3 Rigidbody::velocity() const {
+    if (const Rigidbody* carrier = Carrier()) return carrier->GetPointVelocity(worldCenterOfMass());
     return body_ ? FromBt(body_->getLinearVelocity()) : velocity_;
 }
 
@@ -175,6 +201,7 @@ void Rigidbody::setVelocity(Vector3 v) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
+    if (const Rigidbody* carrier = Carrier()) return carrier->angularVelocity();
     return body_ ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
 }
 
@@ -216,6 +243,10 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (welded_) {
+        AddForceAtPosition(force, worldCenterOfMass(), mode);
+        return;
+    }
     if (!body_ || isKinematic_) return;
     body_->activate(true);
     btVector3 f = ToBt(force);
@@ -240,6 +271,15 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    if (welded_) {
+        // What would change this part's own mass acts on the whole.
+        Rigidbody* carrier = Carrier();
+        if (!carrier) return;
+        if (mode == ForceMode::VelocityChange) carrier->AddForceAtPosition(force * mass_, position, ForceMode::Impulse);
+        else if (mode == ForceMode::Acceleration) carrier->AddForceAtPosition(force * mass_, position, ForceMode::Force);
+        else carrier->AddForceAtPosition(force, position, mode);
+        return;
+    }
     if (!body_ || isKinematic_) return;
     body_->activate(true);
     btVector3 f = ToBt(force);
@@ -261,6 +301,10 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (welded_) {
+        if (Rigidbody* carrier = Carrier()) carrier->AddTorque(torque, mode);
+        return;
+    }
     if (!body_ || isKinematic_) return;
     body_->activate(true);
     btVector3 t = ToBt(torque);
@@ -288,7 +332,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if ((!body_ && !welded_) || isKinematic_) return;
     Vector3 centre = worldCenterOfMass();
     Vector3 from = position - Vector3::up() * upwardsModifier;
     float distance = Vector3::Distance(centre, position);

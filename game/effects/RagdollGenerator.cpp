@@ -98,6 +98,49 @@ void RagdollGenerator::GenerateRagdoll() {
     _lastPositions.assign(_bodies.size(), engine::Vector3());
     for (size_t i = 0; i < _bodies.size(); ++i) _lastPositions[i] = _bodies[i]->transform()->position();
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
+    if (_bodies.empty()) return;
+    engine::Rigidbody* carrier = _bodies.front().get();
+    _carrierMass = carrier->mass();
+    float mass = 0;
+    for (const auto& body : _bodies)
+        if (body.get() == carrier || body->welded()) mass += body->mass();
+    _flying = mass > _carrierMass;
+    if (!_flying) return;
+    carrier->setMass(mass);
+    carrier->setReportsContacts(true);
+    _flightSeen = false;
+}
+
+void RagdollGenerator::TrackFlight() {
+    engine::Rigidbody* carrier = _bodies.front().get();
+    if (!carrier) {
+        _flying = false;
+        return;
+    }
+    // The last look before the contact: the contact's step has already stopped the rigid whole.
+    if (!carrier->touched() || !_flightSeen) {
+        _flightVelocity = carrier->velocity();
+        _flightSpin = carrier->angularVelocity();
+        _flightSeen = true;
+        if (!carrier->touched()) return;
+    }
+    GoLimp();
+}
+
+void RagdollGenerator::GoLimp() {
+    _flying = false;
+    engine::Rigidbody* carrier = _bodies.front().get();
+    const engine::Vector3 centre = carrier->worldCenterOfMass();
+    carrier->setReportsContacts(false);
+    carrier->setMass(_carrierMass);
+    for (auto& body : _bodies)
+        if (body) body->setWelded(false);
+    for (auto& body : _bodies) {
+        if (!body) continue;
+        body->setVelocity(_flightVelocity +
+                          engine::Vector3::Cross(_flightSpin, body->worldCenterOfMass() - centre));
+        body->setAngularVelocity(_flightSpin);
+    }
 }
 
 engine::Vector3 RagdollGenerator::RagdollPosition() const {
@@ -113,6 +156,7 @@ void RagdollGenerator::Throw(engine::Vector3 velocityChange) {
 }
 
 void RagdollGenerator::Update() {
+    if (_flying) TrackFlight();
     if (_bodies.empty() || engine::Time::time() < _nextRestCheck) return;
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
     bool awake = true, still = true;
@@ -139,7 +183,10 @@ bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform*
         engine::Log::ErrorOnce(Place(), ": ", trans->name(), " is without rigidbody");
         return false;
     }
-    CopyRigidbody(*origin, *trans->gameObject()->AddComponent<engine::Rigidbody>());
+    engine::Rigidbody* body = trans->gameObject()->AddComponent<engine::Rigidbody>();
+    // Welded before its settings are copied: each would rebuild it in the world.
+    if (!_bodies.empty() && trans->IsChildOf(_bodies.front()->transform())) body->setWelded(true);
+    CopyRigidbody(*origin, *body);
     return true;
 }
 

@@ -165,3 +165,42 @@ TEST_F(RagdollGeneratorTest, TheRagdollFallsAsOneBody) {
     EXPECT_LT(pelvis->position().y, 1.6f - 0.5f);                                        // falling
     EXPECT_NEAR(Vector3::Distance(pelvis->position(), calf->position()), apart, 0.35f);  // held by the joints
 }
+
+TEST_F(RagdollGeneratorTest, ItFliesAsOneBodyAndGoesLimpOnItsJointsAtTheFirstContact) {
+    engine::GameObject* floor = engine::GameObject::Create("floor");
+    floor->transform()->setPosition({0, -3, 0});
+    floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+    floor->setLayer(2);  // the one layer the template's bodies and colliders all take
+    engine::GameObject* g = Ragdoll("Full");
+    auto* ragdoll = g->GetComponent<RagdollGenerator>();
+    auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
+    // The pelvis carries the template's masses of all eleven bones (1 to 11), the others are welded.
+    EXPECT_TRUE(ragdoll->isFlying());
+    EXPECT_FLOAT_EQ(pelvis->mass(), 66.0f);
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        auto* body = Bone(g, name)->GetComponent<engine::Rigidbody>();
+        EXPECT_EQ(body->welded(), body != pelvis) << name;
+        body->setUseGravity(true);
+    }
+    Vector3 flight;
+    for (int frame = 0; frame < 180 && ragdoll->isFlying(); ++frame) {
+        flight = pelvis->velocity();
+        Frame();
+    }
+    ASSERT_FALSE(ragdoll->isFlying());
+    EXPECT_FLOAT_EQ(pelvis->mass(), 1.0f);
+    EXPECT_LT(flight.y, -5.0f);  // about 2.3 m of fall
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        auto* body = Bone(g, name)->GetComponent<engine::Rigidbody>();
+        EXPECT_FALSE(body->welded()) << name;
+        // Each bone goes on as the flying body moved before the contact (not stopped by it).
+        EXPECT_LT(body->velocity().y, flight.y * 0.5f) << name;
+    }
+    Run(1.5f);
+    // Limp on its joints (the bones at most 1.3 m from the pelvis), lying on the floor.
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        const Vector3 p = Bone(g, name)->transform()->position();
+        EXPECT_LT(Vector3::Distance(p, pelvis->position()), 1.3f + 0.3f) << name;
+        EXPECT_GT(p.y, -2.5f - 0.3f) << name;
+    }
+}
