@@ -150,7 +150,7 @@ engine::Vector3 RagdollGenerator::RagdollPosition() const {
 }
 
 void RagdollGenerator::Throw(engine::Vector3 velocityChange) {
-    _quietChecks = 0;
+    _awakeAtLastLook = false;
     for (auto& body : _bodies)
         if (body) body->AddForce(velocityChange, engine::ForceMode::VelocityChange);
 }
@@ -168,11 +168,11 @@ void RagdollGenerator::Update() {
         still = still && (p - _lastPositions[i]).sqrMagnitude() <= kRestDistance * kRestDistance;
         _lastPositions[i] = p;
     }
-    // Two quiet looks in a row while awake: a ragdoll just woken (its support gone) has not moved yet
-    // at the first look.
-    _quietChecks = awake && still ? _quietChecks + 1 : 0;
-    if (_quietChecks < kQuietChecksToSleep) return;
-    _quietChecks = 0;
+    // Quiet between two looks while awake at both: a ragdoll just woken (its support gone, or thrown)
+    // has not moved yet at the first.
+    const bool rests = awake && still && _awakeAtLastLook;
+    _awakeAtLastLook = awake && !rests;
+    if (!rests) return;
     for (auto& body : _bodies)
         if (body) body->Sleep();
 }

@@ -57,10 +57,9 @@ public:
     // Gives every bone of the ragdoll the same change of velocity (and wakes it).
     void Throw(engine::Vector3 velocityChange);
     // Seconds between two looks at the ragdoll, and how far its bones may move in that time to count
-    // as resting.
-    static constexpr float kRestCheckInterval = 0.5f;
-    static constexpr float kRestDistance = 0.15f;
-    static constexpr int kQuietChecksToSleep = 2;
+    // as resting (0.4 m/s).
+    static constexpr float kRestCheckInterval = 0.25f;
+    static constexpr float kRestDistance = 0.1f;
 
     // Each step logs an error and returns false when the template bone lacks what it copies.
     // A bone below the first body is welded to it from the start.
@@ -93,7 +92,7 @@ private:
     std::vector<engine::Ref<engine::Rigidbody>> _bodies;
     std::vector<engine::Vector3> _lastPositions;
     float _nextRestCheck = 0;
-    int _quietChecks = 0;
+    bool _awakeAtLastLook = false;
     // The flying body's own mass (it carries all bones' while they are welded to it), and its
     // velocities at the last look before a contact.
     bool _flying = false;

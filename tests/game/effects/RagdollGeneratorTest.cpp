@@ -204,3 +204,32 @@ TEST_F(RagdollGeneratorTest, ItFliesAsOneBodyAndGoesLimpOnItsJointsAtTheFirstCon
         EXPECT_GT(p.y, -2.5f - 0.3f) << name;
     }
 }
+
+TEST_F(RagdollGeneratorTest, ALimpRagdollAtRestSleepsAndFallsOnWhenItsSupportGoes) {
+    auto floorAt = [](float y) {
+        engine::GameObject* floor = engine::GameObject::Create("floor");
+        floor->transform()->setPosition({0, y, 0});
+        floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+        floor->setLayer(2);  // the one layer the template's bodies and colliders all take
+        return floor;
+    };
+    engine::GameObject* upper = floorAt(-3.0f);
+    floorAt(-12.0f);
+    engine::GameObject* g = Ragdoll("Full");
+    auto bodies = g->GetComponentsInChildren<engine::Rigidbody>();
+    for (auto* body : bodies) body->setUseGravity(true);
+    auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
+    // Put to sleep at one of its looks at it, within 3 s.
+    int frames = 0;
+    for (; frames < 180 && !pelvis->IsSleeping(); ++frames) Frame();
+    ASSERT_LT(frames, 180);
+    ASSERT_FALSE(g->GetComponent<RagdollGenerator>()->isFlying());
+    for (const std::string& name : RagdollGenerator::BoneNames())
+        EXPECT_TRUE(Bone(g, name)->GetComponent<engine::Rigidbody>()->IsSleeping()) << name;
+    const float resting = pelvis->position().y;
+    // The support goes just before the next look (they are 15 frames apart).
+    for (int i = 0; i < 14; ++i) Frame();
+    upper->SetActive(false);
+    Run(1.5f);
+    EXPECT_LT(pelvis->position().y, resting - 3.0f);  // woken, it was not put back to sleep in the air
+}
