@@ -15,6 +15,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CosmeticIslandSolver.h"
 #include "engine/physics/MaterialCombine.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/Rigidbody.h"
@@ -45,10 +46,12 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
     // are reinserted in the tree far less often.
     broadphase->setVelocityPrediction(kBroadphasePrediction);
     broadphase_ = std::move(broadphase);
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<CosmeticIslandSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     world_->setGravity(ToBt(gravity_));
+    // Each island solved alone, so that cosmetic ones get their fewer iterations.
+    world_->getSolverInfo().m_minimumSolverBatchSize = 1;
     // Static colliders sleep and are only updated when they move.
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
