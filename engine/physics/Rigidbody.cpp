@@ -62,20 +62,19 @@ btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& inertia) {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (registered_)
-        if (PhysicsWorld* w = PhysicsWorld::existing()) w->Remove(this);
+    PhysicsWorld::LeaveAtDestruction(this);
 }
 
 void Rigidbody::OnEnable() {
-    if (!welded_) PhysicsWorld::inst().Add(this);
+    if (!welded_) PhysicsWorld::Join(this);
 }
 
 void Rigidbody::OnDisable() {
-    if (registered_) PhysicsWorld::inst().Remove(this);
+    PhysicsWorld::Leave(this);
 }
 
 void Rigidbody::Changed() {
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 // ---- Settings ------------------------------------------------------------------------------------
@@ -118,7 +117,7 @@ void Rigidbody::setWelded(bool on) {
     if (welded_ == on) return;
     if (on) {
         welded_ = true;
-        if (registered_) PhysicsWorld::inst().Remove(this);
+        PhysicsWorld::Leave(this);
         return;
     }
     if (Rigidbody* carrier = Carrier()) {
@@ -126,7 +125,7 @@ void Rigidbody::setWelded(bool on) {
         angularVelocity_ = carrier->angularVelocity();
     }
     welded_ = false;
-    if (isActiveAndEnabled()) PhysicsWorld::inst().Add(this);
+    if (isActiveAndEnabled()) PhysicsWorld::Join(this);
 }
 
 Rigidbody* Rigidbody::Carrier() const {
