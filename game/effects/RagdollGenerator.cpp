@@ -98,16 +98,34 @@ void RagdollGenerator::GenerateRagdoll() {
     _lastPositions.assign(_bodies.size(), engine::Vector3());
     for (size_t i = 0; i < _bodies.size(); ++i) _lastPositions[i] = _bodies[i]->transform()->position();
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
-    if (_bodies.empty()) return;
+    if (_bodies.size() > 1) FlyAsOne();
+}
+
+bool RagdollGenerator::Weldable(const engine::Rigidbody& body) const {
+    const engine::Rigidbody* carrier = _bodies.front().get();
+    return carrier && &body != carrier && body.transform()->IsChildOf(carrier->transform());
+}
+
+void RagdollGenerator::FlyAsOne() {
     engine::Rigidbody* carrier = _bodies.front().get();
-    _carrierMass = carrier->mass();
+    if (!carrier) return;
+    // The whole keeps the bones' momentum.
     float mass = 0;
-    for (const auto& body : _bodies)
-        if (body.get() == carrier || body->welded()) mass += body->mass();
-    _flying = mass > _carrierMass;
-    if (!_flying) return;
+    engine::Vector3 momentum, spin;
+    for (const auto& body : _bodies) {
+        if (!body || (body.get() != carrier && !Weldable(*body))) continue;
+        mass += body->mass();
+        momentum += body->velocity() * body->mass();
+        spin += body->angularVelocity() * body->mass();
+    }
+    for (auto& body : _bodies)
+        if (body && Weldable(*body)) body->setWelded(true);
+    _carrierMass = carrier->mass();
     carrier->setMass(mass);
+    carrier->setVelocity(momentum / mass);
+    carrier->setAngularVelocity(spin / mass);
     carrier->setReportsContacts(true);
+    _flying = true;
     _flightSeen = false;
 }
 
@@ -140,7 +158,18 @@ void RagdollGenerator::GoLimp() {
         body->setVelocity(_flightVelocity +
                           engine::Vector3::Cross(_flightSpin, body->worldCenterOfMass() - centre));
         body->setAngularVelocity(_flightSpin);
+        body->setReportsContacts(true);
     }
+}
+
+bool RagdollGenerator::TouchedSinceLastLook() {
+    bool touched = false;
+    for (auto& body : _bodies) {
+        if (!body) continue;
+        touched = touched || body->touched();
+        body->setReportsContacts(true);
+    }
+    return touched;
 }
 
 engine::Vector3 RagdollGenerator::RagdollPosition() const {
@@ -172,6 +201,9 @@ void RagdollGenerator::Update() {
     // has not moved yet at the first.
     const bool rests = awake && still && _awakeAtLastLook;
     _awakeAtLastLook = awake && !rests;
+    // A limp ragdoll that touched nothing since the last look is falling (off an edge, thrown from the
+    // top): it flies as one body again.
+    if (!_flying && _bodies.size() > 1 && !TouchedSinceLastLook() && awake && !still) FlyAsOne();
     if (!rests) return;
     for (auto& body : _bodies)
         if (body) body->Sleep();

@@ -5,7 +5,8 @@
 //
 // A ragdoll flies as one body: the bones below the first (the pelvis) are welded to it, which carries
 // the mass of them all. At its first contact it goes limp: the bones come apart on their joints, each
-// moving as its place on the flying body moved just before the contact.
+// moving as its place on the flying body moved just before the contact. A limp ragdoll that touches
+// nothing between two looks (falling off an edge, thrown) flies as one body again.
 #include <array>
 #include <map>
 #include <memory>
@@ -85,8 +86,13 @@ private:
 
     // Where errors point: the ragdoll template and the template this generator came from.
     std::string Place() const;
+    // Welds the bones to the first one, which then carries them all.
+    void FlyAsOne();
+    bool Weldable(const engine::Rigidbody& body) const;
     void TrackFlight();
     void GoLimp();
+    // Whether a limp bone touched something since the last look; starts the next look's watch.
+    bool TouchedSinceLastLook();
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
     std::string _source;
     std::vector<engine::Ref<engine::Rigidbody>> _bodies;

@@ -233,3 +233,35 @@ TEST_F(RagdollGeneratorTest, ALimpRagdollAtRestSleepsAndFallsOnWhenItsSupportGoe
     Run(1.5f);
     EXPECT_LT(pelvis->position().y, resting - 3.0f);  // woken, it was not put back to sleep in the air
 }
+
+TEST_F(RagdollGeneratorTest, ALimpRagdollThatTouchesNothingFliesAsOneBodyAgainUntilItLands) {
+    engine::GameObject* floor = engine::GameObject::Create("floor");
+    floor->transform()->setPosition({0, -3, 0});
+    floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+    floor->setLayer(2);  // the one layer the template's bodies and colliders all take
+    engine::GameObject* g = Ragdoll("Full");
+    auto* ragdoll = g->GetComponent<RagdollGenerator>();
+    for (auto* body : g->GetComponentsInChildren<engine::Rigidbody>()) {
+        body->setUseGravity(true);
+        // As in the game's ragdolls, the bones (on layer 0) do not touch each other.
+        body->setExcludeLayers(body->excludeLayers() | 1);
+    }
+    for (int i = 0; i < 120 && ragdoll->isFlying(); ++i) Frame();
+    ASSERT_FALSE(ragdoll->isFlying());
+    Run(0.5f);
+    EXPECT_FALSE(ragdoll->isFlying());  // lying on the floor, it stays limp
+    // Thrown up, it flies as one body between two looks, and lands limp again.
+    ragdoll->Throw({0, 9, 0});
+    bool flewAgain = false;
+    for (int i = 0; i < 150; ++i) {
+        Frame();
+        flewAgain = flewAgain || ragdoll->isFlying();
+    }
+    EXPECT_TRUE(flewAgain);
+    EXPECT_FALSE(ragdoll->isFlying());
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        auto* body = Bone(g, name)->GetComponent<engine::Rigidbody>();
+        EXPECT_FALSE(body->welded()) << name;
+        EXPECT_GT(body->transform()->position().y, -2.5f - 0.3f) << name;
+    }
+}
