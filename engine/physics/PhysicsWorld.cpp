@@ -126,7 +126,7 @@ void PhysicsWorld::setSimulateCosmetic(bool on) {
 }
 
 bool PhysicsWorld::Dormant(const Rigidbody* rb) const {
-    return rb->cosmetic_ && !simulateCosmetic_;
+    return rb->suspended_ || (rb->cosmetic_ && !simulateCosmetic_);
 }
 
 void PhysicsWorld::FileBody(Rigidbody* rb, bool dormant) {

@@ -110,7 +110,8 @@ public:
 private:
     PhysicsWorld();
 
-    // A cosmetic body while cosmetic simulation is off: built, but kept out of the Bullet world.
+    // A cosmetic body while cosmetic simulation is off, or a suspended one: built, but kept out of the
+    // Bullet world.
     bool Dormant(const Rigidbody* rb) const;
     // Moves a registered body to the list its dormancy says.
     void FileBody(Rigidbody* rb, bool dormant);

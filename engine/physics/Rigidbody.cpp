@@ -133,6 +133,12 @@ Rigidbody* Rigidbody::Carrier() const {
     return PhysicsWorld::BodyAt(transform()->parent());
 }
 
+void Rigidbody::setSuspended(bool on) {
+    if (suspended_ == on) return;
+    suspended_ = on;
+    Changed();
+}
+
 void Rigidbody::setReportsContacts(bool on) {
     reportsContacts_ = on;
     touched_ = false;

@@ -79,6 +79,10 @@ public:
     void setWelded(bool on);
     // Whether a solid contact (not a trigger) has pressed on the body in a step since contact reports
     // were last switched on; only bodies that ask are looked at.
+    // A suspended body is kept out of the simulation where it is, with its velocities, until it is
+    // resumed (what only shows, while far out of sight), as a cosmetic body is in a run that draws nothing.
+    bool suspended() const { return suspended_; }
+    void setSuspended(bool on);
     bool reportsContacts() const { return reportsContacts_; }
     void setReportsContacts(bool on);
     bool touched() const { return touched_; }
@@ -168,6 +172,7 @@ private:
     float sleepThreshold_ = 0.0f;
     bool cosmetic_ = false;
     bool welded_ = false;
+    bool suspended_ = false;
     bool reportsContacts_ = false;
     bool touched_ = false;
     Vector3 velocity_, angularVelocity_;  // while out of the world

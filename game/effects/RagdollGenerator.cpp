@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene3d/Camera.h"
 
 namespace Game {
 
@@ -188,6 +189,7 @@ void RagdollGenerator::Update() {
     if (_flying) TrackFlight();
     if (_bodies.empty() || engine::Time::time() < _nextRestCheck) return;
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
+    if (Suspend(FarOutOfView())) return;
     bool awake = true, still = true;
     for (size_t i = 0; i < _bodies.size(); ++i) {
         engine::Rigidbody* body = _bodies[i].get();
@@ -207,6 +209,24 @@ void RagdollGenerator::Update() {
     if (!rests) return;
     for (auto& body : _bodies)
         if (body) body->Sleep();
+}
+
+bool RagdollGenerator::FarOutOfView() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 v = camera->WorldToViewportPoint(RagdollPosition());
+    return v.z < 0 || v.x < -kViewMargin || v.x > 1 + kViewMargin || v.y < -kViewMargin || v.y > 1 + kViewMargin;
+}
+
+bool RagdollGenerator::Suspend(bool on) {
+    if (_suspended == on) return on;
+    _suspended = on;
+    for (auto& body : _bodies)
+        if (body) body->setSuspended(on);
+    // Resumed, it is looked at afresh.
+    _awakeAtLastLook = false;
+    if (!on) TouchedSinceLastLook();
+    return on;
 }
 
 bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {

@@ -52,8 +52,9 @@ public:
     void Update() override;
     // Whether GenerateRagdoll made bodies; where the ragdoll is (its first bone, the pelvis).
     bool hasRagdoll() const { return !_bodies.empty(); }
-    // Whether it still flies as one body.
+    // Whether it still flies as one body; whether it is left still, far out of the camera's view.
     bool isFlying() const { return _flying; }
+    bool isSuspended() const { return _suspended; }
     engine::Vector3 RagdollPosition() const;
     // Gives every bone of the ragdoll the same change of velocity (and wakes it).
     void Throw(engine::Vector3 velocityChange);
@@ -61,6 +62,8 @@ public:
     // as resting (0.4 m/s).
     static constexpr float kRestCheckInterval = 0.25f;
     static constexpr float kRestDistance = 0.1f;
+    // How far beyond the view's edges (in view widths and heights) a ragdoll is left still.
+    static constexpr float kViewMargin = 0.2f;
 
     // Each step logs an error and returns false when the template bone lacks what it copies.
     // A bone below the first body is welded to it from the start.
@@ -93,12 +96,16 @@ private:
     void GoLimp();
     // Whether a limp bone touched something since the last look; starts the next look's watch.
     bool TouchedSinceLastLook();
+    bool FarOutOfView() const;
+    // Leaves the bodies out of the simulation (or takes them back); returns `on`.
+    bool Suspend(bool on);
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
     std::string _source;
     std::vector<engine::Ref<engine::Rigidbody>> _bodies;
     std::vector<engine::Vector3> _lastPositions;
     float _nextRestCheck = 0;
     bool _awakeAtLastLook = false;
+    bool _suspended = false;
     // The flying body's own mass (it carries all bones' while they are welded to it), and its
     // velocities at the last look before a contact.
     bool _flying = false;

@@ -78,3 +78,25 @@ TEST_F(CosmeticIslands, StillStack) {
 }
 
 }  // namespace
+
+namespace {
+
+class SuspendedBodies : public PhysicsTest {};
+
+TEST_F(SuspendedBodies, StayPutAndOutOfQueriesThenMoveOnWithTheirVelocities) {
+    GameObject* g = Box("thrown", {0, 10, 0});
+    Rigidbody* rb = Body(g, false, false);
+    rb->setVelocity({3, 0, 0});
+    Step(5);
+    rb->setSuspended(true);
+    const Vector3 at = g->transform()->position();
+    Step(20);
+    EXPECT_EQ(g->transform()->position(), at);
+    EXPECT_EQ(rb->velocity(), Vector3(3, 0, 0));
+    EXPECT_FALSE(Physics::Raycast(at + Vector3(0, 5, 0), Vector3::down(), 10.0f));
+    rb->setSuspended(false);
+    Step(10);
+    EXPECT_NEAR(g->transform()->position().x, at.x + 3.0f * 0.2f, 1e-3f);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene3d/Camera.h"
 #include "game/effects/EffectsWorld.h"
 #include "game/effects/RagdollGenerator.h"
 
@@ -264,4 +265,32 @@ TEST_F(RagdollGeneratorTest, ALimpRagdollThatTouchesNothingFliesAsOneBodyAgainUn
         EXPECT_FALSE(body->welded()) << name;
         EXPECT_GT(body->transform()->position().y, -2.5f - 0.3f) << name;
     }
+}
+
+TEST_F(RagdollGeneratorTest, FarOutOfTheViewItIsLeftStillAndBackInItMovesOnAsItWas) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->setPosition(Vector3(0, 0, -20));
+    engine::GameObject* g = Ragdoll("Full");
+    auto* ragdoll = g->GetComponent<RagdollGenerator>();
+    auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
+    for (auto* body : g->GetComponentsInChildren<engine::Rigidbody>()) body->setUseGravity(true);
+    // Falling out of the bottom of the view.
+    for (int i = 0; i < 300 && !ragdoll->isSuspended(); ++i) Frame();
+    ASSERT_TRUE(ragdoll->isSuspended());
+    const Vector3 left = pelvis->transform()->position();
+    const Vector3 falling = pelvis->velocity();
+    EXPECT_LT(left.y, -10.0f);
+    EXPECT_LT(falling.y, -10.0f);
+    Run(1.0f);
+    EXPECT_EQ(pelvis->transform()->position(), left);
+    // The camera comes down to it: it falls on from where it was, as fast as it was falling.
+    cam->transform()->setPosition(Vector3(0, left.y, -20));
+    for (int i = 0; i < 30 && ragdoll->isSuspended(); ++i) Frame();
+    ASSERT_FALSE(ragdoll->isSuspended());
+    Frame(0.05f);
+    EXPECT_LT(pelvis->velocity().y, falling.y);
+    EXPECT_LT(pelvis->transform()->position().y, left.y);
+    EXPECT_TRUE(ragdoll->isFlying());
 }
