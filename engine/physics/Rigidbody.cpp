@@ -387,9 +387,13 @@ void Rigidbody::Build(Vector3 gravity, float fixedDelta) {
     while (compound_->getNumChildShapes() > 0)
         compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
 
-    std::vector<Collider*> parts;
-    std::vector<btTransform> relative;
-    std::vector<float> volumes;
+    // Kept between builds (all on the main thread): ragdolls going limp rebuild bodies in steady frames.
+    static std::vector<Collider*> parts;
+    static std::vector<btTransform> relative;
+    static std::vector<float> volumes;
+    parts.clear();
+    relative.clear();
+    volumes.clear();
     float totalVolume = 0.0f;
     for (Collider* c : colliders_) {
         if (!c->inCompound_) continue;

@@ -189,7 +189,7 @@ void RagdollGenerator::Update() {
     if (_flying) TrackFlight();
     if (_bodies.empty() || engine::Time::time() < _nextRestCheck) return;
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
-    if (Suspend(FarOutOfView())) return;
+    if (Suspend(OutOfView(_suspended ? kResumeMargin : kLeaveMargin))) return;
     bool awake = true, still = true;
     for (size_t i = 0; i < _bodies.size(); ++i) {
         engine::Rigidbody* body = _bodies[i].get();
@@ -211,11 +211,11 @@ void RagdollGenerator::Update() {
         if (body) body->Sleep();
 }
 
-bool RagdollGenerator::FarOutOfView() const {
+bool RagdollGenerator::OutOfView(float margin) const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
     const engine::Vector3 v = camera->WorldToViewportPoint(RagdollPosition());
-    return v.z < 0 || v.x < -kViewMargin || v.x > 1 + kViewMargin || v.y < -kViewMargin || v.y > 1 + kViewMargin;
+    return v.z < 0 || v.x < -margin || v.x > 1 + margin || v.y < -margin || v.y > 1 + margin;
 }
 
 bool RagdollGenerator::Suspend(bool on) {

@@ -62,8 +62,11 @@ public:
     // as resting (0.4 m/s).
     static constexpr float kRestCheckInterval = 0.25f;
     static constexpr float kRestDistance = 0.1f;
-    // How far beyond the view's edges (in view widths and heights) a ragdoll is left still.
-    static constexpr float kViewMargin = 0.2f;
+    // How far beyond the view's edges (in view widths and heights) a ragdoll is left still, and how near
+    // it moves on again: apart, so that one the camera slowly follows is not taken up and left at every
+    // look.
+    static constexpr float kLeaveMargin = 0.4f;
+    static constexpr float kResumeMargin = 0.2f;
 
     // Each step logs an error and returns false when the template bone lacks what it copies.
     // A bone below the first body is welded to it from the start.
@@ -96,7 +99,7 @@ private:
     void GoLimp();
     // Whether a limp bone touched something since the last look; starts the next look's watch.
     bool TouchedSinceLastLook();
-    bool FarOutOfView() const;
+    bool OutOfView(float margin) const;
     // Leaves the bodies out of the simulation (or takes them back); returns `on`.
     bool Suspend(bool on);
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
