@@ -25,6 +25,15 @@ protected:
         g->GetComponent<RagdollGenerator>()->GenerateRagdoll();
         return g;
     }
+    // A wide floor with its top 0.5 above `y`, on the one layer the template's bodies and colliders
+    // all take.
+    static engine::GameObject* Floor(float y) {
+        engine::GameObject* floor = engine::GameObject::Create("floor");
+        floor->transform()->setPosition({0, y, 0});
+        floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+        floor->setLayer(2);
+        return floor;
+    }
     static engine::GameObject* Bone(engine::GameObject* root, const std::string& name) {
         engine::Transform* t = app::TransformExtension::FindChildRecursive(root->transform(), name);
         return t ? t->gameObject() : nullptr;
@@ -168,10 +177,7 @@ TEST_F(RagdollGeneratorTest, TheRagdollFallsAsOneBody) {
 }
 
 TEST_F(RagdollGeneratorTest, ItFliesAsOneBodyAndGoesLimpOnItsJointsAtTheFirstContact) {
-    engine::GameObject* floor = engine::GameObject::Create("floor");
-    floor->transform()->setPosition({0, -3, 0});
-    floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
-    floor->setLayer(2);  // the one layer the template's bodies and colliders all take
+    Floor(-3.0f);
     engine::GameObject* g = Ragdoll("Full");
     auto* ragdoll = g->GetComponent<RagdollGenerator>();
     auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
@@ -207,15 +213,8 @@ TEST_F(RagdollGeneratorTest, ItFliesAsOneBodyAndGoesLimpOnItsJointsAtTheFirstCon
 }
 
 TEST_F(RagdollGeneratorTest, ALimpRagdollAtRestSleepsAndFallsOnWhenItsSupportGoes) {
-    auto floorAt = [](float y) {
-        engine::GameObject* floor = engine::GameObject::Create("floor");
-        floor->transform()->setPosition({0, y, 0});
-        floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
-        floor->setLayer(2);  // the one layer the template's bodies and colliders all take
-        return floor;
-    };
-    engine::GameObject* upper = floorAt(-3.0f);
-    floorAt(-12.0f);
+    engine::GameObject* upper = Floor(-3.0f);
+    Floor(-12.0f);
     engine::GameObject* g = Ragdoll("Full");
     auto bodies = g->GetComponentsInChildren<engine::Rigidbody>();
     for (auto* body : bodies) body->setUseGravity(true);
@@ -236,10 +235,7 @@ TEST_F(RagdollGeneratorTest, ALimpRagdollAtRestSleepsAndFallsOnWhenItsSupportGoe
 }
 
 TEST_F(RagdollGeneratorTest, ALimpRagdollThatTouchesNothingFliesAsOneBodyAgainUntilItLands) {
-    engine::GameObject* floor = engine::GameObject::Create("floor");
-    floor->transform()->setPosition({0, -3, 0});
-    floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
-    floor->setLayer(2);  // the one layer the template's bodies and colliders all take
+    Floor(-3.0f);
     engine::GameObject* g = Ragdoll("Full");
     auto* ragdoll = g->GetComponent<RagdollGenerator>();
     for (auto* body : g->GetComponentsInChildren<engine::Rigidbody>()) {
