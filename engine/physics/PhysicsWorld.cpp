@@ -567,12 +567,16 @@ void PhysicsWorld::ReportContacts() {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        Rigidbody* a = o0->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o0->getUserPointer()) : nullptr;
-        Rigidbody* b = o1->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o1->getUserPointer()) : nullptr;
-        const bool asked = (a && a->reportsContacts_ && !a->touched_) || (b && b->reportsContacts_ && !b->touched_);
+        Rigidbody* a =
+            o0->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o0->getUserPointer()) : nullptr;
+        Rigidbody* b =
+            o1->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o1->getUserPointer()) : nullptr;
+        const bool asked =
+            (a && a->reportsContacts_ && !a->touched_) || (b && b->reportsContacts_ && !b->touched_);
         if (!asked || !o0->hasContactResponse() || !o1->hasContactResponse()) continue;
         bool pressed = false;
-        for (int k = 0; k < m->getNumContacts() && !pressed; ++k) pressed = m->getContactPoint(k).getDistance() < 0.0f;
+        for (int k = 0; k < m->getNumContacts() && !pressed; ++k)
+            pressed = m->getContactPoint(k).getDistance() < 0.0f;
         if (!pressed) continue;
         if (a && a->reportsContacts_) a->touched_ = true;
         if (b && b->reportsContacts_) b->touched_ = true;

@@ -280,9 +280,12 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
         // What would change this part's own mass acts on the whole.
         Rigidbody* carrier = Carrier();
         if (!carrier) return;
-        if (mode == ForceMode::VelocityChange) carrier->AddForceAtPosition(force * mass_, position, ForceMode::Impulse);
-        else if (mode == ForceMode::Acceleration) carrier->AddForceAtPosition(force * mass_, position, ForceMode::Force);
-        else carrier->AddForceAtPosition(force, position, mode);
+        if (mode == ForceMode::VelocityChange)
+            carrier->AddForceAtPosition(force * mass_, position, ForceMode::Impulse);
+        else if (mode == ForceMode::Acceleration)
+            carrier->AddForceAtPosition(force * mass_, position, ForceMode::Force);
+        else
+            carrier->AddForceAtPosition(force, position, mode);
         return;
     }
     if (!body_ || isKinematic_) return;

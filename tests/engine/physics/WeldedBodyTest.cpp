@@ -81,8 +81,10 @@ TEST_F(WeldedBodies, UnweldedThePartMovesOnAsItsPlaceDidAndItsJointConnects) {
     EXPECT_NEAR(Vector3::Distance(part_->position(), carrier_->position()), apart, 0.05f);
     // Welded again, it is part of the whole once more.
     part_->setWelded(true);
-    EXPECT_NEAR(Vector3::Distance(carrier_->worldCenterOfMass(), part_->transform()->position()), 1.0f, 0.05f);
-    ASSERT_TRUE(Physics::Raycast(part_->transform()->position() + Vector3(0, 5, 0), Vector3::down(), hit, 10.0f));
+    EXPECT_NEAR(Vector3::Distance(carrier_->worldCenterOfMass(), part_->transform()->position()), 1.0f,
+                0.05f);
+    ASSERT_TRUE(
+        Physics::Raycast(part_->transform()->position() + Vector3(0, 5, 0), Vector3::down(), hit, 10.0f));
     EXPECT_EQ(hit.rigidbody, carrier_);
 }
 

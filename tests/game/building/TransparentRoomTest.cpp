@@ -103,7 +103,8 @@ TEST_F(TransparentRoomTest, DeathKillsTheResidentsFirstAndTheExplosionFlingsThei
         EXPECT_TRUE(r->isDie());
         EXPECT_EQ(r->emojiBubble()->emoji()->name(), "FearEmoji");
         EXPECT_FALSE(r->tween().IsActive());
-        auto* spine = r->transform()->Find("Model/Bip001 Pelvis/Bip001 Spine1")->GetComponent<engine::Rigidbody>();
+        auto* spine =
+            r->transform()->Find("Model/Bip001 Pelvis/Bip001 Spine1")->GetComponent<engine::Rigidbody>();
         auto* whole = r->transform()->Find("Model/Bip001 Pelvis")->GetComponent<engine::Rigidbody>();
         ASSERT_TRUE(spine && whole);
         // The ragdoll flies as one body, which the push on its spine moves: (0, 10, 0) up, plus up to 3
