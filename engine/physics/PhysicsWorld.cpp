@@ -174,39 +174,59 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
 // ---- Membership ------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) return;
-    rb->registered_ = true;
-    bodies_.push_back(rb);
-    // Colliders below that had no nearer body move into this one.
+    Add(std::span<Rigidbody* const>(&rb, 1));
+}
+
+void PhysicsWorld::Add(std::span<Rigidbody* const> joining) {
     std::vector<Rigidbody*>& rebuild = scratchRebuild_;
-    rebuild.assign(1, rb);
-    rb->gameObject()->GetComponentsInChildren(true, scratchColliders_);
-    for (Collider* c : scratchColliders_)
-        if (c->registered_) Relink(c, &rebuild);
+    rebuild.clear();
+    for (Rigidbody* rb : joining) {
+        if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) continue;
+        rb->registered_ = true;
+        bodies_.push_back(rb);
+        rebuild.push_back(rb);
+    }
+    // Colliders below that had no nearer body move into the nearest one now.
+    const size_t joined = rebuild.size();
+    for (size_t i = 0; i < joined; ++i) {
+        rebuild[i]->gameObject()->GetComponentsInChildren(true, scratchColliders_);
+        for (Collider* c : scratchColliders_)
+            if (c->registered_) Relink(c, &rebuild);
+    }
     RebuildAll(rebuild);
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) return;
-    DetachJoints(rb);
-    if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
-    rb->inWorld_ = false;
-    rb->registered_ = false;
-    std::erase(rb->dormant_ ? dormant_ : bodies_, rb);
-    rb->dormant_ = false;
-    if (rb->body_) {
-        rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
-        rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+    Remove(std::span<Rigidbody* const>(&rb, 1));
+}
+
+void PhysicsWorld::Remove(std::span<Rigidbody* const> leaving) {
+    std::vector<Collider*>& attached = scratchColliders_;
+    attached.clear();
+    for (Rigidbody* rb : leaving) {
+        if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) continue;
+        DetachJoints(rb);
+        if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+        rb->inWorld_ = false;
+        rb->registered_ = false;
+        std::erase(rb->dormant_ ? dormant_ : bodies_, rb);
+        rb->dormant_ = false;
+        if (rb->body_) {
+            rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
+            rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+        }
+        attached.insert(attached.end(), rb->colliders_.begin(), rb->colliders_.end());
     }
     std::vector<Rigidbody*>& rebuild = scratchRebuild_;
     rebuild.clear();
-    std::vector<Collider*>& attached = scratchColliders_;
-    attached = rb->colliders_;
     for (Collider* c : attached) Relink(c, &rebuild);
-    rb->colliders_.clear();
-    rb->body_.reset();
-    rb->compound_.reset();
-    std::erase(rebuild, rb);
+    for (Rigidbody* rb : leaving) {
+        if (rb->registered_) continue;
+        rb->colliders_.clear();
+        rb->body_.reset();
+        rb->compound_.reset();
+        std::erase(rebuild, rb);
+    }
     RebuildAll(rebuild);
 }
 

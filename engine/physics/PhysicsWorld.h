@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -66,6 +67,10 @@ public:
 
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
+    // Several bodies at once (a ragdoll's bones welded or unwelded): every body whose shape changes is
+    // rebuilt once.
+    void Add(std::span<Rigidbody* const> joining);
+    void Remove(std::span<Rigidbody* const> leaving);
     void Rebuild(Rigidbody* rb);
     // Teleports a body to its transform now (after a setPosition/setRotation). Without `updateBounds`
     // its broadphase bounds wait for the step, which renews those of every awake object anyway.

@@ -114,18 +114,30 @@ void Rigidbody::setCosmetic(bool on) {
 }
 
 void Rigidbody::setWelded(bool on) {
-    if (welded_ == on) return;
-    if (on) {
-        welded_ = true;
-        PhysicsWorld::Leave(this);
-        return;
+    Rigidbody* self = this;
+    SetWelded(std::span<Rigidbody* const>(&self, 1), on);
+}
+
+void Rigidbody::SetWelded(std::span<Rigidbody* const> bodies, bool on) {
+    // The bodies that join or leave the world (kept between calls: ragdolls weld in steady frames).
+    static std::vector<Rigidbody*> moving;
+    moving.clear();
+    for (Rigidbody* rb : bodies) {
+        if (!rb || rb->welded_ == on) continue;
+        // Moving on as its place on the carrier moves, before any carrier changes shape.
+        if (Rigidbody* carrier = on ? nullptr : rb->Carrier()) {
+            rb->velocity_ = carrier->GetPointVelocity(rb->worldCenterOfMass());
+            rb->angularVelocity_ = carrier->angularVelocity();
+        }
+        if (on ? rb->registered_ : rb->isActiveAndEnabled()) moving.push_back(rb);
     }
-    if (Rigidbody* carrier = Carrier()) {
-        velocity_ = carrier->GetPointVelocity(worldCenterOfMass());
-        angularVelocity_ = carrier->angularVelocity();
-    }
-    welded_ = false;
-    if (isActiveAndEnabled()) PhysicsWorld::Join(this);
+    for (Rigidbody* rb : bodies)
+        if (rb) rb->welded_ = on;
+    if (moving.empty()) return;
+    if (on)
+        PhysicsWorld::inst().Remove(moving);
+    else
+        PhysicsWorld::inst().Add(moving);
 }
 
 Rigidbody* Rigidbody::Carrier() const {

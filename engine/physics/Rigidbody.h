@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -77,6 +78,9 @@ public:
     // as one body this way.
     bool welded() const { return welded_; }
     void setWelded(bool on);
+    // Welds or unwelds several bodies at once (null ones are passed over): each body whose shape changes
+    // is rebuilt once.
+    static void SetWelded(std::span<Rigidbody* const> bodies, bool on);
     // Whether a solid contact (not a trigger) has pressed on the body in a step since contact reports
     // were last switched on; only bodies that ask are looked at.
     // A suspended body is kept out of the simulation where it is, with its velocities, until it is

@@ -119,8 +119,11 @@ void RagdollGenerator::FlyAsOne() {
         momentum += body->velocity() * body->mass();
         spin += body->angularVelocity() * body->mass();
     }
+    std::vector<engine::Rigidbody*>& bones = _weldScratch;
+    bones.clear();
     for (auto& body : _bodies)
-        if (body && Weldable(*body)) body->setWelded(true);
+        if (body && Weldable(*body)) bones.push_back(body.get());
+    engine::Rigidbody::SetWelded(bones, true);
     _carrierMass = carrier->mass();
     carrier->setMass(mass);
     carrier->setVelocity(momentum / mass);
@@ -152,8 +155,11 @@ void RagdollGenerator::GoLimp() {
     const engine::Vector3 centre = carrier->worldCenterOfMass();
     carrier->setReportsContacts(false);
     carrier->setMass(_carrierMass);
+    std::vector<engine::Rigidbody*>& bones = _weldScratch;
+    bones.clear();
     for (auto& body : _bodies)
-        if (body) body->setWelded(false);
+        if (body) bones.push_back(body.get());
+    engine::Rigidbody::SetWelded(bones, false);
     for (auto& body : _bodies) {
         if (!body) continue;
         body->setVelocity(_flightVelocity +

@@ -109,6 +109,7 @@ private:
     float _nextRestCheck = 0;
     bool _awakeAtLastLook = false;
     bool _suspended = false;
+    std::vector<engine::Rigidbody*> _weldScratch;
     // The flying body's own mass (it carries all bones' while they are welded to it), and its
     // velocities at the last look before a contact.
     bool _flying = false;

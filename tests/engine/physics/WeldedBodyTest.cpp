@@ -97,6 +97,34 @@ TEST_F(WeldedBodies, AWeldedPartOfADormantBodyStaysStill) {
     EXPECT_EQ(part_->velocity(), Vector3::zero());
 }
 
+TEST_F(WeldedBodies, SeveralAtOnceEachTakeTheirOwnColliders) {
+    // A second part below the first: welded and unwelded together with it.
+    GameObject* tip = Box("tip", {4, 10, 0});
+    tip->transform()->SetParent(part_->transform());
+    Rigidbody* tipBody = tip->AddComponent<Rigidbody>();
+    tipBody->setUseGravity(false);
+    Rigidbody* both[] = {part_, tipBody};
+    Rigidbody::SetWelded(both, true);
+    Step();
+    RaycastHit hit;
+    for (float x : {2.0f, 4.0f}) {
+        ASSERT_TRUE(Physics::Raycast({x, 20, 0}, Vector3::down(), hit, 20.0f)) << x;
+        EXPECT_EQ(hit.rigidbody, carrier_) << x;
+    }
+    EXPECT_NEAR(carrier_->worldCenterOfMass().x, 2.0f, 1e-4f);
+    carrier_->setVelocity({0, 1, 0});
+    Rigidbody::SetWelded(both, false);
+    const struct {
+        float x;
+        Rigidbody* body;
+    } cases[] = {{0.0f, carrier_}, {2.0f, part_}, {4.0f, tipBody}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Physics::Raycast({c.x, 20, 0}, Vector3::down(), hit, 20.0f)) << c.x;
+        EXPECT_EQ(hit.rigidbody, c.body) << c.x;
+        EXPECT_NEAR(c.body->velocity().y, 1.0f, 1e-4f) << c.x;
+    }
+}
+
 class ContactReports : public PhysicsTest {
 protected:
     void SetUp() override {
