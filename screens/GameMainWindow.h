@@ -63,6 +63,8 @@ protected:
     void OnShown() override;
 
 private:
+    // Whether the platform would take the worker a purchase brings.
+    static bool HasPlaceFor(EnumWorkerType workerType);
     void ShowIronBallWhenCharged(bool charged);
     void UpdateTutorialHand(float deltaTime);
     // A destroyed room's coins: a "+N" where it was and coins flying into the counter.
