@@ -237,7 +237,7 @@ void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
     const auto& counter = *_uiPanel->comCoinCount;
     const engine::Vector2 to =
         _uiPanel->GlobalToLocal(counter.LocalToGlobal({counter.height() * 0.5f, counter.height() * 0.5f}));
-    CoinRewardEffect::Play(*_uiPanel, from, to, coins);
+    _coinReward.Play(*_uiPanel, from, to, coins);
 }
 
 void GameMainWindow::Dispose() {

@@ -9,6 +9,7 @@
 #include "game/config/Enums.h"
 #include "game/flow/IHideUIByMoveOut.h"
 #include "game/flow/IReleaseIronBall.h"
+#include "screens/CoinRewardEffect.h"
 #include "ui/framework/WindowExtend.h"
 
 namespace UI::GameMain {
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<QuitConfirm> _quitConfirm;
     std::unique_ptr<SoundSwitch> _soundSwitch;
     std::unique_ptr<TutorialHand> _tutorialHand;
+    CoinRewardEffect _coinReward;
 };
 
 }  // namespace Game
