@@ -139,7 +139,7 @@ void RagdollGenerator::TrackFlight() {
         _flying = false;
         return;
     }
-    // The last look before the contact: the contact's step has already stopped the rigid whole.
+    // The frame before the contact: the contact's step has already stopped the rigid whole.
     if (!carrier->touched() || !_flightSeen) {
         _flightVelocity = carrier->velocity();
         _flightSpin = carrier->angularVelocity();

@@ -111,7 +111,7 @@ private:
     bool _suspended = false;
     std::vector<engine::Rigidbody*> _weldScratch;
     // The flying body's own mass (it carries all bones' while they are welded to it), and its
-    // velocities at the last look before a contact.
+    // velocities in the last frame before a contact.
     bool _flying = false;
     float _carrierMass = 0;
     bool _flightSeen = false;
