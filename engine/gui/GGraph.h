@@ -19,7 +19,6 @@ public:
     // wider than the UI's column the margins beside it are dimmed too, and nothing there is pressed
     // through it. Where the window is the column, it is its rectangle.
     void SetFillsWindow(bool on) { fillsWindow_ = on; }
-    bool fillsWindow() const { return fillsWindow_; }
     GObject* HitTest(Vector2 local) override;
 
 protected:
