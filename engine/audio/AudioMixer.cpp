@@ -189,12 +189,6 @@ void AudioMixer::SetClip(Voice v, std::shared_ptr<const AudioClip> clip) {
     s->position = 0;
 }
 
-std::shared_ptr<const AudioClip> AudioMixer::clip(Voice v) const {
-    std::lock_guard lock(mutex_);
-    const Slot* s = Find(v);
-    return s ? s->clip : nullptr;
-}
-
 void AudioMixer::Configure(Voice v, const VoiceSettings& in) {
     std::lock_guard lock(mutex_);
     Slot* s = Find(v);
