@@ -28,8 +28,6 @@ public:
     static void MayCauseGameBack() { _gameOpBack = true; }
     static void CheckBack2MainItst() {}
 
-    static bool gameOpBack() { return _gameOpBack; }
-
 private:
     static inline bool _gameOpBack = false;
     // Seconds since start-up of the last video close; 0 until one closed.

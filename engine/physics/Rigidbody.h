@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,16 +48,13 @@ public:
     // Continuous modes sweep fast bodies so that they do not pass through thin colliders.
     CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
     void setCollisionDetectionMode(CollisionDetectionMode m);
-    // Automatic: the volume-weighted centre of the colliders; setting a centre turns it off.
+    // Automatic: the volume-weighted centre of the colliders.
     bool automaticCenterOfMass() const { return automaticCenterOfMass_; }
     void setAutomaticCenterOfMass(bool on);
     Vector3 centerOfMass() const { return centerOfMass_; }
-    void setCenterOfMass(Vector3 c);
-    // Automatic: from the colliders' shapes and the mass; setting a tensor turns it off.
+    // Automatic: from the colliders' shapes and the mass.
     bool automaticInertiaTensor() const { return automaticInertiaTensor_; }
     void setAutomaticInertiaTensor(bool on);
-    Vector3 inertiaTensor() const { return inertiaTensor_; }
-    void setInertiaTensor(Vector3 diagonal);
     // Layer masks added to / removed from the layer matrix for every collider of this body.
     int includeLayers() const { return includeLayers_; }
     void setIncludeLayers(int mask);
@@ -70,8 +68,25 @@ public:
     // that draws nothing leaves it out of the simulation (see Physics::setSimulateCosmetic).
     bool cosmetic() const { return cosmetic_; }
     void setCosmetic(bool on);
-    float maxAngularVelocity() const { return maxAngularVelocity_; }
-    void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
+    // A welded body is part of the nearest body above it that is not welded: its colliders join that
+    // body's shape, its joints wait, its velocities are those of its place on that body, and forces on
+    // it act there (a velocity change or an acceleration as what gives its own mass that change; a
+    // torque as it is given). Unwelded, it joins the world moving as its place moved. A ragdoll flies
+    // as one body this way.
+    bool welded() const { return welded_; }
+    void setWelded(bool on);
+    // Welds or unwelds several bodies at once (null ones are passed over): each body whose shape changes
+    // is rebuilt once.
+    static void SetWelded(std::span<Rigidbody* const> bodies, bool on);
+    // Whether a solid contact (not a trigger) has pressed on the body in a step since contact reports
+    // were last switched on; only bodies that ask are looked at.
+    // A suspended body is kept out of the simulation where it is, with its velocities, until it is
+    // resumed (what only shows, while far out of sight), as a cosmetic body is in a run that draws nothing.
+    bool suspended() const { return suspended_; }
+    void setSuspended(bool on);
+    bool reportsContacts() const { return reportsContacts_; }
+    void setReportsContacts(bool on);
+    bool touched() const { return touched_; }
 
     Vector3 velocity() const;
     void setVelocity(Vector3 v);
@@ -80,16 +95,13 @@ public:
     // Velocity of a world point moving with the body.
     Vector3 GetPointVelocity(Vector3 worldPoint) const;
 
-    // The body's placement (its transform's, up to the last physics step); setting it teleports.
+    // The body's placement (its transform's, up to the last physics step).
     Vector3 position() const;
-    void setPosition(Vector3 p);
     Quaternion rotation() const;
-    void setRotation(Quaternion q);
     Vector3 worldCenterOfMass() const;
 
     // Forces act on dynamic bodies only; kinematic ones ignore them.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     // A push away from `position`, fading linearly to nothing at `radius` (0: no fading); the
@@ -102,7 +114,6 @@ public:
     void MoveRotation(Quaternion q);
 
     void Sleep();
-    void WakeUp();
     bool IsSleeping() const;
 
     void OnEnable() override;
@@ -135,6 +146,8 @@ private:
     void RecordSync();
     // A setting that shapes the body changed: the physics world rebuilds it.
     void Changed();
+    // The body a welded one is part of (none when not welded, or nothing above it is in the world).
+    Rigidbody* Carrier() const;
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -153,6 +166,10 @@ private:
     float maxAngularVelocity_ = 7.0f;
     float sleepThreshold_ = 0.0f;
     bool cosmetic_ = false;
+    bool welded_ = false;
+    bool suspended_ = false;
+    bool reportsContacts_ = false;
+    bool touched_ = false;
     Vector3 velocity_, angularVelocity_;  // while out of the world
 
     std::unique_ptr<btCompoundShape> compound_;

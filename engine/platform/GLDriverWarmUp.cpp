@@ -1,0 +1,49 @@
+#include "engine/platform/GLDriverWarmUp.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace engine {
+namespace {
+// The folder Mesa loads its drivers from, as its own loader finds it: the first entry of
+// LIBGL_DRIVERS_PATH, else the system's. Every Mesa has the software driver, and in a packaged Mesa it
+// is one file with the hardware drivers, so loading it loads what any of them needs.
+std::string SoftwareDriver() {
+    std::string folder = WRECKCREW_GL_DRIVER_DIR;
+    if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && *path) {
+        folder = path;
+        folder = folder.substr(0, folder.find(':'));
+    }
+    return folder + "/swrast_dri.so";
+}
+
+void Load() {
+    // The flags Mesa's loader and the window system use, so that their loads find the work done.
+    // The handles are kept: the libraries stay for the process, as the window's GL library does.
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    dlopen(SoftwareDriver().c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+}  // namespace
+
+std::thread& GLDriverWarmUp::Worker() {
+    static std::thread worker;
+    return worker;
+}
+
+void GLDriverWarmUp::Start() {
+    if (Worker().joinable()) return;
+    try {
+        Worker() = std::thread(Load);
+    } catch (const std::system_error&) {
+        // Without a thread the window loads the driver itself, as it always could.
+    }
+}
+
+void GLDriverWarmUp::Finish() {
+    if (Worker().joinable()) Worker().join();
+}
+
+}  // namespace engine
