@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -20,11 +21,22 @@ std::string SoftwareDriver() {
     return folder + "/swrast_dri.so";
 }
 
+// With another vendor's GL installed (NVIDIA's), the window may not use Mesa at all, and its driver
+// loaded in vain would cost the player tens of megabytes.
+bool OnlyMesaInstalled() {
+    for (const char* folder : {"/etc/glvnd/egl_vendor.d", "/usr/share/glvnd/egl_vendor.d"}) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename().string().find("mesa") == std::string::npos) return false;
+    }
+    return true;
+}
+
 void Load() {
     // The flags Mesa's loader and the window system use, so that their loads find the work done.
     // The handles are kept: the libraries stay for the process, as the window's GL library does.
     dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
-    dlopen(SoftwareDriver().c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (OnlyMesaInstalled()) dlopen(SoftwareDriver().c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 }  // namespace
 
