@@ -29,6 +29,8 @@ public:
     static void CheckBack2MainItst() {}
 
     static bool gameOpBack() { return _gameOpBack; }
+    // The state before the network was ready, no placeholder.
+    static void Reset();
 
 private:
     static inline bool _gameOpBack = false;

@@ -53,6 +53,8 @@ public:
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
 
     static void UnloadAll();
+    // UnloadAll, the loads still waiting or decoding dropped, frames waiting for decodes again.
+    static void Reset();
     // Pumps asynchronous loads; the runtime calls it once per frame.
     static void Pump();
     static size_t pendingAsyncCount();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Input.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTweenManager.h"
 #include "engine/gui/Timers.h"
@@ -226,5 +227,10 @@ void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
         Bubble(TouchEventType::Click, ChainFrom(clickTarget.get()), clickTarget.get(), clickTouch, nullptr);
     }
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&Stage::Reset);
+}  // namespace
 
 }  // namespace engine::gui
