@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -14,6 +15,7 @@ TweenManager& TweenManager::inst() {
 TweenManager::TweenManager() {
     active_.reserve(256);
     Runtime::inst().AddSystem(Phase::AfterUpdate, kSystemOrder, [this] { Update(); });
+    ProcessState::inst().OnReset([this] { Clear(); }, {});
 }
 
 TweenState* TweenManager::Spawn(TweenKind kind) {
