@@ -10,7 +10,16 @@
 
 namespace wreckcrew {
 
+int RequireDataFolder() {
+    if (!engine::FileRoots::ChosenPersistentDataPath().empty()) return kExitOk;
+    std::fprintf(stderr,
+                 "wreckcrew: no data folder: HOME is not set (set HOME or an absolute XDG_DATA_HOME, or pass "
+                 "--data-dir DIR)\n");
+    return kExitDataFolderUnusable;
+}
+
 int ClaimDataFolder() {
+    if (int code = RequireDataFolder()) return code;
     std::string error;
     switch (engine::DataDirLock::Acquire(engine::FileRoots::ChosenPersistentDataPath(), error)) {
         case engine::DataDirLock::Result::Locked:

@@ -11,6 +11,7 @@
 
 #include "engine/core/FileRoots.h"
 #include "engine/core/JsonText.h"
+#include "main/DataFolderClaim.h"
 #include "main/ExitCodes.h"
 #include "sdk/ThirdSDK.h"
 
@@ -72,6 +73,7 @@ bool ReadLine(std::istream& in, std::string& line, bool& ended, bool& tooLong) {
 
 int RunEventsCommand(const Options& o) {
     namespace fs = std::filesystem;
+    if (int code = RequireDataFolder()) return code;
     std::error_code ec;
     const fs::path dataFolder = engine::FileRoots::PersistentDataPath();
     if (fs::exists(dataFolder, ec) && !fs::is_directory(dataFolder, ec)) {

@@ -1,5 +1,7 @@
 #include "main/FramePresenter.h"
 
+#include <cstdlib>
+
 #include "engine/core/Application.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
@@ -27,6 +29,12 @@ bool FramePresenter::InitRenderers(std::string* error) {
     if (!renderer3d_ || !renderer2d_) return false;
     engine::Log::Info("renderer: ", context_->description());
     return true;
+}
+
+bool FramePresenter::DisplayNamed() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
 }
 
 std::unique_ptr<FramePresenter> FramePresenter::CreateWindowed(int width, int height, bool fullscreen,

@@ -19,6 +19,8 @@ namespace wreckcrew {
 
 class FramePresenter {
 public:
+    // Whether the environment names a display; whether it answers is found by opening the window on it.
+    static bool DisplayNamed();
     // A window of the given size (made to fit the screen); null with *error when there is no display or
     // no GL for it.
     static std::unique_ptr<FramePresenter> CreateWindowed(int width, int height, bool fullscreen,

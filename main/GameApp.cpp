@@ -50,13 +50,6 @@
 namespace wreckcrew {
 namespace {
 constexpr const char* kStartScene = "Preload";
-
-// A display the environment names; whether it answers is found by opening the window on it.
-bool DisplayNamed() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
 }  // namespace
 
 GameApp::GameApp(Options o) : o_(std::move(o)) {}
@@ -100,7 +93,7 @@ int GameApp::PlayOffscreenWithTheBot() {
     std::string where = "the data folder " + engine::FileRoots::ChosenPersistentDataPath().string();
     if (o_.dataDir.empty()) {
         std::string why;
-        throwAwayData_.emplace(why);
+        throwAwayData_.emplace("bot", why);
         if (throwAwayData_->path().empty()) {
             std::fprintf(stderr, "wreckcrew: no throw-away data folder for the bot: %s\n", why.c_str());
             return kExitDataFolderUnusable;
@@ -120,7 +113,7 @@ int GameApp::Start(RunServices& services) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(o_.logLevel, level);
     engine::Log::SetPrintLevel(level);
-    if (!o_.headless && !DisplayNamed()) {
+    if (!o_.headless && !FramePresenter::DisplayNamed()) {
         if (int code = PlayOffscreenWithTheBot()) return code;
     }
     if (int code = services.ClaimDataFolder()) return code;
@@ -237,6 +230,10 @@ void GameApp::Step(long long& steps) {
     engine::RenderInterpolation::BeforeStep();
     engine::Runtime::inst().Tick(engine::StepClock::STEP, engine::StepClock::SecondsAt(step));
     steps = step;
+    if (recorder_ && recorder_->CheckpointDue()) {
+        RunReport::inst().UpdateRunning(Game::GameManager::inst().LevelSoFar());
+        recorder_->Write();
+    }
 }
 
 bool GameApp::SaveOffscreenScreenshot() const {

@@ -8,9 +8,10 @@
 
 namespace wreckcrew {
 
-ThrowAwayDataFolder::ThrowAwayDataFolder(std::string& error) {
+ThrowAwayDataFolder::ThrowAwayDataFolder(const char* purpose, std::string& error) {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "wreckcrew-bot-XXXXXX").string();
+    const std::string name = std::string("wreckcrew-") + purpose + "-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / name).string();
     if (ec) {
         error = ec.message();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh data folder for one run, removed with everything in it when the run ends: a bot run that
-// nobody asked to keep must not play into the player's saves.
+// nobody asked to keep, or a replay, must not play into the player's saves.
 #include <filesystem>
 #include <string>
 
@@ -8,8 +8,9 @@ namespace wreckcrew {
 
 class ThrowAwayDataFolder {
 public:
-    // Makes the folder under the temporary directory; path() is empty when that fails (`error` says why).
-    explicit ThrowAwayDataFolder(std::string& error);
+    // Makes "wreckcrew-<purpose>-XXXXXX" under the temporary directory; path() is empty when that fails
+    // (`error` says why).
+    ThrowAwayDataFolder(const char* purpose, std::string& error);
     ~ThrowAwayDataFolder();
     ThrowAwayDataFolder(const ThrowAwayDataFolder&) = delete;
     ThrowAwayDataFolder& operator=(const ThrowAwayDataFolder&) = delete;

@@ -40,12 +40,6 @@ int main(int argc, char** argv) {
         engine::FileRoots::SetStreamingAssetsPath(std::filesystem::path(options.assets) / "StreamingAssets");
     }
     if (!options.dataDir.empty()) engine::FileRoots::SetPersistentDataPath(options.dataDir);
-    if (engine::FileRoots::ChosenPersistentDataPath().empty()) {
-        std::fprintf(stderr,
-                     "wreckcrew: no data folder: HOME is not set (set HOME or an absolute XDG_DATA_HOME, "
-                     "or pass --data-dir DIR)\n");
-        return wreckcrew::kExitDataFolderUnusable;
-    }
     if (auto run = wreckcrew::FindCommand(options.command).run) {
         wreckcrew::SignalShutdown::Restore();
         return run(options);

@@ -55,6 +55,7 @@ void QuitConfirm::Build() {
     auto dim = std::make_shared<engine::gui::GGraph>();
     dim->DrawRect(root.width(), root.height(), 0, Color::clear(), Color(0, 0, 0, 0.55f));
     dim->AddRelation(_panel.get(), engine::gui::RelationType::Size);
+    dim->SetFillsWindow(true);
     _panel->AddChild(dim);
 
     auto box = std::make_shared<engine::gui::GComponent>();

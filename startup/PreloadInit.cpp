@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Runtime.h"
 #include "foundation/assets/LoaderCluster.h"
+#include "foundation/core/SoleInstance.h"
 #include "foundation/time/CodePipeline.h"
 #include "startup/ABConfig.h"
 #include "ui/framework/UIABandleProxy.h"
@@ -19,12 +19,7 @@ namespace app {
 ENGINE_REGISTER_COMPONENT(PreloadInit);
 
 void PreloadInit::Awake() {
-    if (_instance && _instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (!foundation::ClaimSoleInstance(_instance, this)) return;
     foundation::LoaderCluster::inst().Init(this, nullptr, nullptr);
     ui::UITool::UI_DIR = "UI/";
     ui::UIABandleProxy::inst().Init();

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AssetJson.h"
-#include "engine/core/Log.h"
-#include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -138,14 +136,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
 
 namespace {
 const bool kClipKind = [] {
-    Resources::RegisterKind<AnimationClip>({".anim"}, [](const std::string&, const std::string& file) {
-        auto text = ResourcePath::ReadFile(file);
-        if (!text) {
-            Log::Error("cannot read ", file);
-            return std::shared_ptr<Asset>();
-        }
-        return std::static_pointer_cast<Asset>(AnimationClip::Parse(StripBom(std::move(*text)), file));
-    });
+    Resources::RegisterTextKind<AnimationClip>({".anim"}, Resources::ParseSource::File);
     return true;
 }();
 }  // namespace

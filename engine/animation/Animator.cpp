@@ -14,11 +14,6 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Animator);
 
 namespace {
-std::vector<Animator*>& Active() {
-    static std::vector<Animator*> list;
-    return list;
-}
-
 const char* KindName(AnimatorControllerParameterType t) {
     switch (t) {
         case AnimatorControllerParameterType::Float:
@@ -37,7 +32,8 @@ const char* KindName(AnimatorControllerParameterType t) {
 void Animator::UpdateAll() {
     // Handlers of clip events may enable, disable or destroy animators while this runs.
     static std::vector<Ref<Animator>> batch;
-    batch.assign(Active().begin(), Active().end());
+    const std::vector<Animator*>& enabled = EnabledList<Animator>::items();
+    batch.assign(enabled.begin(), enabled.end());
     const float dt = Time::deltaTime();
     for (Ref<Animator>& r : batch)
         if (Animator* a = r.get(); a && a->isActiveAndEnabled()) a->Evaluate(dt);
@@ -47,11 +43,11 @@ void Animator::UpdateAll() {
 void Animator::OnEnable() {
     static const int system [[maybe_unused]] =
         Runtime::inst().AddSystem(Phase::AfterUpdate, kSystemOrder, &Animator::UpdateAll);
-    Active().push_back(this);
+    EnabledList<Animator>::Add(this, listed_);
 }
 
 void Animator::OnDisable() {
-    std::erase(Active(), this);
+    EnabledList<Animator>::Remove(listed_);
 }
 
 void Animator::Serialize(Archive& a) {
@@ -216,7 +212,7 @@ void Animator::SyncPose() {
 }
 
 void Animator::SyncAllPoses() {
-    for (Animator* a : Active()) a->SyncPose();
+    for (Animator* a : EnabledList<Animator>::items()) a->SyncPose();
 }
 
 void Animator::setCullingMode(AnimatorCullingMode m) {

@@ -15,6 +15,7 @@
 #include "engine/animation/HumanSkeleton.h"
 #include "engine/animation/HumanoidIK.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 
 namespace engine {
 
@@ -121,6 +122,7 @@ private:
     HumanoidIK ik_;
     std::vector<Receiver> receivers_;
     std::vector<std::string> unanswered_;  // event functions already reported as without receiver
+    EnabledList<Animator>::Place listed_;
 };
 
 }  // namespace engine

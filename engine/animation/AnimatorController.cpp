@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AssetJson.h"
-#include "engine/core/Log.h"
-#include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -220,15 +218,7 @@ int AnimatorController::FindParameter(std::string_view name) const {
 
 namespace {
 const bool kControllerKind = [] {
-    Resources::RegisterKind<AnimatorController>({".controller"}, [](const std::string&,
-                                                                    const std::string& file) {
-        auto text = ResourcePath::ReadFile(file);
-        if (!text) {
-            Log::Error("cannot read ", file);
-            return std::shared_ptr<Asset>();
-        }
-        return std::static_pointer_cast<Asset>(AnimatorController::Parse(StripBom(std::move(*text)), file));
-    });
+    Resources::RegisterTextKind<AnimatorController>({".controller"}, Resources::ParseSource::File);
     return true;
 }();
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 
@@ -290,15 +289,7 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 
 namespace {
 const bool kPrefabKind = [] {
-    Resources::RegisterKind<Prefab>({".prefab"}, [](const std::string& path, const std::string& file) {
-        auto text = ResourcePath::ReadFile(file);
-        if (!text) {
-            Log::Error("cannot read ", file);
-            return std::shared_ptr<Asset>();
-        }
-        auto p = Prefab::Parse(StripBom(*text), path);
-        return std::static_pointer_cast<Asset>(p);
-    });
+    Resources::RegisterTextKind<Prefab>({".prefab"}, Resources::ParseSource::Path);
     return true;
 }();
 }  // namespace

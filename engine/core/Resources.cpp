@@ -117,6 +117,20 @@ void Resources::RegisterDecodedKind(std::type_index kind, std::vector<std::strin
     S().kinds[kind] = Kind{std::move(extensions), std::move(loader), std::move(decoder)};
 }
 
+void Resources::RegisterTextKind(std::type_index kind, std::vector<std::string> extensions,
+                                 ParseSource source, TextParser parse) {
+    RegisterKind(kind, std::move(extensions),
+                 [source, parse = std::move(parse)](const std::string& path,
+                                                    const std::string& file) -> std::shared_ptr<Asset> {
+                     auto text = ResourcePath::ReadFile(file);
+                     if (!text) {
+                         Log::Error("cannot read ", file);
+                         return nullptr;
+                     }
+                     return parse(StripBom(std::move(*text)), source == ParseSource::Path ? path : file);
+                 });
+}
+
 std::shared_ptr<Asset> Resources::Load(std::type_index kind, std::string_view path) {
     EnsureTextKind();
     State& s = S();

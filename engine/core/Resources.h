@@ -34,6 +34,20 @@ public:
         RegisterDecodedKind(std::type_index(typeid(T)), std::move(extensions), std::move(decoder));
     }
 
+    // The name a text kind's parser gives in its errors: the resource path, or the file it was read from.
+    enum class ParseSource { Path, File };
+    using TextParser =
+        std::function<std::shared_ptr<Asset>(const std::string& text, const std::string& source)>;
+    // A kind stored as text and read by `T::Parse(text, source)`, given the file's text without its
+    // byte-order mark; a file that cannot be read is logged and loads none.
+    template <class T>
+    static void RegisterTextKind(std::vector<std::string> extensions, ParseSource source) {
+        RegisterTextKind(std::type_index(typeid(T)), std::move(extensions), source,
+                         [](const std::string& text, const std::string& name) -> std::shared_ptr<Asset> {
+                             return T::Parse(text, name);
+                         });
+    }
+
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Load(std::type_index(typeid(T)), path));
@@ -64,6 +78,8 @@ public:
     static void RegisterKind(std::type_index kind, std::vector<std::string> extensions, Loader loader);
     static void RegisterDecodedKind(std::type_index kind, std::vector<std::string> extensions,
                                     Decoder decoder);
+    static void RegisterTextKind(std::type_index kind, std::vector<std::string> extensions,
+                                 ParseSource source, TextParser parse);
     static std::shared_ptr<Asset> Load(std::type_index kind, std::string_view path);
     static void LoadAsync(std::type_index kind, std::string_view path,
                           std::function<void(std::shared_ptr<Asset>)> done);

@@ -102,6 +102,7 @@ std::shared_ptr<GObject> MakeGraph(const ChildDesc& d) {
         g->DrawRect(size.x, size.y, d.graph.lineSize, d.graph.lineColor, d.graph.fillColor);
     else
         g->SetSize(size);
+    g->SetFillsWindow(d.graph.backdrop);
     return g;
 }
 

@@ -16,12 +16,22 @@ public:
     // The fill colour.
     Color color() const override { return fill_; }
     void SetColor(Color c) override { fill_ = c; }
+    // A backdrop fills and takes touches across the whole window, not only its rectangle: on a window
+    // wider than the UI's column the margins beside it are dimmed too, and nothing there is pressed
+    // through it. Where the window is the column, it is its rectangle.
+    void SetFillsWindow(bool on) { fillsWindow_ = on; }
+    bool fillsWindow() const { return fillsWindow_; }
+    GObject* HitTest(Vector2 local) override;
 
 protected:
     void DrawContent(const DrawContext& context) override;
 
 private:
+    // Its own rectangle, widened to the window's sides for a backdrop; `toWindow` maps it to window pixels.
+    Rect Area(const Affine2D& toWindow) const;
+
     bool isRect_ = false;
+    bool fillsWindow_ = false;
     float lineSize_ = 0;
     Color lineColor_ = Color::black(), fill_ = Color::white();
 };

@@ -53,6 +53,7 @@ void GRoot::AdjustModalLayer() {
             modalLayer_->SetName("modalLayer");
             modalLayer_->DrawRect(width(), height(), 0, Color::clear(), UIConfig::inst().modalLayerColor);
             modalLayer_->AddRelation(this, RelationType::Size);
+            modalLayer_->SetFillsWindow(true);
         }
         modalLayer_->SetSize(width(), height());
         AddChildAt(modalLayer_, i);

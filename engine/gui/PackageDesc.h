@@ -35,6 +35,7 @@ struct GraphDesc {
     bool rect = true;
     float lineSize = 0;
     Color lineColor = Color::black(), fillColor = Color::white();
+    bool backdrop = false;  // fills the whole window (GGraph::SetFillsWindow)
 };
 
 struct LoaderDesc {

@@ -304,7 +304,7 @@ private:
         if (!j.Has("type")) j.Fail("missing \"type\"");
         switch (d.type) {
             case ObjectType::Graph:
-                j.ExpectObject(kChildKeys + Keys{"shape", "fillColor", "lineSize", "lineColor"});
+                j.ExpectObject(kChildKeys + Keys{"shape", "fillColor", "lineSize", "lineColor", "backdrop"});
                 break;
             case ObjectType::Image:
                 j.ExpectObject(kChildKeys + kFillKeys + Keys{"src", "color"});
@@ -350,6 +350,7 @@ private:
                 d.graph.fillColor = j.ColorOf("fillColor", Color::white());
                 d.graph.lineSize = j.Number("lineSize", 0);
                 d.graph.lineColor = j.ColorOf("lineColor", Color::black());
+                d.graph.backdrop = j.Bool("backdrop", false);
                 break;
             }
             case ObjectType::Image:

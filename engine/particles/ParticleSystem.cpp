@@ -13,21 +13,17 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
-std::vector<ParticleSystem*>& ActiveList() {
-    static std::vector<ParticleSystem*> list;
-    return list;
-}
 // Cycles one step may run through; a longer step drops the rest of its emission.
 constexpr int kMaxCyclesPerStep = 16;
 constexpr float kMinDuration = 0.01f;
 }  // namespace
 
 const std::vector<ParticleSystem*>& ParticleSystem::active() {
-    return ActiveList();
+    return EnabledList<ParticleSystem>::items();
 }
 
 void ParticleSystem::OnEnable() {
-    ActiveList().push_back(this);
+    EnabledList<ParticleSystem>::Add(this, listed_);
     // Room for every particle now, so that playing never allocates.
     Reserve();
     if (main.playOnAwake) {
@@ -38,7 +34,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(ActiveList(), this);
+    EnabledList<ParticleSystem>::Remove(listed_);
     Stop();
     Clear();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleSystemModules.h"
 
@@ -71,6 +72,7 @@ private:
     float time_ = 0;
     float pendingEmission_ = 0;  // fractional particles carried to the next step
     bool playing_ = false, emitting_ = false;
+    EnabledList<ParticleSystem>::Place listed_;
 };
 
 }  // namespace engine

@@ -46,20 +46,19 @@ void OptionalFinite(Archive& a, const char* key, float& value) {
 CharacterJoint::CharacterJoint() = default;
 
 CharacterJoint::~CharacterJoint() {
-    if (registered_)
-        if (PhysicsWorld* w = PhysicsWorld::existing()) w->Remove(this);
+    PhysicsWorld::LeaveAtDestruction(this);
 }
 
 void CharacterJoint::OnEnable() {
-    PhysicsWorld::inst().Add(this);
+    PhysicsWorld::Join(this);
 }
 
 void CharacterJoint::OnDisable() {
-    if (registered_) PhysicsWorld::inst().Remove(this);
+    PhysicsWorld::Leave(this);
 }
 
 void CharacterJoint::Changed() {
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 void CharacterJoint::setConnectedBody(Rigidbody* rb) {

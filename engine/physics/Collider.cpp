@@ -13,42 +13,41 @@ namespace engine {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (registered_)
-        if (PhysicsWorld* w = PhysicsWorld::existing()) w->Remove(this);
+    PhysicsWorld::LeaveAtDestruction(this);
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::inst().Add(this);
+    PhysicsWorld::Join(this);
 }
 
 void Collider::OnDisable() {
-    if (registered_) PhysicsWorld::inst().Remove(this);
+    PhysicsWorld::Leave(this);
 }
 
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 void Collider::setIsTrigger(bool on) {
     if (isTrigger_ == on) return;
     isTrigger_ = on;
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 void Collider::setLayerOverridePriority(int p) {
     layerOverridePriority_ = p;
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 void Collider::setIncludeLayers(int mask) {
     includeLayers_ = mask;
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 void Collider::setExcludeLayers(int mask) {
     excludeLayers_ = mask;
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 void Collider::WorldPose(Vector3& position, Quaternion& rotation) const {

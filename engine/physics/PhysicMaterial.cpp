@@ -5,7 +5,6 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -39,15 +38,7 @@ bool ReadCombine(const nlohmann::json& j, const char* key, PhysicMaterialCombine
 }
 
 const bool kRegistered [[maybe_unused]] = [] {
-    Resources::RegisterKind<PhysicMaterial>(
-        {".physicmaterial"}, [](const std::string&, const std::string& file) {
-            auto text = ResourcePath::ReadFile(file);
-            if (!text) {
-                Log::Error(file, ": cannot be read");
-                return std::shared_ptr<Asset>();
-            }
-            return std::static_pointer_cast<Asset>(PhysicMaterial::Parse(StripBom(std::move(*text)), file));
-        });
+    Resources::RegisterTextKind<PhysicMaterial>({".physicmaterial"}, Resources::ParseSource::File);
     return true;
 }();
 

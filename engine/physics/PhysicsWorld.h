@@ -76,6 +76,27 @@ public:
     void Remove(CharacterJoint* j);
     void Rebuild(CharacterJoint* j);
 
+    // A body's, collider's or joint's own side of its membership: it joins when enabled, leaves when
+    // disabled or destroyed (the world may be gone by then, at process end) and is rebuilt when a
+    // setting changes, the last two only while it is in the world.
+    template <class Member>
+    static void Join(Member* m) {
+        inst().Add(m);
+    }
+    template <class Member>
+    static void Leave(Member* m) {
+        if (m->registered_) inst().Remove(m);
+    }
+    template <class Member>
+    static void LeaveAtDestruction(Member* m) {
+        if (m->registered_)
+            if (PhysicsWorld* w = existing()) w->Remove(m);
+    }
+    template <class Member>
+    static void Renew(Member* m) {
+        if (m->registered_) inst().Rebuild(m);
+    }
+
     // The collider a Bullet object (and compound child index) stands for.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
     // The body a Bullet object moves with: its own, or a standalone collider's attached body.

@@ -62,20 +62,19 @@ btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& inertia) {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (registered_)
-        if (PhysicsWorld* w = PhysicsWorld::existing()) w->Remove(this);
+    PhysicsWorld::LeaveAtDestruction(this);
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::inst().Add(this);
+    PhysicsWorld::Join(this);
 }
 
 void Rigidbody::OnDisable() {
-    if (registered_) PhysicsWorld::inst().Remove(this);
+    PhysicsWorld::Leave(this);
 }
 
 void Rigidbody::Changed() {
-    if (registered_) PhysicsWorld::inst().Rebuild(this);
+    PhysicsWorld::Renew(this);
 }
 
 // ---- Settings ------------------------------------------------------------------------------------

@@ -1,10 +1,8 @@
 #include "engine/platform/DeviceLocale.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,18 +30,21 @@ std::vector<std::string> Subtags(std::string_view name) {
     return tags;
 }
 
-SystemLanguage Chinese(const std::vector<std::string>& tags) {
-    // A script says it outright; otherwise the region decides.
-    for (size_t i = 1; i < tags.size(); ++i) {
-        if (tags[i] == "hans") return SystemLanguage::ChineseSimplified;
-        if (tags[i] == "hant") return SystemLanguage::ChineseTraditional;
+// The entries of a row's `locales` ("zh zh-hant zh-tw") one by one.
+template <typename Visit>
+void ForEachLocale(const Language& language, Visit visit) {
+    std::string_view rest = language.locales;
+    while (!rest.empty()) {
+        const size_t cut = std::min(rest.find(' '), rest.size());
+        if (cut > 0) visit(rest.substr(0, cut));
+        rest.remove_prefix(std::min(cut + 1, rest.size()));
     }
-    for (size_t i = 1; i < tags.size(); ++i) {
-        const std::string& r = tags[i];
-        if (r == "cn" || r == "sg" || r == "my") return SystemLanguage::ChineseSimplified;
-        if (r == "tw" || r == "hk" || r == "mo") return SystemLanguage::ChineseTraditional;
-    }
-    return SystemLanguage::Chinese;
+}
+
+bool Names(const Language& language, std::string_view entry) {
+    bool found = false;
+    ForEachLocale(language, [&](std::string_view e) { found = found || e == entry; });
+    return found;
 }
 
 }  // namespace
@@ -81,22 +82,29 @@ std::string DeviceLocale::Region(std::string_view localeName) {
 
 SystemLanguage DeviceLocale::Parse(std::string_view localeName) {
     const std::vector<std::string> tags = Subtags(localeName);
-    if (tags.empty()) return SystemLanguage::Unknown;
-    static constexpr std::array<std::pair<std::string_view, SystemLanguage>, 20> kLanguages{{
-        {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},
-        {"en", SystemLanguage::English},    {"fr", SystemLanguage::French},
-        {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian},
-        {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-        {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-        {"ms", SystemLanguage::Malay},      {"pl", SystemLanguage::Polish},
-        {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
-        {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},
-        {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
-        {"vi", SystemLanguage::Vietnamese}, {"zh", SystemLanguage::Chinese},
-    }};
-    for (const auto& [code, language] : kLanguages)
-        if (tags[0] == code) return language == SystemLanguage::Chinese ? Chinese(tags) : language;
-    return SystemLanguage::Unknown;
+    if (tags.empty()) return {};
+    const std::string_view subtag = tags[0];
+    const Language* bare = nullptr;
+    bool shared = false;  // rows are told apart by a script or region
+    for (const Language& language : kLanguages)
+        ForEachLocale(language, [&](std::string_view entry) {
+            const std::string_view entrySubtag = entry.substr(0, entry.find('-'));
+            if (entrySubtag != subtag) return;
+            if (entry.size() == entrySubtag.size())
+                bare = &language;
+            else
+                shared = true;
+        });
+    if (!shared) return {bare, false};
+    // A script says it outright; otherwise the region decides.
+    for (const bool script : {true, false})
+        for (size_t i = 1; i < tags.size(); ++i) {
+            if ((tags[i].size() == 4) != script) continue;
+            const std::string entry = std::string(subtag) + "-" + tags[i];
+            for (const Language& language : kLanguages)
+                if (Names(language, entry)) return {&language, false};
+        }
+    return bare ? SystemLanguage{bare, true} : SystemLanguage{};
 }
 
 }  // namespace engine

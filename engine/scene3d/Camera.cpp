@@ -1,7 +1,5 @@
 #include "engine/scene3d/Camera.h"
 
-#include <algorithm>
-
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -11,28 +9,21 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera);
 
-namespace {
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> list;
-    return list;
-}
-}  // namespace
-
 const std::vector<Camera*>& Camera::allCameras() {
-    return Enabled();
+    return EnabledList<Camera>::items();
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Enabled())
+    for (Camera* c : EnabledList<Camera>::items())
         if (c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 void Camera::OnEnable() {
-    Enabled().push_back(this);
+    EnabledList<Camera>::Add(this, listed_);
 }
 void Camera::OnDisable() {
-    std::erase(Enabled(), this);
+    EnabledList<Camera>::Remove(listed_);
 }
 
 void Camera::Serialize(Archive& a) {

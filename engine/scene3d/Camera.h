@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Math.h"
 #include "engine/scene3d/Ray.h"
 
@@ -56,6 +57,7 @@ private:
     float near_ = 0.3f, far_ = 1000.0f;
     Color background_{0.19f, 0.3f, 0.47f, 1.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    EnabledList<Camera>::Place listed_;
 };
 
 }  // namespace engine

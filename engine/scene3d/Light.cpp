@@ -1,7 +1,5 @@
 #include "engine/scene3d/Light.h"
 
-#include <algorithm>
-
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -9,22 +7,15 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Light);
 
-namespace {
-std::vector<Light*>& Enabled() {
-    static std::vector<Light*> list;
-    return list;
-}
-}  // namespace
-
 const std::vector<Light*>& Light::active() {
-    return Enabled();
+    return EnabledList<Light>::items();
 }
 
 void Light::OnEnable() {
-    Enabled().push_back(this);
+    EnabledList<Light>::Add(this, listed_);
 }
 void Light::OnDisable() {
-    std::erase(Enabled(), this);
+    EnabledList<Light>::Remove(listed_);
 }
 
 void Light::Serialize(Archive& a) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ public:
 private:
     Color color_ = Color::white();
     float intensity_ = 1.0f;
+    EnabledList<Light>::Place listed_;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/core/ColorJson.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -125,14 +124,7 @@ void Material::Lerp(const Material& a, const Material& b, float t) {
 
 namespace {
 const bool kMaterialKind = [] {
-    Resources::RegisterKind<Material>({".mat"}, [](const std::string&, const std::string& file) {
-        auto text = ResourcePath::ReadFile(file);
-        if (!text) {
-            Log::Error("cannot read ", file);
-            return std::shared_ptr<Asset>();
-        }
-        return std::static_pointer_cast<Asset>(Material::Parse(StripBom(std::move(*text)), file));
-    });
+    Resources::RegisterTextKind<Material>({".mat"}, Resources::ParseSource::File);
     return true;
 }();
 }  // namespace

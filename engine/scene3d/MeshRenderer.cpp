@@ -1,7 +1,5 @@
 #include "engine/scene3d/MeshRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -9,45 +7,15 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(MeshRenderer);
 
-namespace {
-// Disabling leaves a hole, closed (in order) when the list is next read: a level's end switches off
-// thousands of renderers, and erasing each from the list would cost the list's length every time.
-struct EnabledList {
-    std::vector<MeshRenderer*> renderers;
-    size_t holes = 0;
-};
-EnabledList& Enabled() {
-    static EnabledList list;
-    return list;
-}
-}  // namespace
-
 const std::vector<MeshRenderer*>& MeshRenderer::active() {
-    EnabledList& list = Enabled();
-    if (list.holes > 0) {
-        size_t kept = 0;
-        for (MeshRenderer* r : list.renderers) {
-            if (!r) continue;
-            r->slot_ = kept;
-            list.renderers[kept++] = r;
-        }
-        list.renderers.resize(kept);
-        list.holes = 0;
-    }
-    return list.renderers;
+    return EnabledList<MeshRenderer>::items();
 }
 
 void MeshRenderer::OnEnable() {
-    EnabledList& list = Enabled();
-    slot_ = list.renderers.size();
-    list.renderers.push_back(this);
+    EnabledList<MeshRenderer>::Add(this, listed_);
 }
 void MeshRenderer::OnDisable() {
-    if (slot_ == kNotListed) return;
-    EnabledList& list = Enabled();
-    list.renderers[slot_] = nullptr;
-    slot_ = kNotListed;
-    ++list.holes;
+    EnabledList<MeshRenderer>::Remove(listed_);
 }
 
 Color MeshRenderer::color() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene3d/Material.h"
 
@@ -44,9 +45,7 @@ private:
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
     bool ownColor_ = false;
-    // Where this renderer is in the list of enabled ones; kNotListed while disabled.
-    static constexpr size_t kNotListed = static_cast<size_t>(-1);
-    size_t slot_ = kNotListed;
+    EnabledList<MeshRenderer>::Place listed_;
     // Where it stood before the step numbered stepStamp_ (drawing between steps).
     Matrix4x4 stepStartWorld_;
     uint64_t stepStamp_ = 0;

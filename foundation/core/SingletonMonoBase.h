@@ -5,7 +5,7 @@
 // the subclass before calling this Awake): the first instance is kept across scene loads and any later
 // one destroys its own object.
 #include "engine/core/Component.h"
-#include "engine/core/Runtime.h"
+#include "foundation/core/SoleInstance.h"
 
 namespace foundation {
 
@@ -17,16 +17,10 @@ public:
 
     void Awake() override {
         T* self = static_cast<T*>(this);
-        if (_isHegemony) {
-            if (inst_ && inst_ != self) {
-                engine::Destroy(gameObject());
-                return;
-            }
+        if (_isHegemony)
+            ClaimSoleInstance(inst_, self);
+        else
             inst_ = self;
-            engine::DontDestroyOnLoad(gameObject());
-        } else {
-            inst_ = self;
-        }
     }
 
     void OnDestroy() override {

@@ -3,8 +3,8 @@
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "foundation/core/SoleInstance.h"
 #include "foundation/time/TimeManager.h"
 
 namespace foundation {
@@ -17,12 +17,7 @@ Core* Core::Ensure() {
 }
 
 void Core::Awake() {
-    if (inst_ && inst_ != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    inst_ = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (!ClaimSoleInstance(inst_, this)) return;
     mainThreadID = std::this_thread::get_id();
 }
 

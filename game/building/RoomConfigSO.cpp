@@ -4,7 +4,6 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 
 namespace Game {
@@ -48,16 +47,7 @@ const RoomConfig* RoomConfigSO::GetConfig(EnumRoomType type) const {
 
 namespace {
 const bool kRoomConfigKind = [] {
-    engine::Resources::RegisterKind<RoomConfigSO>(
-        {".roomconfig"}, [](const std::string& path, const std::string& file) {
-            auto text = engine::ResourcePath::ReadFile(file);
-            if (!text) {
-                engine::Log::Error("cannot read ", file);
-                return std::shared_ptr<engine::Asset>();
-            }
-            return std::static_pointer_cast<engine::Asset>(
-                RoomConfigSO::Parse(engine::StripBom(std::move(*text)), path));
-        });
+    engine::Resources::RegisterTextKind<RoomConfigSO>({".roomconfig"}, engine::Resources::ParseSource::Path);
     return true;
 }();
 }  // namespace

@@ -8,11 +8,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/gui/UBBParser.h"
 #include "engine/gui/UIConfig.h"
 #include "foundation/audio/SoundCache.h"
 #include "foundation/audio/SoundTool.h"
+#include "foundation/core/SoleInstance.h"
 #include "startup/RmtCfgDef.h"
 #include "ui/framework/BrUBBParser.h"
 #include "ui/framework/UIStacker.h"
@@ -28,12 +28,7 @@ void GameInit::Serialize(engine::Archive& a) {
 }
 
 void GameInit::Awake() {
-    if (_instance && _instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    foundation::ClaimSoleInstance(_instance, this);
 }
 
 void GameInit::Start() {

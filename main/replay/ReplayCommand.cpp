@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/FileRoots.h"
@@ -12,8 +10,10 @@
 #include "engine/core/Time.h"
 #include "foundation/time/SystemClock.h"
 #include "main/ExitCodes.h"
+#include "main/FramePresenter.h"
 #include "main/GameApp.h"
 #include "main/RunReport.h"
+#include "main/ThrowAwayDataFolder.h"
 #include "main/replay/AssetHash.h"
 #include "main/replay/ReplayFile.h"
 #include "main/replay/ReplayInput.h"
@@ -64,29 +64,6 @@ bool RestorePrefs(const Replay& r, std::string& error) {
     return true;
 }
 
-// A scratch data folder that goes with the replay.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wreckcrew-replay-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-bool DisplayNamed() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
-
 void CompareLevels(const Replay& r) {
     const auto& played = RunReport::inst().levels();
     bool same = played.size() == r.levels.size();
@@ -110,10 +87,9 @@ int RunReplayCommand(const Options& o) {
     }
     if (!Compatible(o, r)) return kExitDataError;
 
-    ScratchFolder scratch;
+    ThrowAwayDataFolder scratch("replay", error);
     if (scratch.path().empty()) {
-        std::fprintf(stderr, "wreckcrew: no folder for the replay's data in %s\n",
-                     std::filesystem::temp_directory_path().string().c_str());
+        std::fprintf(stderr, "wreckcrew: no folder for the replay's data: %s\n", error.c_str());
         return kExitDataFolderUnusable;
     }
     engine::FileRoots::SetPersistentDataPath(scratch.path());
@@ -127,7 +103,7 @@ int RunReplayCommand(const Options& o) {
         [startUtc] { return startUtc + engine::Time::realtimeSinceStartup(); });
 
     Options play;
-    play.headless = o.headless || !DisplayNamed();
+    play.headless = o.headless || !FramePresenter::DisplayNamed();
     play.frames = r.steps;
     play.seed = r.seed;
     play.seedGiven = true;

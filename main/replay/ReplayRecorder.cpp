@@ -66,6 +66,8 @@ void ReplayRecorder::Begin(const Options& o, const std::filesystem::path& folder
     folder_ = folder;
     file_ = folder / FileName(replay_.startUtc);
     engine::InputLog::StartRecording(RESERVED_EVENTS);
+    lastWrite_ = std::chrono::steady_clock::now();
+    eventsWritten_ = 0;
     if (!begun_) foundation::LevelEvents::LEVEL_END += {this, &ReplayRecorder::OnLevelEnd};
     begun_ = true;
 }
@@ -74,8 +76,15 @@ void ReplayRecorder::OnLevelEnd(const foundation::LevelResult& /*result*/) {
     Write();
 }
 
+bool ReplayRecorder::CheckpointDue() const {
+    return begun_ && engine::InputLog::events().size() != eventsWritten_ &&
+           std::chrono::steady_clock::now() - lastWrite_ >= checkpointEvery_;
+}
+
 void ReplayRecorder::Write() {
     if (!begun_) return;
+    lastWrite_ = std::chrono::steady_clock::now();
+    eventsWritten_ = engine::InputLog::events().size();
     replay_.steps = static_cast<uint32_t>(engine::Time::frameCount());
     replay_.levels.clear();
     for (const RunReport::Level& l : RunReport::inst().levels())

@@ -11,11 +11,12 @@
 namespace UI::Gears {
 
 std::shared_ptr<UIPrefabEffectWrapper> UIPrefabEffectWrapper::CreateInstance() {
-    return engine::gui::UIPackage::CreateObject<UIPrefabEffectWrapper>("Gears", "PrefabEffectWrapper");
+    return engine::gui::UIPackage::CreateObject<UIPrefabEffectWrapper>(Items::PrefabEffectWrapper::PACKAGE,
+                                                                       Items::PrefabEffectWrapper::NAME);
 }
 
 void UIPrefabEffectWrapper::OnConstruct() {
-    gpHolder = GetChild<engine::gui::GGraph>("gpHolder");
+    gpHolder = GetChild<engine::gui::GGraph>(Items::PrefabEffectWrapper::gpHolder);
 }
 
 void UIPrefabEffectWrapper::Play(const std::string& strPrefabPath, std::function<void()> calleEnd,

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/gui/GComponent.h"
 #include "engine/gui/GGraph.h"
+#include "screens/Gears/GearsItems.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ namespace UI::Gears {
 
 class UIPrefabEffectWrapper : public engine::gui::GComponent {
 public:
-    static constexpr const char* URL = "ui://3rjrb3qailw1t2wjq";
+    static constexpr const char* URL = Items::PrefabEffectWrapper::URL;
     // Distance in front of the camera at which the effect stands.
     static constexpr float WORLD_DEPTH = 10;
     static std::shared_ptr<UIPrefabEffectWrapper> CreateInstance();

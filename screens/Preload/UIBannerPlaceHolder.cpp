@@ -13,13 +13,15 @@
 namespace UI::Preload {
 
 std::shared_ptr<UIBannerPlaceHolder> UIBannerPlaceHolder::CreateInstance() {
-    return engine::gui::UIPackage::CreateObject<UIBannerPlaceHolder>("Preload", "BannerPlaceHolder");
+    return engine::gui::UIPackage::CreateObject<UIBannerPlaceHolder>(Items::BannerPlaceHolder::PACKAGE,
+                                                                     Items::BannerPlaceHolder::NAME);
 }
 
 void UIBannerPlaceHolder::OnConstruct() {
-    ctrlState = GetController("ctrlState");
-    gpHolder = GetChild<engine::gui::GImage>("gpHolder");
-    tlShowUp = GetTransition("tlShowUp");
+    using Item = Items::BannerPlaceHolder;
+    ctrlState = GetController(Item::ctrlState);
+    gpHolder = GetChild<engine::gui::GImage>(Item::gpHolder);
+    tlShowUp = GetTransition(Item::tlShowUp);
     _inst = this;
 }
 

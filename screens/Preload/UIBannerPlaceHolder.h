@@ -6,6 +6,7 @@
 
 #include "engine/gui/GComponent.h"
 #include "engine/gui/GImage.h"
+#include "screens/Preload/PreloadItems.h"
 
 namespace engine::gui {
 class Controller;
@@ -16,7 +17,7 @@ namespace UI::Preload {
 
 class UIBannerPlaceHolder : public engine::gui::GComponent {
 public:
-    static constexpr const char* URL = "ui://q1gudxmw9a0l2why";
+    static constexpr const char* URL = Items::BannerPlaceHolder::URL;
     static constexpr float SHOWN_HEIGHT = 70;
 
     // The placeholder built last; none once it is disposed.

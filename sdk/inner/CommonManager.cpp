@@ -73,23 +73,9 @@ std::string CommonManager::GetCurCountryCode() const {
     return engine::PlatformBridge::inst().CallStatic<std::string>(kLocaleHelper, "countryCode", "");
 }
 
-std::string CommonManager::CountryOfSystemLanguage(engine::SystemLanguage language) {
-    using engine::SystemLanguage;
-    switch (language) {
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-            return "CN";
-        case SystemLanguage::Korean:
-            return "KR";
-        case SystemLanguage::Portuguese:
-            return "BR";
-        case SystemLanguage::Russian:
-            return "RU";
-        case SystemLanguage::ChineseTraditional:
-            return "TW";
-        default:
-            return "";
-    }
+std::string CommonManager::CountryOfSystemLanguage(engine::SystemLanguage device) {
+    if (!device.language) return "";
+    return std::string(device.unspecified ? device.language->countryUnspecified : device.language->country);
 }
 
 std::string CommonManager::GetCurFixedCountryCode() const {

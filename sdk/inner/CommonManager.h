@@ -31,7 +31,7 @@ public:
     std::string GetCurCountryCode() const;
     std::string GetCurFixedCountryCode() const;
     // The country a system language stands for when the device reports none.
-    static std::string CountryOfSystemLanguage(engine::SystemLanguage language);
+    static std::string CountryOfSystemLanguage(engine::SystemLanguage device);
     std::string GetAdvertisingId() const;
     std::string GetOSVersion() const;
     std::string GetOSBuild() const;

@@ -480,7 +480,17 @@ TEST(Executable, TheDataFolderFollowsTheXdgRulesAndNeedsAHome) {
     EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "--headless --frames 2")), 6);
     EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "prefs list")), 6);
     EXPECT_EQ(WEXITSTATUS(run("-u HOME XDG_DATA_HOME=relative", "prefs list")), 6);
+    EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "events")), 6);
     EXPECT_EQ(WEXITSTATUS(run("-u HOME -u XDG_DATA_HOME", "prefs list --data-dir " + home + "/given")), 0);
+    // The runs that keep a folder of their own need none: the offscreen bot and a replay.
+    const std::string away = "-u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY";
+    EXPECT_EQ(WEXITSTATUS(run(away, "--frames 2")), 0);
+    EXPECT_EQ(WEXITSTATUS(run("HOME=" + home, "--headless --frames 2")), 0);
+    std::string recorded;
+    for (const auto& e : std::filesystem::directory_iterator(home + "/.local/share/wreckcrew/replays"))
+        recorded = e.path().string();
+    EXPECT_EQ(WEXITSTATUS(run(away, "replay " + recorded + " --headless --report /dev/null")), 0);
+    std::filesystem::remove_all(home + "/.local");
     // A relative XDG_DATA_HOME is ignored: the data goes under HOME.
     EXPECT_EQ(WEXITSTATUS(run("HOME=" + home + " XDG_DATA_HOME=relative", "--headless --frames 2")), 0);
     EXPECT_TRUE(std::filesystem::exists(home + "/.local/share/wreckcrew/prefs.sqlite"));

@@ -9,6 +9,8 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # WRECKCREW_CONTENT_OUT writes a whole set elsewhere (the test that the committed files are reproduced).
 ASSETS = os.environ.get("WRECKCREW_CONTENT_OUT") or os.path.join(ROOT, "assets")
+# The same for the generated sources (the classes bound to the UI packages' items).
+SOURCES = os.environ.get("WRECKCREW_SOURCES_OUT") or ROOT
 
 
 def rgba(hex_text, alpha=1.0):

@@ -1,8 +1,8 @@
 """Writes every generated content file, each script after the ones whose output it builds on (scripts
 nest the templates that earlier ones wrote, and leave parts out while those are missing).
 
-    python3 tools/content/make_all.py          # into assets/
-    WRECKCREW_CONTENT_OUT=/tmp/a python3 tools/content/make_all.py
+    python3 tools/content/make_all.py          # into assets/ (and the UI bindings into screens/)
+    WRECKCREW_CONTENT_OUT=/tmp/a WRECKCREW_SOURCES_OUT=/tmp/s python3 tools/content/make_all.py
 
 The sounds come from tools/make_sounds.sh (sox).
 """
@@ -12,7 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ORDER = ("levels", "rooms", "ragdoll", "residents", "characters", "workers", "platform", "effects", "emoji",
-         "ui_art", "ui_texts", "ui_packages", "scene", "icon")
+         "ui_art", "ui_texts", "ui_packages", "ui_bindings", "scene", "icon")
 
 
 def main():

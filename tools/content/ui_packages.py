@@ -183,7 +183,8 @@ def game_main():
         button_name = "btnNextLevel" if win else "btnReplayLevel"
         ribbon_ink = "#7A1418" if win else "#1F2A44"
         children = [
-            child("graph", "bgDim", size=(W, H), shape="rect", fillColor="#0B1630C0", relations=FILL),
+            child("graph", "bgDim", size=(W, H), shape="rect", fillColor="#0B1630C0", relations=FILL,
+                  backdrop=True),
         ]
         if win:
             children.append(anchored("image", "imgRays", (360, 300), (620, 620), src="im15", relations=CENTRED,

@@ -108,6 +108,7 @@ void WindowExtend::InitModalLayer() {
                          engine::Color(0, 0, 0, modalAlpha));
     modalLayer->SetName("ModalLayer");
     modalLayer->AddRelation(&root, engine::gui::RelationType::Size);
+    modalLayer->SetFillsWindow(true);
     AddChildAt(modalLayer, 0);
     PlaceModalLayer();
     modalLayer->onSizeChanged.Add([this] { PlaceModalLayer(); });

@@ -1,19 +1,15 @@
 #include "ui/localisation/LangueCode.h"
 
-#include <algorithm>
-
 namespace ui {
 
-bool LangueCode::IsLangue(std::string_view code) {
-    return std::find(kLangues.begin(), kLangues.end(), code) != kLangues.end();
+bool LangueCode::IsRightToLeft(std::string_view code) {
+    const engine::Language* language = engine::FindLanguage(code);
+    return language && language->rightToLeft;
 }
 
 std::string LangueCode::Code2Iso(std::string_view code) {
-    if (code == pt) return "pt_BR";
-    if (code == es) return "es_ES";
-    if (code == ja) return "ja_JP";
-    if (code == ko) return "ko_KR";
-    return std::string(code);
+    const engine::Language* language = engine::FindLanguage(code);
+    return std::string(language && !language->iso.empty() ? language->iso : code);
 }
 
 }  // namespace ui

@@ -15,40 +15,9 @@ std::string LangueTool::GetSystemDefaultLangue() {
                      [] { return ThirdSdk::ThirdSDK::inst().GetCurCountryCode(); });
 }
 
-std::string LangueTool::LangueFor(engine::SystemLanguage language,
+std::string LangueTool::LangueFor(engine::SystemLanguage device,
                                   const std::function<std::string()>& countryCode) {
-    using L = engine::SystemLanguage;
-    switch (language) {
-        case L::Chinese:
-        case L::ChineseTraditional:
-            return std::string(LangueCode::zh_TW);
-        case L::ChineseSimplified:
-            return std::string(LangueCode::zh_CN);
-        case L::French:
-            return std::string(LangueCode::fr);
-        case L::German:
-            return std::string(LangueCode::de);
-        case L::Indonesian:
-            return std::string(LangueCode::id);
-        case L::Japanese:
-            return std::string(LangueCode::ja);
-        case L::Korean:
-            return std::string(LangueCode::ko);
-        case L::Portuguese:
-            return std::string(LangueCode::pt);
-        case L::Russian:
-            return std::string(LangueCode::ru);
-        case L::Spanish:
-            return std::string(LangueCode::es);
-        case L::Thai:
-            return std::string(LangueCode::th);
-        case L::Turkish:
-            return std::string(LangueCode::tr);
-        case L::Vietnamese:
-            return std::string(LangueCode::vi);
-        default:
-            break;
-    }
+    if (device.language && device.language->followsDevice) return std::string(device.language->code);
     try {
         if (countryCode() == "MY") return std::string(LangueCode::ms);
     } catch (const std::exception& e) {

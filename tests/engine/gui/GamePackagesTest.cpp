@@ -10,6 +10,7 @@
 #include "engine/gui/GImage.h"
 #include "engine/gui/GLoader.h"
 #include "engine/gui/GRichTextField.h"
+#include "engine/platform/Languages.h"
 
 namespace engine::gui::test {
 namespace {
@@ -221,14 +222,14 @@ TEST_F(GamePackagesTest, EveryLanguageTranslatesEveryText) {
     const std::vector<Text> texts = PackageTexts();
     ASSERT_FALSE(texts.empty());
     const std::set<std::string> names = {"Wreck Crew"};
-    for (const char* code : {"en_US", "zh_CN", "zh_TW", "pt", "ru", "ja", "es", "ko", "id", "de",
-                             "ms",    "th",    "vi",    "ar", "it", "fr", "tr", "uk", "pl", "nl"}) {
+    for (const engine::Language& language : engine::kLanguages) {
+        const std::string code(language.code);
         SCOPED_TRACE(code);
-        const std::string file = std::string("Langue/") + code + "_ui.xml";
+        const std::string file = "Langue/" + code + "_ui.xml";
         LogCapture log;
         ASSERT_TRUE(UIPackage::SetStringsSource(ReadAsset(file), file));
         EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
-        const bool english = std::string(code) == "en_US";
+        const bool english = code == "en_US";
         for (const Text& t : texts) {
             const std::string* s = TranslationSource::inst().Find(t.key);
             ASSERT_NE(s, nullptr) << t.key;

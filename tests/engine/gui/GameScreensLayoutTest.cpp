@@ -16,6 +16,7 @@
 #include "engine/gui/GTextField.h"
 #include "engine/gui/Transition.h"
 #include "engine/gui/UIConfig.h"
+#include "engine/platform/Languages.h"
 #include "engine/render/OffscreenGLContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screenshot.h"
@@ -246,17 +247,15 @@ void CollectTexts(const GObject& o, const std::string& path,
 }
 
 TEST_F(GameScreensLayoutTest, EveryLanguageFitsItsFields) {
-    const char* codes[] = {"en_US", "zh_CN", "zh_TW", "pt", "ru", "ja", "es", "ko", "id", "de",
-                           "ms",    "th",    "vi",    "ar", "it", "fr", "tr", "uk", "pl", "nl"};
     const std::set<std::string> shots = {"en_US", "zh_CN", "th", "ru", "de", "ar"};
     const Screen& phone = kScreens[1];
-    for (const char* code : codes) {
-        const std::string file = std::string("Langue/") + code + "_ui.xml";
+    for (const engine::Language& language : engine::kLanguages) {
+        const std::string code(language.code);
+        const std::string file = "Langue/" + code + "_ui.xml";
         ASSERT_TRUE(UIPackage::SetStringsSource(ReadAsset(file), file));
-        UIConfig::inst().defaultFont =
-            std::string(code) == "th" ? "th" : "impact";  // as the localisation picks
+        UIConfig::inst().defaultFont = std::string(language.font);  // as the localisation picks
         for (const char* frameName : {"PreloadFrame", "LevelFinishFrame", "LevelFailFrame"}) {
-            SCOPED_TRACE(std::string(code) + " " + frameName);
+            SCOPED_TRACE(code + " " + frameName);
             Stage::Reset();
             auto f = Show(phone, frameName,
                           std::string(frameName) == "PreloadFrame" ? [](GComponent&) {} : FillResult);

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "UiTestSupport.h"
 #include "engine/gui/GGraph.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/UIConfig.h"
 #include "engine/gui/Window.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine::gui::test {
 namespace {
@@ -98,6 +101,27 @@ TEST_F(UiWindowTest, ModalWindowsGetTheModalLayerJustBelowThem) {
     modal->Hide();
     EXPECT_EQ(root.modalLayer()->parent(), nullptr);
     EXPECT_TRUE(plain->isTop());
+}
+
+// On a window wider than the UI's column the layer still dims, and holds, the margins beside it.
+TEST_F(UiWindowTest, TheModalLayerCoversTheMarginsOfAWideWindow) {
+    GRoot& root = GRoot::inst();
+    stage().SetWidestAspect(9.0f / 16.0f);
+    stage().SetWindowSize(1920, 1080);
+    ASSERT_GT(root.x(), 0) << "the column is centred";
+    auto modal = Make();
+    modal->SetModal(true);
+    modal->Show();
+    ASSERT_NE(root.modalLayer(), nullptr);
+    EXPECT_EQ(root.modalLayer()->size(), root.size());
+    for (const Vector2 p : {Vector2{2, 2}, Vector2{1917, 1077}, Vector2{960, 540}})
+        EXPECT_EQ(stage().HitTest(p), root.modalLayer().get()) << p.x;
+    DrawList2D list;
+    stage().Draw(list);
+    float x0 = 1e9f, x1 = -1e9f;
+    for (const Vertex2D& v : list.vertices) x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x);
+    EXPECT_LE(x0, 0);
+    EXPECT_GE(x1, 1920);
 }
 
 TEST_F(UiWindowTest, TouchingAWindowBringsItToTheFrontUnlessSwitchedOff) {

@@ -1,63 +1,79 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceLocale.h"
 #include "ui/localisation/LangueCode.h"
 #include "ui/localisation/LangueDef.h"
+#include "ui/localisation/LangueName.h"
 #include "ui/localisation/LangueTool.h"
 
 namespace ui::test {
 namespace {
 
-using L = engine::SystemLanguage;
+// The code LangueFor gives the device language of a locale, with a country query that answers `country`
+// (nullptr: it throws); `asked` tells whether the query ran.
+std::string CodeFor(const char* locale, const char* country, bool& asked) {
+    asked = false;
+    return LangueTool::LangueFor(engine::DeviceLocale::Parse(locale), [&]() -> std::string {
+        asked = true;
+        if (!country) throw std::runtime_error("no country");
+        return country;
+    });
+}
 
 TEST(LangueTool, DeviceLanguageTable) {
     struct Case {
-        L language;
+        const char* locale;
         const char* country;  // nullptr: the query fails
         const char* code;
     };
     const Case cases[] = {
-        {L::Chinese, "CN", "zh_TW"},
-        {L::ChineseTraditional, "TW", "zh_TW"},
-        {L::ChineseSimplified, "TW", "zh_CN"},
-        {L::French, "MY", "fr"},
-        {L::German, "DE", "de"},
-        {L::Indonesian, "MY", "id"},
-        {L::Japanese, "", "ja"},
-        {L::Korean, "", "ko"},
-        {L::Portuguese, "", "pt"},
-        {L::Russian, "", "ru"},
-        {L::Spanish, "", "es"},
-        {L::Thai, "", "th"},
-        {L::Turkish, "", "tr"},
-        {L::Vietnamese, "", "vi"},
-        {L::English, "MY", "ms"},
-        {L::English, "US", "en_US"},
-        {L::English, "my", "en_US"},
-        {L::English, nullptr, "en_US"},
-        {L::Arabic, "MY", "ms"},
-        {L::Arabic, "SA", "en_US"},
-        {L::Italian, "IT", "en_US"},
-        {L::Ukrainian, "UA", "en_US"},
-        {L::Polish, "MY", "ms"},
-        {L::Dutch, "NL", "en_US"},
-        {L::Malay, "MY", "ms"},
-        {L::Malay, "SG", "en_US"},
-        {L::Unknown, "MY", "ms"},
-        {L::Unknown, "", "en_US"},
+        {"zh", "CN", "zh_TW"},    {"zh_TW", "TW", "zh_TW"}, {"zh-Hant-HK", "HK", "zh_TW"},
+        {"zh_CN", "TW", "zh_CN"}, {"zh_SG", "SG", "zh_CN"}, {"fr_FR", "MY", "fr"},
+        {"de_DE", "DE", "de"},    {"id_ID", "MY", "id"},    {"in_ID", "ID", "id"},
+        {"ja_JP", "", "ja"},      {"ko_KR", "", "ko"},      {"pt_PT", "", "pt"},
+        {"ru_RU", "", "ru"},      {"es_MX", "", "es"},      {"th_TH", "", "th"},
+        {"tr_TR", "", "tr"},      {"vi_VN", "", "vi"},      {"en_US", "MY", "ms"},
+        {"en_US", "US", "en_US"}, {"en_US", "my", "en_US"}, {"en_GB", nullptr, "en_US"},
+        {"ar_SA", "MY", "ms"},    {"ar_SA", "SA", "en_US"}, {"it_IT", "IT", "en_US"},
+        {"uk_UA", "UA", "en_US"}, {"pl_PL", "MY", "ms"},    {"nl_NL", "NL", "en_US"},
+        {"ms_MY", "MY", "ms"},    {"ms_SG", "SG", "en_US"}, {"sv_SE", "MY", "ms"},
+        {"", "", "en_US"},
     };
     for (const Case& c : cases) {
         bool asked = false;
-        const std::string code = LangueTool::LangueFor(c.language, [&]() -> std::string {
-            asked = true;
-            if (!c.country) throw std::runtime_error("no country");
-            return c.country;
-        });
-        EXPECT_EQ(code, c.code) << static_cast<int>(c.language) << " " << (c.country ? c.country : "(fails)");
+        const std::string code = CodeFor(c.locale, c.country, asked);
+        EXPECT_EQ(code, c.code) << c.locale << " " << (c.country ? c.country : "(fails)");
         EXPECT_EQ(asked, code == "ms" || code == "en_US")
-            << c.code;  // asked only when the language decides nothing
+            << c.locale;  // asked only when the language decides nothing
+    }
+}
+
+// Every place that names the languages agrees with the language table.
+TEST(LangueCode, EveryRowIsACodeWithItsNameAndDeviceLocales) {
+    ASSERT_EQ(LangueCode::kLangues.size(), engine::kLanguages.size());
+    for (size_t i = 0; i < engine::kLanguages.size(); ++i) {
+        const engine::Language& row = engine::kLanguages[i];
+        const std::string code(row.code);
+        SCOPED_TRACE(code);
+        EXPECT_EQ(LangueCode::kLangues[i], row.code);
+        EXPECT_TRUE(LangueCode::IsLangue(code));
+        EXPECT_EQ(LangueDef::GetLangueName(code), row.name);
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_EQ(LangueCode::IsRightToLeft(code), row.rightToLeft);
+        const std::string iso = LangueCode::Code2Iso(code);
+        EXPECT_TRUE(iso == code || iso.starts_with(code + "_")) << iso;
+        // A device in one of its locales plays in it exactly when the row follows the device.
+        std::istringstream locales{std::string(row.locales)};
+        for (std::string locale; locales >> locale;) {
+            bool asked = false;
+            const std::string chosen = CodeFor(locale.c_str(), "", asked);
+            EXPECT_EQ(chosen, row.followsDevice ? code : std::string(LangueCode::en_US)) << locale;
+        }
     }
 }
 
@@ -77,8 +93,9 @@ TEST(LangueCode, IsoCodesAndDisplayNames) {
     EXPECT_EQ(LangueDef::GetLangueName("zh_TW"), "繁體中文");
     EXPECT_EQ(LangueDef::GetLangueName("th"), "ไทย");
     EXPECT_EQ(LangueDef::GetLangueName("de"), "Deutsche");
-    for (std::string_view code : LangueCode::kLangues)
-        EXPECT_FALSE(LangueDef::GetLangueName(code).empty()) << code;
+    EXPECT_EQ(LangueName::th, "ไทย");
+    EXPECT_EQ(LangueCode::th, "th");
+    EXPECT_EQ(LangueName::zh_CN, LangueDef::GetLangueName(LangueCode::zh_CN));
     std::string logged;
     const int id = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Error) logged = text;

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRoots.h"
 #include "engine/core/Resources.h"
 #include "engine/gui/UIConfig.h"
 #include "engine/gui/UiTestSupport.h"
+#include "engine/platform/Languages.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/MissingGlyphs.h"
 #include "engine/text/TextLayout.h"
@@ -55,25 +59,28 @@ std::vector<std::string> Translations(std::string_view code) {
 TEST(TranslationFiles, EveryLanguageTranslatesEveryCodeText) {
     engine::gui::test::LogCapture log;
     const std::vector<std::string> english = Translations(LangueCode::en_US);
-    for (std::string_view code : LangueCode::kLangues) {
+    for (const engine::Language& language : engine::kLanguages) {
+        const std::string_view code = language.code;
         const std::vector<std::string> texts = Translations(code);
-        const bool chinese = code == LangueCode::zh_CN || code == LangueCode::zh_TW;
+        // The sources' own language: some texts are the same in both scripts.
+        const bool chinese = language.han && (language.hanForms == engine::text::HanForms::Simplified ||
+                                              language.hanForms == engine::text::HanForms::Traditional);
         for (size_t i = 0; i < texts.size(); ++i) {
             const std::string source(GameText::kSources[i]);
             const std::string& t = texts[i];
             SCOPED_TRACE(std::string(code) + ": " + source);
             EXPECT_FALSE(t.empty());
             EXPECT_EQ(Tokens(t), Tokens(source));
-            if (!chinese && source != GameText::Source::UI_0) {  // some texts are the same in both scripts
+            if (!chinese && source != GameText::Source::UI_0) {
                 EXPECT_NE(t, source);
             }
             if (code != LangueCode::en_US) {
                 EXPECT_NE(t, english[i]);
             }
-            if (!chinese && code != LangueCode::ja) {
+            if (!language.han) {
                 EXPECT_FALSE(HasHan(t));
             }
-            if (chinese) {  // Chinese punctuation is full-width; the markup keeps its own
+            if (language.fullWidthPunctuation) {  // the markup keeps its own
                 static const std::regex markup(R"(\[[^\]]*\])");
                 EXPECT_EQ(std::regex_replace(t, markup, "").find_first_of("?!,:;"), std::string::npos) << t;
             }
@@ -81,6 +88,18 @@ TEST(TranslationFiles, EveryLanguageTranslatesEveryCodeText) {
         EXPECT_EQ(texts[6].back(), ' ') << code;  // the level caption keeps its blank before the number
     }
     for (const auto& line : log.lines) ADD_FAILURE() << line.text;
+}
+
+TEST(TranslationFiles, EveryFileBelongsToALanguageOfTheTable) {
+    std::set<std::string> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::FileRoots::ResourcePath() / "Langue"))
+        files.insert(entry.path().filename().string());
+    for (const engine::Language& language : engine::kLanguages)
+        for (const char* kind : {"_code.xml", "_ui.xml"})
+            EXPECT_EQ(files.erase(std::string(language.code) + kind), 1u)
+                << language.code << kind << " is missing";
+    for (const std::string& file : files) ADD_FAILURE() << file << " belongs to no row of engine::kLanguages";
 }
 
 TEST(TranslationFiles, EveryPackageTextFileIsTheToolkitsTranslationXml) {

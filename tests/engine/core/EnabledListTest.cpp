@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/EnabledList.h"
+
+namespace {
+struct Listed {
+    engine::EnabledList<Listed>::Place place;
+};
+using List = engine::EnabledList<Listed>;
+
+std::vector<const Listed*> Items() {
+    return {List::items().begin(), List::items().end()};
+}
+}  // namespace
+
+// Removal leaves a hole that the next read closes; every place must follow its component there, or
+// a later removal would empty another component's place.
+TEST(EnabledList, KeepsTheEnableOrderAndEachPlaceAcrossTheClosingOfHoles) {
+    Listed a, b, c, d;
+    for (Listed* l : {&a, &b, &c, &d}) List::Add(l, l->place);
+    List::Remove(b.place);
+    EXPECT_EQ(Items(), (std::vector<const Listed*>{&a, &c, &d}));
+
+    List::Remove(d.place);  // d moved up one when the hole closed
+    List::Add(&b, b.place);
+    EXPECT_EQ(Items(), (std::vector<const Listed*>{&a, &c, &b}));
+
+    List::Remove(d.place);  // not listed any more: nothing happens
+    List::Remove(a.place);
+    List::Remove(c.place);
+    EXPECT_EQ(Items(), (std::vector<const Listed*>{&b}));
+    List::Remove(b.place);
+    EXPECT_TRUE(List::items().empty());
+}
