@@ -22,9 +22,10 @@ public:
     // Never dies, like the singletons that register with it.
     static ProcessState& inst();
 
-    // Where a holder of process-wide state is made, it registers, once, how it ends and how it begins
-    // again. Reset ends every holder last-made first, then begins them again first-made first, so each
-    // one begins again seeing the fresh state of those it was made after.
+    // Where a holder of process-wide state is made, it registers, once, how it ends (a singleton is
+    // taken apart, to be made again on its next read) and how it begins again (plain data back to its
+    // first values); either may be empty. Reset ends the holders last-registered first, resets the
+    // engine's own state, then begins them again first-registered first.
     void OnReset(std::function<void()> end, std::function<void()> begin);
 
     // The scene torn down, the services stopped, the preferences flushed and closed; false when the
@@ -46,7 +47,9 @@ private:
 //   const engine::ResetWithProcess timersReset(&TimeManager::Reset);
 class ResetWithProcess {
 public:
-    explicit ResetWithProcess(std::function<void()> begin) { ProcessState::inst().OnReset({}, std::move(begin)); }
+    explicit ResetWithProcess(std::function<void()> begin) {
+        ProcessState::inst().OnReset({}, std::move(begin));
+    }
 };
 
 }  // namespace engine

@@ -72,7 +72,8 @@ TEST_F(CheckDeathTest, ASecondRegistrationUnderOneComponentNameIsAFault) {
     // Both in the dying process: the registry lives as long as the process, which runs more cases.
     EXPECT_DEATH(
         {
-            if (ComponentRegistry::Add("CheckTestDuplicate", {})) ComponentRegistry::Add("CheckTestDuplicate", {});
+            if (ComponentRegistry::Add("CheckTestDuplicate", {}))
+                ComponentRegistry::Add("CheckTestDuplicate", {});
         },
         "a component type registered twice");
 }
