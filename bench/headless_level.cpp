@@ -1,7 +1,7 @@
 // How fast a headless level runs with the bot, and how many heap allocations a frame of steady play
 // makes. One iteration plays the scene "Game" from its start to its end (won or lost). The argument says
 // whether what only shows is kept moving (1, as in a run that draws) or left still (0, as in a headless
-// run without a screenshot).
+// run without a screenshot). And what a load of "Game" costs after the first, as between two levels.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -108,6 +108,30 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
     std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_HeadlessLevelWithBot)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One iteration replaces a loaded "Game" with a fresh one: the old level's objects are destroyed, the
+// scene's objects built and woken (the building with its storeys and residents), and the first frame
+// run, which starts them.
+void BM_ReloadGameScene(benchmark::State& state) {
+    auto prefs = bench::StartBotRun(state, "wreckcrew_bench_reload_prefs.sqlite");
+    if (prefs.empty()) return;
+    engine::Application::setShowsCosmetics(false);
+    engine::Physics::setSimulateCosmetic(false);
+    engine::SceneManager::LoadSceneNow("Game");
+    engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(engine::Time::realtimeSinceStartup()));
+    const long long allocBefore = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        engine::SceneManager::LoadSceneNow("Game");
+        engine::Runtime::inst().Tick(1.0f / 60.0f, static_cast<float>(engine::Time::realtimeSinceStartup()));
+    }
+    state.counters["objects"] = static_cast<double>(engine::Runtime::inst().liveObjectCount());
+    state.counters["allocs_per_load"] =
+        static_cast<double>(g_allocations.load(std::memory_order_relaxed) - allocBefore) /
+        static_cast<double>(state.iterations());
+    engine::PlayerPrefs::Close();
+    std::filesystem::remove(prefs);
+}
+BENCHMARK(BM_ReloadGameScene)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

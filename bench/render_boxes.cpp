@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/platform/OsWindow.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Renderer3D.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace {
 
@@ -196,6 +198,25 @@ RenderScene MakePeerBoxes(int boxes) {
     return s;
 }
 
+// The frame's scene as the game's gathering makes it (and the peer's scene manager): what lies wholly
+// outside the view is left out, every frame.
+class ViewCulledScene {
+public:
+    explicit ViewCulledScene(RenderScene all) : all_(std::move(all)), frame_(all_) {}
+    const RenderScene& Gather(const RenderTarget& target) {
+        frame_.instances.clear();
+        const ViewFrustum view(
+            CameraMatrices::From(all_, static_cast<float>(target.width) / static_cast<float>(target.height)));
+        for (const RenderInstance& r : all_.instances)
+            if (view.MayShow(r.localToWorld, r.mesh)) frame_.instances.push_back(r);
+        return frame_;
+    }
+    size_t drawn() const { return frame_.instances.size(); }
+
+private:
+    RenderScene all_, frame_;
+};
+
 DrawList2D MakeHud() {
     DrawList2D hud;
     hud.AddQuad(Rect(20, 20, 200, 60), Rect(0, 0, 1, 1), 0xE0202020u);
@@ -225,19 +246,22 @@ struct Gl {
 void BM_RenderBoxesWithFog(benchmark::State& state) {
     Gl gl;
     if (!gl.Open()) return state.SkipWithError(gl.error.c_str());
-    RenderScene scene = MakePeerBoxes(static_cast<int>(state.range(0)));
+    ViewCulledScene scene(MakePeerBoxes(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        gl.renderer3d->Render(scene, gl.context->target());
+        const RenderTarget target = gl.context->target();
+        gl.renderer3d->Render(scene.Gather(target), target);
         glFinish();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = gl.renderer3d->drawCalls();
+    state.counters["boxes_drawn"] = static_cast<double>(scene.drawn());
     state.SetLabel(gl.context->description());
 }
-BENCHMARK(BM_RenderBoxesWithFog)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBoxesWithFog)->Arg(0)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// As the peer measures: each frame drawn into a window and presented (no vsync), events polled.
+// As the peer measures: each frame drawn into a window and presented (no vsync), events polled. The
+// scenes of no boxes give the floor: clearing and presenting alone.
 void BM_RenderBoxesWithFogWindowed(benchmark::State& state) {
     OsWindowOptions options;
     options.width = kWidth;
@@ -249,10 +273,11 @@ void BM_RenderBoxesWithFogWindowed(benchmark::State& state) {
     window->context().MakeCurrent();
     auto renderer = Renderer3D::Create(&error);
     if (!renderer) return state.SkipWithError(error.c_str());
-    RenderScene scene = MakePeerBoxes(static_cast<int>(state.range(0)));
+    ViewCulledScene scene(MakePeerBoxes(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         window->PollEvents();
-        renderer->Render(scene, window->context().target());
+        const RenderTarget target = window->context().target();
+        renderer->Render(scene.Gather(target), target);
         window->Present();
     }
     state.counters["fps"] =
@@ -260,7 +285,7 @@ void BM_RenderBoxesWithFogWindowed(benchmark::State& state) {
     state.SetLabel(window->context().description());
     renderer.reset();
 }
-BENCHMARK(BM_RenderBoxesWithFogWindowed)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBoxesWithFogWindowed)->Arg(0)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BusyGameFrame(benchmark::State& state) {
     Gl gl;

@@ -7,6 +7,7 @@
 #include "engine/gui/GComponent.h"
 #include "engine/gui/GLoader.h"
 #include "engine/gui/GTextField.h"
+#include "engine/gui/GTween.h"
 #include "engine/gui/GTweener.h"
 
 namespace Game {
@@ -18,8 +19,17 @@ int CoinRewardEffect::FlyingCoins(int coins) {
     return std::min(MAX_COINS, 1 + coins / 5);
 }
 
-void CoinRewardEffect::Play(engine::gui::GComponent& layer, Vector2 from, Vector2 to, int coins) {
-    if (coins <= 0) return;
+CoinRewardEffect::~CoinRewardEffect() {
+    for (const auto& piece : _pieces) engine::gui::GTween::Kill(piece.get());
+}
+
+std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::TakePop() {
+    // A piece disposed with its layer is dropped.
+    while (!_idlePops.empty()) {
+        auto pop = std::move(_idlePops.back());
+        _idlePops.pop_back();
+        if (!pop->isDisposed()) return pop;
+    }
     auto pop = std::make_shared<engine::gui::GTextField>();
     engine::text::TextFormat format;
     format.size = 52;
@@ -31,28 +41,55 @@ void CoinRewardEffect::Play(engine::gui::GComponent& layer, Vector2 from, Vector
     pop->SetAlign(engine::gui::AlignType::Center);
     pop->SetSize(240, 70);
     pop->SetTouchable(false);
+    _pieces.push_back(pop);
+    _idlePops.reserve(_pieces.size());
+    return pop;
+}
+
+std::shared_ptr<engine::gui::GLoader> CoinRewardEffect::TakeCoin() {
+    while (!_idleCoins.empty()) {
+        auto coin = std::move(_idleCoins.back());
+        _idleCoins.pop_back();
+        if (!coin->isDisposed()) return coin;
+    }
+    auto coin = std::make_shared<engine::gui::GLoader>();
+    coin->SetSize(44, 44);
+    coin->SetFill(engine::gui::FillType::ScaleFree);
+    coin->SetUrl(COIN_URL);
+    coin->SetTouchable(false);
+    coin->SetPivot(0.5f, 0.5f, true);
+    _pieces.push_back(coin);
+    _idleCoins.reserve(_pieces.size());
+    return coin;
+}
+
+void CoinRewardEffect::Land(engine::gui::GObject* piece) {
+    // Its other tweens end with it, as they would if it were disposed.
+    engine::gui::GTween::Kill(piece);
+    piece->RemoveFromParent();
+    auto kept = piece->shared_from_this();
+    if (auto pop = std::dynamic_pointer_cast<engine::gui::GTextField>(kept))
+        _idlePops.push_back(std::move(pop));
+    else if (auto coin = std::dynamic_pointer_cast<engine::gui::GLoader>(kept))
+        _idleCoins.push_back(std::move(coin));
+}
+
+void CoinRewardEffect::Play(engine::gui::GComponent& layer, Vector2 from, Vector2 to, int coins) {
+    if (coins <= 0) return;
+    auto pop = TakePop();
+    pop->SetAlpha(1);
     pop->SetText("+" + std::to_string(coins));
     pop->SetXY(from.x - 120, from.y - 35);
     layer.AddChild(pop);
-    std::weak_ptr<engine::gui::GObject> weakPop = pop;
+    engine::gui::GObject* popPiece = pop.get();
     pop->TweenMove({pop->x(), pop->y() - 110}, POP_SECONDS)->SetEase(engine::Ease::OutQuad);
     pop->TweenFade(0, POP_SECONDS * 0.5f)
         ->SetDelay(POP_SECONDS * 0.5f)
-        .OnComplete([weakPop](engine::gui::GTweener&) {
-            if (auto p = weakPop.lock()) {
-                p->RemoveFromParent();
-                p->Dispose();
-            }
-        });
+        .OnComplete([this, popPiece](engine::gui::GTweener&) { Land(popPiece); });
 
     const int n = FlyingCoins(coins);
     for (int i = 0; i < n; ++i) {
-        auto coin = std::make_shared<engine::gui::GLoader>();
-        coin->SetSize(44, 44);
-        coin->SetFill(engine::gui::FillType::ScaleFree);
-        coin->SetUrl(COIN_URL);
-        coin->SetTouchable(false);
-        coin->SetPivot(0.5f, 0.5f, true);
+        auto coin = TakeCoin();
         // Spread around the room on a spiral (no random draw: the game's draws stay the game's), each on
         // its way a moment after the one before.
         const float angle = 2.4f * static_cast<float>(i);
@@ -60,16 +97,11 @@ void CoinRewardEffect::Play(engine::gui::GComponent& layer, Vector2 from, Vector
         const Vector2 start{from.x + radius * std::cos(angle), from.y + 0.5f * radius * std::sin(angle)};
         coin->SetXY(start);
         layer.AddChild(coin);
-        std::weak_ptr<engine::gui::GObject> weakCoin = coin;
+        engine::gui::GObject* coinPiece = coin.get();
         coin->TweenMove(to, FLY_SECONDS)
             ->SetDelay(0.08f * static_cast<float>(i))
             .SetEase(engine::Ease::InQuad)
-            .OnComplete([weakCoin](engine::gui::GTweener&) {
-                if (auto c = weakCoin.lock()) {
-                    c->RemoveFromParent();
-                    c->Dispose();
-                }
-            });
+            .OnComplete([this, coinPiece](engine::gui::GTweener&) { Land(coinPiece); });
     }
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // What a destroyed room's reward looks like on the heads-up display: a "+N" rising and fading where
 // the room was, and a few coins flying from there into the coin counter. Purely a look: the counter's
-// own roll shows the value.
+// own roll shows the value. The pieces are kept when they land and shown again by the next reward, so
+// that a reward in steady play allocates nothing.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine::gui {
 class GComponent;
-}
+class GLoader;
+class GObject;
+class GTextField;
+}  // namespace engine::gui
 
 namespace Game {
 
@@ -19,10 +24,26 @@ public:
     static constexpr float FLY_SECONDS = 0.6f;
     static constexpr int MAX_COINS = 6;
 
+    CoinRewardEffect() = default;
+    CoinRewardEffect(const CoinRewardEffect&) = delete;
+    CoinRewardEffect& operator=(const CoinRewardEffect&) = delete;
+    // Stops the pieces still in flight, whose landing would come back to this effect.
+    ~CoinRewardEffect();
+
     // `from` and `to` in the layer's units; nothing for a reward of no coins.
-    static void Play(engine::gui::GComponent& layer, engine::Vector2 from, engine::Vector2 to, int coins);
+    void Play(engine::gui::GComponent& layer, engine::Vector2 from, engine::Vector2 to, int coins);
     // How many coins fly for a reward: one per 5 coins, 1 to MAX_COINS.
     static int FlyingCoins(int coins);
+
+private:
+    std::shared_ptr<engine::gui::GTextField> TakePop();
+    std::shared_ptr<engine::gui::GLoader> TakeCoin();
+    // A piece that landed: off the layer and idle again.
+    void Land(engine::gui::GObject* piece);
+
+    std::vector<std::shared_ptr<engine::gui::GObject>> _pieces;  // every piece made
+    std::vector<std::shared_ptr<engine::gui::GTextField>> _idlePops;
+    std::vector<std::shared_ptr<engine::gui::GLoader>> _idleCoins;
 };
 
 }  // namespace Game

@@ -150,9 +150,9 @@ void GameMainWindow::UpdateBtnState() {
     const std::shared_ptr<UIbtnBuy> buttons[] = {_btnBuy_1, _btnBuy_2, _btnBuy_3};
     for (size_t i = 0; i < 3 && i < _lstBtnBuyPrice.size(); ++i) {
         if (!buttons[i]) continue;
-        const bool affordable = gm.Coin >= _lstBtnBuyPrice[i];
-        buttons[i]->SetGrayed(!affordable);
-        buttons[i]->SetTouchable(affordable);
+        const bool buyable = gm.Coin >= _lstBtnBuyPrice[i] && HasPlaceFor(kBuySlots[i].worker);
+        buttons[i]->SetGrayed(!buyable);
+        buttons[i]->SetTouchable(buyable);
     }
     if (!_btnIronBall) return;
     const bool charged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
@@ -175,6 +175,7 @@ void GameMainWindow::UpdateTutorialHand(float deltaTime) {
     scene.level = gm.LevelCount;
     if (_btnBuy_1 && _btnBuy_1->visible()) scene.drillButton = _btnBuy_1.get();
     if (_ironBallShown && _btnIronBall && _btnIronBall->ui()) scene.ballButton = _btnIronBall->ui().get();
+    scene.keepClear = _uiPanel->imgBallChargeGray.get();
     scene.ballCharged = gm.IronBallEnergy >= gm.IronBallMaxEnergy;
     scene.ballReleased = (ball && ball->IsReleased) || (_btnIronBall && _btnIronBall->released());
     _tutorialHand->Update(deltaTime, scene);
@@ -190,9 +191,16 @@ void GameMainWindow::ShowIronBallWhenCharged(bool charged) {
     if (_uiPanel->transShowIronBall) _uiPanel->transShowIronBall->Play();
 }
 
+bool GameMainWindow::HasPlaceFor(EnumWorkerType workerType) {
+    // Without a platform (a display shown on its own) nothing limits the crew.
+    const WorkPlatform* platform = WorkPlatform::inst();
+    return !platform || platform->HasPlaceFor(workerType);
+}
+
 void GameMainWindow::BuyWorker(EnumWorkerType workerType, int price) {
     GameManager& gm = GameManager::inst();
-    if (!gm.TrySpendCoin(price)) return;
+    // A full deck takes no more throwers: the coins stay with the player.
+    if (!HasPlaceFor(workerType) || !gm.TrySpendCoin(price)) return;
     WorkPlatform* platform = WorkPlatform::inst();
     if (platform) platform->GenerateWorker(workerType);
     if (_tutorialHand) _tutorialHand->OnPurchase();
@@ -229,7 +237,7 @@ void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
     const auto& counter = *_uiPanel->comCoinCount;
     const engine::Vector2 to =
         _uiPanel->GlobalToLocal(counter.LocalToGlobal({counter.height() * 0.5f, counter.height() * 0.5f}));
-    CoinRewardEffect::Play(*_uiPanel, from, to, coins);
+    _coinReward.Play(*_uiPanel, from, to, coins);
 }
 
 void GameMainWindow::Dispose() {

@@ -9,6 +9,7 @@
 #include "game/config/Enums.h"
 #include "game/flow/IHideUIByMoveOut.h"
 #include "game/flow/IReleaseIronBall.h"
+#include "screens/CoinRewardEffect.h"
 #include "ui/framework/WindowExtend.h"
 
 namespace UI::GameMain {
@@ -63,6 +64,8 @@ protected:
     void OnShown() override;
 
 private:
+    // Whether the platform would take the worker a purchase brings.
+    static bool HasPlaceFor(EnumWorkerType workerType);
     void ShowIronBallWhenCharged(bool charged);
     void UpdateTutorialHand(float deltaTime);
     // A destroyed room's coins: a "+N" where it was and coins flying into the counter.
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<QuitConfirm> _quitConfirm;
     std::unique_ptr<SoundSwitch> _soundSwitch;
     std::unique_ptr<TutorialHand> _tutorialHand;
+    CoinRewardEffect _coinReward;
 };
 
 }  // namespace Game

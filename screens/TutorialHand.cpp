@@ -21,6 +21,7 @@ constexpr float kHandWidth = 110, kHandHeight = 150;
 constexpr float kTipX = 28, kTipY = 146;
 constexpr float kLabelWidth = 660, kLabelHeight = 60;
 constexpr float kLabelGap = 8;
+constexpr float kEdgeMargin = 16;  // words moved aside keep off the screen's edge
 
 const char* Key(TutorialHand::Step step) {
     return step == TutorialHand::Step::Buy ? TutorialHand::BUY_DONE : TutorialHand::BALL_DONE;
@@ -57,7 +58,7 @@ void TutorialHand::Update(float deltaTime, const Scene& scene) {
                                          : _showing == Step::Ball ? scene.ballButton
                                                                   : nullptr;
     if (target)
-        Place(*target, deltaTime);
+        Place(*target, _showing == Step::Buy ? scene.keepClear : nullptr, deltaTime);
     else if (_showing != Step::None)
         Hide();
 }
@@ -141,7 +142,8 @@ void TutorialHand::Build() {
     _layer.AddChild(_txt);
 }
 
-void TutorialHand::Place(const engine::gui::GObject& target, float deltaTime) {
+void TutorialHand::Place(const engine::gui::GObject& target, const engine::gui::GObject* keepClear,
+                         float deltaTime) {
     _pulse = std::fmod(_pulse + deltaTime, kPulseSeconds);
     // 0 at rest, 1 at the press: the finger taps the button and grows back.
     const float press = 0.5f - 0.5f * std::cos(_pulse / kPulseSeconds * 2 * engine::Mathf::PI);
@@ -149,9 +151,27 @@ void TutorialHand::Place(const engine::gui::GObject& target, float deltaTime) {
         _layer.GlobalToLocal(target.LocalToGlobal({target.width() * 0.5f, target.height() * 0.5f}));
     _hand->SetXY(tip.x, tip.y - 16 * (1 - press));
     _hand->SetScale(1 - 0.12f * press, 1 - 0.12f * press);
-    const float labelX =
-        std::clamp(tip.x - kLabelWidth * 0.5f, 0.0f, std::max(0.0f, _layer.width() - kLabelWidth));
-    _txt->SetXY(labelX, tip.y - kTipY - 16 - kLabelGap - kLabelHeight);
+    float labelWidth = kLabelWidth;
+    float labelX = std::clamp(tip.x - kLabelWidth * 0.5f, 0.0f, std::max(0.0f, _layer.width() - kLabelWidth));
+    const float labelY = tip.y - kTipY - 16 - kLabelGap - kLabelHeight;
+    if (keepClear) {
+        const engine::Vector2 a = _layer.GlobalToLocal(keepClear->LocalToGlobal({0, 0}));
+        const engine::Vector2 b =
+            _layer.GlobalToLocal(keepClear->LocalToGlobal({keepClear->width(), keepClear->height()}));
+        const engine::Rect clear(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                 std::abs(b.y - a.y));
+        if (clear.Overlaps(engine::Rect(labelX, labelY, labelWidth, kLabelHeight))) {
+            // Only the words' own width, as near the tip's column as the place beside them allows; a
+            // translation longer than the room left shrinks.
+            const float right = std::max(0.0f, _layer.width() - kEdgeMargin);
+            const float left = std::min(clear.xMax() + kLabelGap, right);
+            const float room = right - left;
+            labelWidth = std::min(_txt->layout().width() + 2 * engine::gui::GTextField::kGutter, room);
+            labelX = std::clamp(tip.x - labelWidth * 0.5f, left, left + room - labelWidth);
+        }
+    }
+    _txt->SetSize(labelWidth, kLabelHeight);
+    _txt->SetXY(labelX, labelY);
 }
 
 }  // namespace Game

@@ -31,6 +31,8 @@ public:
         int level = 0;
         const engine::gui::GObject* drillButton = nullptr;
         const engine::gui::GObject* ballButton = nullptr;
+        // What the drill lesson's words must not cover (the ball's place beside the buttons).
+        const engine::gui::GObject* keepClear = nullptr;
         bool ballCharged = false;
         bool ballReleased = false;
     };
@@ -59,7 +61,7 @@ private:
     void Learnt(Step step);
     void Hide();
     void Build();
-    void Place(const engine::gui::GObject& target, float deltaTime);
+    void Place(const engine::gui::GObject& target, const engine::gui::GObject* keepClear, float deltaTime);
 
     engine::gui::GComponent& _layer;
     std::shared_ptr<engine::gui::GComponent> _hand;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -58,6 +59,27 @@ private:
     std::vector<std::shared_ptr<void>> kept_;
 };
 
+// Where in a tree an archive reads ("Room/PiecePivot/Piece.MeshRenderer"), kept as a link to its parent
+// place and spelled out only when an error names it: building a level makes no string per object. A
+// place views its name and its parent; both must outlive it.
+class ArchivePlace {
+public:
+    explicit ArchivePlace(std::string_view root) : name_(root) {}
+    ArchivePlace(const ArchivePlace& parent, char separator, std::string_view name)
+        : parent_(&parent), separator_(separator), name_(name) {}
+
+    std::string str() const {
+        std::string out = parent_ ? parent_->str() + separator_ : std::string();
+        out += name_;
+        return out;
+    }
+
+private:
+    const ArchivePlace* parent_ = nullptr;
+    char separator_ = 0;
+    std::string_view name_;
+};
+
 namespace detail {
 template <class T, class = void>
 struct HasSerialize : std::false_type {};
@@ -81,12 +103,18 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {};
 class Archive {
 public:
     Archive(bool reading, nlohmann::json& node, ArchiveContext& ctx, std::string where)
-        : reading_(reading), node_(node), ctx_(ctx), where_(std::move(where)) {}
+        : reading_(reading), node_(node), ctx_(ctx), where_(std::move(where)), ownPlace_(where_) {}
+    // At a place of a tree being built, which outlives the archive.
+    Archive(bool reading, nlohmann::json& node, ArchiveContext& ctx, const ArchivePlace& place)
+        : reading_(reading), node_(node), ctx_(ctx), ownPlace_(where_), place_(&place) {}
+    // The place is the archive's own or its builder's: an archive stays where it was made.
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
 
     bool reading() const { return reading_; }
     nlohmann::json& node() { return node_; }
     ArchiveContext& context() { return ctx_; }
-    const std::string& where() const { return where_; }
+    std::string where() const { return place_->str(); }
 
     template <class T>
     void operator()(const char* key, T& value) {
@@ -94,7 +122,7 @@ public:
             auto it = node_.find(key);
             if (it == node_.end()) return;
             if (!Read(*it, value, key)) {
-                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": expected ", Expected<T>(),
+                Log::ErrorOnce(ctx_.source(), ": ", where(), ".", key, ": expected ", Expected<T>(),
                                ", found ", JsonText::Shown(*it));
             }
         } else {
@@ -205,11 +233,12 @@ private:
             std::string path = j.get<std::string>();
             v = Resources::Load<A>(path);
             if (!v)
-                Log::ErrorOnce(ctx_.source(), ": ", where_, ".", key, ": resource \"", path, "\" not found");
+                Log::ErrorOnce(ctx_.source(), ": ", where(), ".", key, ": resource \"", path, "\" not found");
             return true;
         } else if constexpr (detail::HasSerialize<T>::value) {
             if (!j.is_object()) return false;
-            Archive sub(true, const_cast<nlohmann::json&>(j), ctx_, where_ + "." + key);
+            const ArchivePlace place(*place_, '.', key);
+            Archive sub(true, const_cast<nlohmann::json&>(j), ctx_, place);
             v.Serialize(sub);
             return true;
         } else {
@@ -233,7 +262,7 @@ private:
         std::string path = j["ref"].get<std::string>();
         Ref<U>* slot = &v;
         ArchiveContext* ctx = &ctx_;
-        std::string where = where_;
+        std::string where = this->where();
         ctx_.Defer([slot, ctx, path, where]() {
             GameObject* g = ctx->FindByPath(path);
             if (!g) {
@@ -295,7 +324,7 @@ private:
             }
         } else if constexpr (detail::HasSerialize<T>::value) {
             j = nlohmann::json::object();
-            Archive sub(false, j, ctx_, where_);
+            Archive sub(false, j, ctx_, *place_);
             v.Serialize(sub);
         } else {
             static_assert(sizeof(T) == 0, "field type not supported by Archive");
@@ -309,6 +338,8 @@ private:
     nlohmann::json& node_;
     ArchiveContext& ctx_;
     std::string where_;
+    const ArchivePlace ownPlace_;
+    const ArchivePlace* place_ = &ownPlace_;
 };
 
 }  // namespace engine

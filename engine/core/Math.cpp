@@ -26,6 +26,10 @@ Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {
+    // Most templates' objects are not turned: the same identity the products below give, without their
+    // sines and cosines (a negative zero goes the long way, which keeps the sign its products give).
+    if (ex == 0.0f && ey == 0.0f && ez == 0.0f && !std::signbit(ex) && !std::signbit(ey) && !std::signbit(ez))
+        return identity();
     return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
 }
 

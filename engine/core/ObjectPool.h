@@ -35,6 +35,11 @@ public:
         if (idle_.empty()) {
             item = o_.create();
             ++countAll_;
+            // Room for every item to come back, so that returning one never allocates.
+            if (const int kept = std::min(countAll_, o_.maxSize); kept > 0) {
+                const auto all = static_cast<size_t>(kept);
+                if (idle_.capacity() < all) idle_.reserve(std::max(all, 2 * idle_.capacity()));
+            }
         } else {
             item = std::move(idle_.back());
             idle_.pop_back();

@@ -23,6 +23,7 @@ struct Store {
     std::map<std::string, Value> values;
     std::set<std::string> dirty;  // keys written or deleted since the last flush
     bool clearAll = false;        // DeleteAll since the last flush
+    bool lastFlushFailed = false;  // pending changes are only "unsaved" once a write was refused
     std::map<std::string, PlayerPrefs::MergeRule> rules;
     std::map<std::string, int> floors;  // stored values of Larger keys read late
 
@@ -129,6 +130,7 @@ bool Flush(Store& s) {
         std::vector<PlayerPrefs::Entry> rows;
         if (!s.db.Reopen(rows, error)) {
             Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
+            s.lastFlushFailed = true;
             return false;
         }
         Merge(s, rows, true);
@@ -146,10 +148,12 @@ bool Flush(Store& s) {
     // A failed write changes nothing on disk; the changes stay pending for the next Save.
     if (!s.db.Write(s.clearAll, removed, written, error)) {
         Log::Error("cannot save preferences to ", s.db.file().string(), ": ", error);
+        s.lastFlushFailed = true;
         return false;
     }
     s.dirty.clear();
     s.clearAll = false;
+    s.lastFlushFailed = false;
     return true;
 }
 
@@ -162,6 +166,7 @@ void Forget(Store& s) {
     s.dirty.clear();
     s.floors.clear();
     s.clearAll = false;
+    s.lastFlushFailed = false;
     s.opened = false;
 }
 
@@ -246,7 +251,7 @@ bool PlayerPrefs::Save() {
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {
-    return S().opened && HasPending(S());
+    return S().opened && S().lastFlushFailed && HasPending(S());
 }
 
 void PlayerPrefs::SetMergeRule(const std::string& key, MergeRule rule) {

@@ -44,10 +44,11 @@ bool ArchiveContext::PathOf(const GameObject* g, std::string& out) const {
 
 namespace {
 
-std::string NameOr(const nlohmann::json& node, std::string fallback) {
+// The node's name, viewed in the node, or the fallback.
+std::string_view NameOr(const nlohmann::json& node, std::string_view fallback) {
     if (node.is_object()) {
         auto it = node.find("name");
-        if (it != node.end() && it->is_string()) return it->get<std::string>();
+        if (it != node.end() && it->is_string()) return it->get_ref<const std::string&>();
     }
     return fallback;
 }
@@ -88,72 +89,113 @@ bool Validate(const nlohmann::json& node, const std::string& source, const std::
         const auto& ch = node["children"];
         if (!ch.is_array()) return fail("\"children\" must be a list");
         for (size_t i = 0; i < ch.size(); ++i) {
-            if (!Validate(ch[i], source, where + "/" + NameOr(ch[i], "#" + std::to_string(i)), depth + 1,
-                          objects, error))
+            if (!Validate(ch[i], source, where + "/" + std::string(NameOr(ch[i], "#" + std::to_string(i))),
+                          depth + 1, objects, error))
                 return false;
         }
     }
     return true;
 }
 
+// The keys of a tree node, found in one pass over it: a level builds thousands of objects from these
+// trees, and looking each key up on its own compared most of them several times.
+struct NodeFields {
+    const nlohmann::json* templatePath = nullptr;
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* tag = nullptr;
+    const nlohmann::json* layer = nullptr;
+    const nlohmann::json* transform = nullptr;
+    const nlohmann::json* components = nullptr;
+    const nlohmann::json* children = nullptr;
+    const nlohmann::json* active = nullptr;
+
+    explicit NodeFields(const nlohmann::json& node) {
+        using namespace std::string_view_literals;
+        if (!node.is_object()) return;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string_view key = it.key();
+            const nlohmann::json* value = &it.value();
+            if (key == "name"sv)
+                name = value;
+            else if (key == "transform"sv)
+                transform = value;
+            else if (key == "components"sv)
+                components = value;
+            else if (key == "children"sv)
+                children = value;
+            else if (key == "template"sv)
+                templatePath = value;
+            else if (key == "tag"sv)
+                tag = value;
+            else if (key == "layer"sv)
+                layer = value;
+            else if (key == "active"sv)
+                active = value;
+        }
+    }
+};
+
 struct Builder {
     std::vector<std::unique_ptr<ArchiveContext>> contexts;
     int depth = 0;
 
     GameObject* Build(const nlohmann::json& node, ArchiveContext& ctx, Transform* parent,
-                      const std::string& where) {
+                      const ArchivePlace& where) {
         if (++depth > JsonText::kMaxTreeDepth) {
-            Log::ErrorOnce(ctx.source(), ": ", where, ": templates nest too deep");
+            Log::ErrorOnce(ctx.source(), ": ", where.str(), ": templates nest too deep");
             --depth;
             return nullptr;
         }
+        const NodeFields f(node);
         GameObject* g = nullptr;
-        if (node.contains("template")) {
-            std::string path = node["template"].get<std::string>();
+        if (f.templatePath) {
+            const std::string& path = f.templatePath->get_ref<const std::string&>();
             auto inner = Resources::Load<Prefab>(path);
             if (!inner) {
-                Log::ErrorOnce(ctx.source(), ": ", where, ": template \"", path, "\" not found");
+                Log::ErrorOnce(ctx.source(), ": ", where.str(), ": template \"", path, "\" not found");
             } else {
                 contexts.push_back(std::make_unique<ArchiveContext>(inner->source()));
                 ArchiveContext& innerCtx = *contexts.back();
-                g = Build(inner->root(), innerCtx, parent,
-                          inner->root().value("name", std::string("Object")));
+                g = Build(inner->root(), innerCtx, parent, ArchivePlace(NameOr(inner->root(), "Object")));
                 if (g) innerCtx.root = g;
             }
         }
         if (!g) {
-            g = GameObject::Create(node.value("name", std::string("GameObject")), parent);
-        } else if (node.contains("name")) {
-            g->setName(node["name"].get<std::string>());
+            g = GameObject::Create(f.name ? f.name->get<std::string>() : std::string("GameObject"), parent);
+        } else if (f.name) {
+            g->setName(f.name->get<std::string>());
         }
         if (!ctx.root) ctx.root = g;
-        if (node.contains("tag")) g->setTag(node["tag"].get<std::string>());
-        if (node.contains("layer")) g->setLayer(node["layer"].get<int>());
-        if (node.contains("transform")) {
+        if (f.tag) g->setTag(f.tag->get<std::string>());
+        if (f.layer) g->setLayer(f.layer->get<int>());
+        if (f.transform) {
             // Reading archives never write to their node.
-            Archive a(true, const_cast<nlohmann::json&>(node["transform"]), ctx, where + ".transform");
+            const ArchivePlace place(where, '.', "transform");
+            Archive a(true, const_cast<nlohmann::json&>(*f.transform), ctx, place);
             g->transform()->Serialize(a);
         }
-        if (node.contains("components")) {
-            for (const auto& cj : node["components"]) {
-                std::string type = cj["type"].get<std::string>();
+        if (f.components) {
+            for (const auto& cj : *f.components) {
+                const std::string& type = cj.find("type")->get_ref<const std::string&>();
                 if (type == "Transform") continue;
                 const ComponentRegistry::Entry* e = ComponentRegistry::Find(type);
                 if (!e) {
-                    Log::ErrorOnce(ctx.source(), ": ", where, ": unknown component type \"", type, "\"");
+                    Log::ErrorOnce(ctx.source(), ": ", where.str(), ": unknown component type \"", type,
+                                   "\"");
                     continue;
                 }
                 Component* c = g->AddComponent(e->create(), e->hooks);
-                Archive a(true, const_cast<nlohmann::json&>(cj), ctx, where + "." + type);
+                const ArchivePlace place(where, '.', type);
+                Archive a(true, const_cast<nlohmann::json&>(cj), ctx, place);
                 c->Serialize(a);
-                if (cj.contains("enabled") && cj["enabled"].is_boolean())
-                    c->setEnabled(cj["enabled"].get<bool>());
+                if (auto enabled = cj.find("enabled"); enabled != cj.end() && enabled->is_boolean())
+                    c->setEnabled(enabled->get<bool>());
             }
         }
-        if (node.contains("children"))
-            for (const auto& ch : node["children"])
-                Build(ch, ctx, g->transform(), where + "/" + ch.value("name", std::string("?")));
-        if (node.contains("active")) g->SetActive(node["active"].get<bool>());
+        if (f.children)
+            for (const auto& ch : *f.children)
+                Build(ch, ctx, g->transform(), ArchivePlace(where, '/', NameOr(ch, "?")));
+        if (f.active) g->SetActive(f.active->get<bool>());
         --depth;
         return g;
     }
@@ -164,7 +206,7 @@ GameObject* BuildTree(const nlohmann::json& node, ArchiveContext& ctx, Transform
     Runtime& rt = Runtime::inst();
     rt.BeginConstruction();
     Builder b;
-    GameObject* g = b.Build(node, ctx, parent, node.value("name", std::string("Object")));
+    GameObject* g = b.Build(node, ctx, parent, ArchivePlace(NameOr(node, "Object")));
     if (g && place) g->transform()->SetPositionAndRotation(pos, rot);
     ctx.ResolveAll();
     for (auto& c : b.contexts) c->ResolveAll();
@@ -189,7 +231,7 @@ std::shared_ptr<Prefab> Prefab::Parse(const std::string& text, const std::string
 bool Prefab::Check(const nlohmann::json& root, const std::string& source) {
     std::string error;
     size_t objects = 0;
-    if (Validate(root, source, NameOr(root, "root"), 1, objects, error)) return true;
+    if (Validate(root, source, std::string(NameOr(root, "root")), 1, objects, error)) return true;
     Log::Error(error);
     return false;
 }

@@ -149,6 +149,8 @@ void Runtime::RunStarts() {
     while (!startQueue_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(startQueue_);
+        // The queue takes the storage of an earlier batch, so that queueing a start allocates nothing.
+        startQueue_.swap(spareStartBatch_);
         for (auto& r : batch) {
             Component* c = r.get();
             if (!c) continue;
@@ -158,6 +160,8 @@ void Runtime::RunStarts() {
             c->started_ = true;
             c->Start();
         }
+        batch.clear();
+        if (batch.capacity() > spareStartBatch_.capacity()) spareStartBatch_.swap(batch);
     }
 }
 

@@ -90,6 +90,7 @@ private:
     std::vector<Component*> hookLists_[3];
     bool hookListsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> spareStartBatch_;  // a run batch's storage, for the queue's next turn
     std::vector<SystemEntry> systems_;
     int nextSystemId_ = 1;
     std::vector<PendingDestroy> destroyQueue_;

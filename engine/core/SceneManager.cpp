@@ -1,17 +1,16 @@
 #include "engine/core/SceneManager.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneFile.h"
 
 namespace engine {
 namespace {
@@ -29,6 +28,9 @@ State& S() {
 void EnsureSystem() {
     if (S().systemId) return;
     S().systemId = Runtime::inst().AddSystem(Phase::EndOfFrame, 100, [] { SceneManager::ProcessPending(); });
+}
+void Build(const SceneFile& file) {
+    for (const auto& r : file.roots()) InstantiateTree(r, file.source(), nullptr);
 }
 }  // namespace
 
@@ -65,49 +67,31 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     EnsureSystem();
     Runtime& rt = Runtime::inst();
     State& s = S();
-    auto b = s.builders.find(name);
-    std::optional<std::filesystem::path> file;
-    if (b == s.builders.end()) {
-        if (!ResourcePath::IsSafe("Scenes/" + name) ||
-            !(file = ResourcePath::Find("Scenes/" + name, {".scene"}))) {
-            Log::Error("scene \"", name, "\" not found");
-            return false;
-        }
-    }
-    if (b != s.builders.end()) {
+    if (auto b = s.builders.find(name); b != s.builders.end()) {
         rt.ResetActiveScene(name);
         b->second();
         return true;
     }
-    auto text = ResourcePath::ReadFile(*file);
-    if (!text) {
-        rt.ResetActiveScene(name);
-        Log::Error(file->string(), ": cannot be read");
+    const std::string path = "Scenes/" + name;
+    if (!ResourcePath::IsSafe(path) || !ResourcePath::Find(path, {".scene"})) {
+        Log::Error("scene \"", name, "\" not found");
         return false;
     }
-    return LoadSceneText(name, *text, file->string());
+    // Parsed on the first load only (a file that cannot be read or parsed has said why).
+    std::shared_ptr<SceneFile> file = Resources::Load<SceneFile>(path);
+    rt.ResetActiveScene(name);
+    if (!file) return false;
+    Build(*file);
+    return true;
 }
 
 bool SceneManager::LoadSceneText(const std::string& name, const std::string& text,
                                  const std::string& origin) {
     EnsureSystem();
     Runtime::inst().ResetActiveScene(name);
-    std::string error;
-    std::optional<nlohmann::json> j = JsonText::Parse(StripBom(text), error);
-    if (!j) {
-        Log::Error(origin, ": ", error);
-        return false;
-    }
-    if (!j->is_object() || !j->contains("roots") || !(*j)["roots"].is_array()) {
-        Log::Error(origin, ": a scene is an object with a \"roots\" list");
-        return false;
-    }
-    std::string source = "Scenes/" + name;
-    // Validate every root before building any, so that a bad file builds nothing.
-    for (const auto& r : (*j)["roots"]) {
-        if (!Prefab::Check(r, source)) return false;
-    }
-    for (const auto& r : (*j)["roots"]) InstantiateTree(r, source, nullptr);
+    std::shared_ptr<SceneFile> file = SceneFile::Parse(text, origin, "Scenes/" + name);
+    if (!file) return false;
+    Build(*file);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/gui/LentBuffer.h"
+
 namespace engine::gui {
 
 int EventListener::Add(Callback fn) {
@@ -19,12 +21,16 @@ bool EventListener::Remove(int id) {
 }
 
 void EventListener::Call(EventContext& context) {
-    const std::vector<Entry> snapshot = entries_;
+    // Handlers may add or remove listeners: the entries are walked in a lent copy.
+    static std::vector<Entry> spare = ReservedSpare<decltype(spare)>();
+    auto snapshot = Borrow(spare);
+    snapshot.assign(entries_.begin(), entries_.end());
     for (const Entry& e : snapshot) {
         const bool present =
             std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == e.id; });
         if (present) (*e.fn)(context);
     }
+    GiveBack(snapshot, spare);
 }
 
 }  // namespace engine::gui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/Controller.h"
+#include "engine/gui/LentBuffer.h"
 #include "engine/gui/ScrollPane.h"
 #include "engine/gui/Transition.h"
 
@@ -120,8 +121,11 @@ Controller* GComponent::GetControllerAt(int index) const {
 }
 
 void GComponent::ApplyControllerToChildren(const Controller& controller) {
-    const auto snapshot = children_;
+    static std::vector<std::shared_ptr<GObject>> spare = ReservedSpare<decltype(spare)>();
+    auto snapshot = Borrow(spare);
+    snapshot.assign(children_.begin(), children_.end());
     for (const auto& c : snapshot) c->ApplyController(controller);
+    GiveBack(snapshot, spare);
 }
 
 Transition* GComponent::AddTransition(std::unique_ptr<Transition> transition) {

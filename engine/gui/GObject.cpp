@@ -6,6 +6,7 @@
 #include "engine/gui/GComponent.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTween.h"
+#include "engine/gui/LentBuffer.h"
 #include "engine/gui/Stage.h"
 
 namespace engine::gui {
@@ -37,9 +38,12 @@ void GObject::SetXY(float x, float y) {
     const float dx = x - x_, dy = y - y_;
     x_ = x;
     y_ = y;
-    const auto dependents = relationDependents_;
+    static std::vector<std::weak_ptr<GObject>> spare = ReservedSpare<decltype(spare)>();
+    auto dependents = Borrow(spare);
+    dependents.assign(relationDependents_.begin(), relationDependents_.end());
     for (const auto& w : dependents)
         if (auto d = w.lock()) d->relations().OnTargetMoved(*this, dx, dy);
+    GiveBack(dependents, spare);
     NotifyBoundsChanged();
     Notify(onPositionChanged);
 }
@@ -52,9 +56,12 @@ void GObject::SetSize(float w, float h) {
     width_ = w;
     height_ = h;
     HandleSizeChanged();
-    const auto dependents = relationDependents_;
+    static std::vector<std::weak_ptr<GObject>> spare = ReservedSpare<decltype(spare)>();
+    auto dependents = Borrow(spare);
+    dependents.assign(relationDependents_.begin(), relationDependents_.end());
     for (const auto& wd : dependents)
         if (auto d = wd.lock()) d->relations().OnTargetResized(*this, dw, dh);
+    GiveBack(dependents, spare);
     NotifyBoundsChanged();
     Notify(onSizeChanged);
 }

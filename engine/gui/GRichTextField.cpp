@@ -13,7 +13,7 @@ GRichTextField::GRichTextField() {
     UpdateLayout();
 }
 
-std::vector<text::TextSpan> GRichTextField::BuildSpans(const text::TextFormat& format) {
+void GRichTextField::BuildSpans(const text::TextFormat& format, std::vector<text::TextSpan>& spans) {
     RichText rich = HtmlParser::Parse(UBBParser::inst().Parse(text()), format);
     images_.assign(rich.images.size(), NTexture());
     for (text::TextSpan& s : rich.spans) {
@@ -28,7 +28,7 @@ std::vector<text::TextSpan> GRichTextField::BuildSpans(const text::TextFormat& f
         const NTexture& t = images_[static_cast<size_t>(s.tag)];
         s.boxSize = {img.width > 0 ? img.width : t.width(), img.height > 0 ? img.height : t.height()};
     }
-    return std::move(rich.spans);
+    spans = std::move(rich.spans);
 }
 
 void GRichTextField::DrawContent(const DrawContext& ctx) {

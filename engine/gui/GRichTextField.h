@@ -13,7 +13,7 @@ public:
     GRichTextField();
 
 protected:
-    std::vector<text::TextSpan> BuildSpans(const text::TextFormat& format) override;
+    void BuildSpans(const text::TextFormat& format, std::vector<text::TextSpan>& spans) override;
     void DrawContent(const DrawContext& context) override;
 
 private:

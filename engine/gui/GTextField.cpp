@@ -49,17 +49,21 @@ void GTextField::SetUBBEnabled(bool on) {
     UpdateLayout();
 }
 
-std::vector<text::TextSpan> GTextField::BuildSpans(const text::TextFormat& format) {
+void GTextField::BuildSpans(const text::TextFormat& format, std::vector<text::TextSpan>& spans) {
     if (!ubb_) {
-        text::TextSpan s;
+        spans.resize(1);
+        text::TextSpan& s = spans[0];
+        s.kind = text::TextSpan::Kind::Text;
         s.text = text_;
         s.format = format;
-        return {std::move(s)};
+        s.boxSize = {};
+        s.tag = 0;
+        return;
     }
     RichText rich = HtmlParser::Parse(UBBParser::inst().Parse(text_), format);
     // Plain fields show no images.
     std::erase_if(rich.spans, [](const text::TextSpan& s) { return s.kind == text::TextSpan::Kind::Box; });
-    return std::move(rich.spans);
+    spans = std::move(rich.spans);
 }
 
 void GTextField::HandleSizeChanged() {
@@ -69,10 +73,10 @@ void GTextField::HandleSizeChanged() {
 void GTextField::UpdateLayout() {
     if (updating_) return;
     updating_ = true;
-    text::TextFormat f = format_;
-    if (f.font.empty()) f.font = UIConfig::inst().defaultFont;
-    text::LayoutOptions o;
-    o.base = f;
+    text::LayoutOptions& o = options_;
+    o.base = format_;
+    if (o.base.font.empty()) o.base.font = UIConfig::inst().defaultFont;
+    const text::TextFormat& f = o.base;
     o.singleLine = singleLine_;
     o.align = align_ == AlignType::Left     ? text::TextAlign::Left
               : align_ == AlignType::Center ? text::TextAlign::Center
@@ -81,7 +85,8 @@ void GTextField::UpdateLayout() {
     const bool fixedWidth = autoSize_ != AutoSizeType::Both;
     o.wordWrap = fixedWidth && autoSize_ != AutoSizeType::Shrink && !singleLine_;
     o.maxWidth = fixedWidth ? inner : 0;
-    layout_ = text::TextLayout::Build(BuildSpans(f), o);
+    BuildSpans(f, spans_);
+    text::TextLayout::Build(spans_, o, layout_);
     shrink_ = 1;
     switch (autoSize_) {
         case AutoSizeType::Both:

@@ -44,8 +44,9 @@ public:
     const text::TextLayout& layout() const { return layout_; }
 
 protected:
-    // The paragraph to lay out, in the field's format with its font resolved.
-    virtual std::vector<text::TextSpan> BuildSpans(const text::TextFormat& format);
+    // The paragraph to lay out, in the field's format with its font resolved, into `spans` (which holds
+    // the last paragraph: refilled in place, a plain text reuses its storage).
+    virtual void BuildSpans(const text::TextFormat& format, std::vector<text::TextSpan>& spans);
     void DrawContent(const DrawContext& context) override;
     void HandleSizeChanged() override;
     void UpdateLayout();
@@ -61,6 +62,9 @@ private:
     AutoSizeType autoSize_ = AutoSizeType::Both;
     bool singleLine_ = false, ubb_ = false, updating_ = false;
     text::TextLayout layout_;
+    // The last layout's input, kept so that a new text reuses its storage.
+    text::LayoutOptions options_;
+    std::vector<text::TextSpan> spans_;
     float shrink_ = 1;
 };
 

@@ -5,9 +5,7 @@
 namespace engine::gui {
 
 std::shared_ptr<GTweener> GTween::Start(GTweenValue start, GTweenValue end, float duration) {
-    auto t = std::make_shared<GTweener>(start, end, duration);
-    GTweenManager::inst().Add(t);
-    return t;
+    return GTweenManager::inst().Start(start, end, duration);
 }
 
 std::shared_ptr<GTweener> GTween::To(float start, float end, float duration) {

@@ -8,6 +8,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTweenManager.h"
+#include "engine/gui/LentBuffer.h"
 #include "engine/gui/Timers.h"
 #include "engine/gui/UBBParser.h"
 #include "engine/gui/UIConfig.h"
@@ -19,7 +20,10 @@ Stage& Stage::inst() {
     return stage;
 }
 
-Stage::Stage() {
+Stage::Stage()
+    : spareChain_(ReservedSpare<decltype(spareChain_)>()),
+      spareReached_(ReservedSpare<decltype(spareReached_)>()),
+      spareCaptures_(ReservedSpare<decltype(spareCaptures_)>()) {
     // Created first, so that they outlive the root's objects, which remove their timers when they go.
     Timers::inst();
     GTweenManager::inst();
@@ -134,10 +138,9 @@ GObject* Stage::HitTest(Vector2 position) const {
     return hit ? hit : root_.get();
 }
 
-std::vector<std::shared_ptr<GObject>> Stage::ChainFrom(GObject* target) const {
-    std::vector<std::shared_ptr<GObject>> chain;
+void Stage::ChainFrom(GObject* target, std::vector<std::shared_ptr<GObject>>& chain) const {
+    chain.clear();
     for (GObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
-    return chain;
 }
 
 void Stage::Bubble(TouchEventType type, const std::vector<std::shared_ptr<GObject>>& chain,
@@ -162,13 +165,22 @@ void Stage::Bubble(TouchEventType type, const std::vector<std::shared_ptr<GObjec
 void Stage::TouchBegin(int touchId, Vector2 position) {
     if (Find(touchId)) return;
     lastPosition_ = position;
-    touches_.push_back({touchId, position, {}, {}, false});
+    // An ended touch's state is taken again, with its lists' storage.
+    if (spareTouches_.empty()) spareTouches_.emplace_back();
+    touches_.splice(touches_.end(), spareTouches_, spareTouches_.begin());
     TouchState& touch = touches_.back();
+    touch.id = touchId;
+    touch.position = position;
+    touch.downChain.clear();
+    touch.captures.clear();
+    touch.clickCanceled = false;
     GObject* target = HitTest(position);
     if (target->IsGrayedInHierarchy()) return;
-    const auto chain = ChainFrom(target);
+    auto chain = Borrow(spareChain_);
+    ChainFrom(target, chain);
     for (const auto& o : chain) touch.downChain.push_back(o);
     Bubble(TouchEventType::Begin, chain, target, touch, nullptr);
+    GiveBack(chain, spareChain_);
 }
 
 void Stage::TouchMove(int touchId, Vector2 position) {
@@ -177,13 +189,15 @@ void Stage::TouchMove(int touchId, Vector2 position) {
     touch->position = lastPosition_ = position;
     EventContext ctx;
     ctx.inputEvent = {position, touchId};
-    const auto captures = touch->captures;
+    auto captures = Borrow(spareCaptures_);
+    captures.assign(touch->captures.begin(), touch->captures.end());
     for (const auto& w : captures) {
         auto o = w.lock();
         if (!o || o->isDisposed()) continue;
         ctx.initiator = o.get();
         o->DispatchTouch(TouchEventType::Move, ctx);
     }
+    GiveBack(captures, spareCaptures_);
 }
 
 void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
@@ -196,14 +210,15 @@ void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
     }
     touch->position = lastPosition_ = position;
     GObject* hit = HitTest(position);
-    std::vector<std::shared_ptr<GObject>> chain;
-    if (!hit->IsGrayedInHierarchy()) chain = ChainFrom(hit);
-    std::vector<GObject*> reached;
+    auto chain = Borrow(spareChain_);
+    if (!hit->IsGrayedInHierarchy()) ChainFrom(hit, chain);
+    auto reached = Borrow(spareReached_);
     Bubble(TouchEventType::End, chain, hit, *touch, &reached);
     EventContext ctx;
     ctx.initiator = hit;
     ctx.inputEvent = {position, touchId};
-    const auto captures = touch->captures;
+    auto captures = Borrow(spareCaptures_);
+    captures.assign(touch->captures.begin(), touch->captures.end());
     for (const auto& w : captures) {
         auto o = w.lock();
         if (!o || o->isDisposed() || std::find(reached.begin(), reached.end(), o.get()) != reached.end())
@@ -221,11 +236,28 @@ void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
             }
         }
     }
-    touches_.remove_if([touchId](const TouchState& t) { return t.id == touchId; });
-    if (clickTarget && !clickTarget->isDisposed()) {
-        TouchState clickTouch{touchId, position, {}, {}, false};
-        Bubble(TouchEventType::Click, ChainFrom(clickTarget.get()), clickTarget.get(), clickTouch, nullptr);
+    GiveBack(captures, spareCaptures_);
+    GiveBack(reached, spareReached_);
+    // The touch is gone before its click (its state is kept aside until the click is delivered).
+    auto ended = std::find_if(touches_.begin(), touches_.end(),
+                              [touchId](const TouchState& t) { return t.id == touchId; });
+    if (ended == touches_.end()) {
+        GiveBack(chain, spareChain_);
+        return;
     }
+    endingTouches_.splice(endingTouches_.end(), touches_, ended);
+    if (clickTarget && !clickTarget->isDisposed()) {
+        // Delivered as a fresh touch: what the click's listeners capture is not kept.
+        TouchState& clickTouch = *ended;
+        clickTouch.position = position;
+        clickTouch.captures.clear();
+        ChainFrom(clickTarget.get(), chain);
+        Bubble(TouchEventType::Click, chain, clickTarget.get(), clickTouch, nullptr);
+    }
+    GiveBack(chain, spareChain_);
+    ended->downChain.clear();
+    ended->captures.clear();
+    spareTouches_.splice(spareTouches_.end(), endingTouches_, ended);
 }
 
 namespace {

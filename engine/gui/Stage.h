@@ -77,7 +77,8 @@ private:
     // Delivers along `chain` until stopped; listeners that capture are remembered in `touch`.
     void Bubble(TouchEventType type, const std::vector<std::shared_ptr<GObject>>& chain, GObject* initiator,
                 TouchState& touch, std::vector<GObject*>* reached);
-    std::vector<std::shared_ptr<GObject>> ChainFrom(GObject* target) const;
+    // `target` and its parents up to the root, into `chain`.
+    void ChainFrom(GObject* target, std::vector<std::shared_ptr<GObject>>& chain) const;
     void ApplyScale();
 
     std::shared_ptr<GRoot> root_;
@@ -86,6 +87,12 @@ private:
     float widestAspect_ = 0;
     float unscaledTime_ = 0;
     std::list<TouchState> touches_;  // stable: handlers may start or end touches
+    // Ended touches, kept with their lists' storage for the next ones; those between their end and their
+    // click. The buffers a touch's delivery borrows.
+    std::list<TouchState> spareTouches_, endingTouches_;
+    std::vector<std::shared_ptr<GObject>> spareChain_;
+    std::vector<GObject*> spareReached_;
+    std::vector<std::weak_ptr<GObject>> spareCaptures_;
     Vector2 lastPosition_;
 };
 

@@ -76,8 +76,8 @@ struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject* queried, int mask, bool triggers)
-        : query(queried), layerMask(mask), hitTriggers(triggers) {}
+    Overlaps(const btCollisionObject* queried, int mask, bool triggers, std::vector<Collider*>& into)
+        : query(queried), layerMask(mask), hitTriggers(triggers), found(into) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Wanted(proxy, layerMask, hitTriggers);
     }
@@ -95,7 +95,7 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* query;
     int layerMask;
     bool hitTriggers;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found;
 };
 
 bool RayEnds(Vector3 origin, Vector3 direction, float maxDistance, btVector3& from, btVector3& to) {
@@ -180,15 +180,22 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
                                               QueryTriggerInteraction query) {
+    std::vector<Collider*> found;
+    OverlapSphere(position, radius, found, layerMask, query);
+    return found;
+}
+
+void Physics::OverlapSphere(Vector3 position, float radius, std::vector<Collider*>& found, int layerMask,
+                            QueryTriggerInteraction query) {
+    found.clear();
     PhysicsWorld& world = PhysicsWorld::inst();
     world.SyncTransforms();
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
-    Overlaps overlaps(&probe, layerMask, HitsTriggers(query));
+    Overlaps overlaps(&probe, layerMask, HitsTriggers(query), found);
     world.collisionWorld().contactTest(&probe, overlaps);
-    return overlaps.found;
 }
 
 void Physics::Simulate(float step) {

@@ -52,6 +52,10 @@ public:
     static std::vector<Collider*> OverlapSphere(
         Vector3 position, float radius, int layerMask = AllLayers,
         QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+    // The same into `found` (emptied first), whose storage a caller can keep between queries.
+    static void OverlapSphere(Vector3 position, float radius, std::vector<Collider*>& found,
+                              int layerMask = AllLayers,
+                              QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
 
     // One physics step of `step` seconds, as the runtime does once per fixed step.
     static void Simulate(float step);

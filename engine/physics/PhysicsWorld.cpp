@@ -15,6 +15,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CosmeticIslandSolver.h"
 #include "engine/physics/MaterialCombine.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/Rigidbody.h"
@@ -45,10 +46,12 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
     // are reinserted in the tree far less often.
     broadphase->setVelocityPrediction(kBroadphasePrediction);
     broadphase_ = std::move(broadphase);
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<CosmeticIslandSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     world_->setGravity(ToBt(gravity_));
+    // Each island solved alone, so that cosmetic ones get their fewer iterations.
+    world_->getSolverInfo().m_minimumSolverBatchSize = 1;
     // Static colliders sleep and are only updated when they move.
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -123,7 +126,7 @@ void PhysicsWorld::setSimulateCosmetic(bool on) {
 }
 
 bool PhysicsWorld::Dormant(const Rigidbody* rb) const {
-    return rb->cosmetic_ && !simulateCosmetic_;
+    return rb->suspended_ || (rb->cosmetic_ && !simulateCosmetic_);
 }
 
 void PhysicsWorld::FileBody(Rigidbody* rb, bool dormant) {
@@ -171,39 +174,59 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
 // ---- Membership ------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) return;
-    rb->registered_ = true;
-    bodies_.push_back(rb);
-    // Colliders below that had no nearer body move into this one.
+    Add(std::span<Rigidbody* const>(&rb, 1));
+}
+
+void PhysicsWorld::Add(std::span<Rigidbody* const> joining) {
     std::vector<Rigidbody*>& rebuild = scratchRebuild_;
-    rebuild.assign(1, rb);
-    rb->gameObject()->GetComponentsInChildren(true, scratchColliders_);
-    for (Collider* c : scratchColliders_)
-        if (c->registered_) Relink(c, &rebuild);
+    rebuild.clear();
+    for (Rigidbody* rb : joining) {
+        if (!ENGINE_CHECK(!rb->registered_, "a body joined the physics world twice")) continue;
+        rb->registered_ = true;
+        bodies_.push_back(rb);
+        rebuild.push_back(rb);
+    }
+    // Colliders below that had no nearer body move into the nearest one now.
+    const size_t joined = rebuild.size();
+    for (size_t i = 0; i < joined; ++i) {
+        rebuild[i]->gameObject()->GetComponentsInChildren(true, scratchColliders_);
+        for (Collider* c : scratchColliders_)
+            if (c->registered_) Relink(c, &rebuild);
+    }
     RebuildAll(rebuild);
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) return;
-    DetachJoints(rb);
-    if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
-    rb->inWorld_ = false;
-    rb->registered_ = false;
-    std::erase(rb->dormant_ ? dormant_ : bodies_, rb);
-    rb->dormant_ = false;
-    if (rb->body_) {
-        rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
-        rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+    Remove(std::span<Rigidbody* const>(&rb, 1));
+}
+
+void PhysicsWorld::Remove(std::span<Rigidbody* const> leaving) {
+    std::vector<Collider*>& attached = scratchColliders_;
+    attached.clear();
+    for (Rigidbody* rb : leaving) {
+        if (!ENGINE_CHECK(rb->registered_, "a body left the physics world it was not in")) continue;
+        DetachJoints(rb);
+        if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+        rb->inWorld_ = false;
+        rb->registered_ = false;
+        std::erase(rb->dormant_ ? dormant_ : bodies_, rb);
+        rb->dormant_ = false;
+        if (rb->body_) {
+            rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
+            rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+        }
+        attached.insert(attached.end(), rb->colliders_.begin(), rb->colliders_.end());
     }
     std::vector<Rigidbody*>& rebuild = scratchRebuild_;
     rebuild.clear();
-    std::vector<Collider*>& attached = scratchColliders_;
-    attached = rb->colliders_;
     for (Collider* c : attached) Relink(c, &rebuild);
-    rb->colliders_.clear();
-    rb->body_.reset();
-    rb->compound_.reset();
-    std::erase(rebuild, rb);
+    for (Rigidbody* rb : leaving) {
+        if (rb->registered_) continue;
+        rb->colliders_.clear();
+        rb->body_.reset();
+        rb->compound_.reset();
+        std::erase(rebuild, rb);
+    }
     RebuildAll(rebuild);
 }
 
@@ -290,10 +313,14 @@ void PhysicsWorld::Rebuild(Collider* c) {
         BuildStandalone(c);
 }
 
-Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
+    return BodyAt(c->transform());
+}
+
+Rigidbody* PhysicsWorld::BodyAt(const Transform* from) {
     // Rigidbody is final: comparing the type is exact, and far cheaper than a cast (this runs for every
     // moved collider every step).
-    for (const Transform* t = c->transform(); t; t = t->parent())
+    for (const Transform* t = from; t; t = t->parent())
         for (auto& comp : t->gameObject()->components()) {
             Component& candidate = *comp;
             if (typeid(candidate) != typeid(Rigidbody)) continue;
@@ -555,6 +582,27 @@ void PhysicsWorld::WriteBack(std::vector<Rigidbody*>& moved) {
     for (auto& e : order) e.body->RecordSync();
 }
 
+void PhysicsWorld::ReportContacts() {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        Rigidbody* a =
+            o0->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o0->getUserPointer()) : nullptr;
+        Rigidbody* b =
+            o1->getUserIndex() == kBodyTag ? static_cast<Rigidbody*>(o1->getUserPointer()) : nullptr;
+        const bool asked =
+            (a && a->reportsContacts_ && !a->touched_) || (b && b->reportsContacts_ && !b->touched_);
+        if (!asked || !o0->hasContactResponse() || !o1->hasContactResponse()) continue;
+        bool pressed = false;
+        for (int k = 0; k < m->getNumContacts() && !pressed; ++k)
+            pressed = m->getContactPoint(k).getDistance() < 0.0f;
+        if (!pressed) continue;
+        if (a && a->reportsContacts_) a->touched_ = true;
+        if (b && b->reportsContacts_) b->touched_ = true;
+    }
+}
+
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0.0f) return;
     if (dt != fixedDelta_) {
@@ -602,6 +650,7 @@ void PhysicsWorld::Simulate(float dt) {
         j->gameObject()->SendMessage("OnJointBreak", std::to_string(force));
         if (j) Destroy(j.get());
     }
+    ReportContacts();
     triggers_.Collect(*dispatcher_);
     triggers_.Dispatch();
     // After the write-back and the callbacks: switching objects off removes their bodies from the world.

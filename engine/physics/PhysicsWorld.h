@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +33,7 @@ class CharacterJoint;
 class Collider;
 class PairFilter;
 class Rigidbody;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -65,6 +67,10 @@ public:
 
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
+    // Several bodies at once (a ragdoll's bones welded or unwelded): every body whose shape changes is
+    // rebuilt once.
+    void Add(std::span<Rigidbody* const> joining);
+    void Remove(std::span<Rigidbody* const> leaving);
     void Rebuild(Rigidbody* rb);
     // Teleports a body to its transform now (after a setPosition/setRotation). Without `updateBounds`
     // its broadphase bounds wait for the step, which renews those of every awake object anyway.
@@ -76,6 +82,8 @@ public:
     void Remove(CharacterJoint* j);
     void Rebuild(CharacterJoint* j);
 
+    // The nearest body in the world on `t` or above it.
+    static Rigidbody* BodyAt(const Transform* t);
     // A body's, collider's or joint's own side of its membership: it joins when enabled, leaves when
     // disabled or destroyed (the world may be gone by then, at process end) and is rebuilt when a
     // setting changes, the last two only while it is in the world.
@@ -107,11 +115,12 @@ public:
 private:
     PhysicsWorld();
 
-    // A cosmetic body while cosmetic simulation is off: built, but kept out of the Bullet world.
+    // A cosmetic body while cosmetic simulation is off, or a suspended one: built, but kept out of the
+    // Bullet world.
     bool Dormant(const Rigidbody* rb) const;
     // Moves a registered body to the list its dormancy says.
     void FileBody(Rigidbody* rb, bool dormant);
-    Rigidbody* FindBody(const Collider* c) const;
+    static Rigidbody* FindBody(const Collider* c);
     // Moves a collider to where it belongs now (a body's shape, its own object, or nowhere); bodies
     // whose shape changed are appended to `rebuild` (or rebuilt at once when it is null).
     void Relink(Collider* c, std::vector<Rigidbody*>* rebuild);
@@ -133,6 +142,8 @@ private:
     // Projection; the joints that broke during the step are appended to `broken`.
     void UpdateJoints(std::vector<Ref<CharacterJoint>>& broken);
     void RefilterAll();
+    // Marks the bodies that asked for contact reports and were pressed on in the step.
+    void ReportContacts();
 
     // Declared so that the Bullet world goes before the parts it uses.
     std::unique_ptr<PairFilter> filter_;

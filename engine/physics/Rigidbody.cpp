@@ -66,7 +66,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Join(this);
+    if (!welded_) PhysicsWorld::Join(this);
 }
 
 void Rigidbody::OnDisable() {
@@ -111,6 +111,49 @@ void Rigidbody::setCosmetic(bool on) {
     if (cosmetic_ == on) return;
     cosmetic_ = on;
     Changed();
+}
+
+void Rigidbody::setWelded(bool on) {
+    Rigidbody* self = this;
+    SetWelded(std::span<Rigidbody* const>(&self, 1), on);
+}
+
+void Rigidbody::SetWelded(std::span<Rigidbody* const> bodies, bool on) {
+    // The bodies that join or leave the world (kept between calls: ragdolls weld in steady frames).
+    static std::vector<Rigidbody*> moving;
+    moving.clear();
+    for (Rigidbody* rb : bodies) {
+        if (!rb || rb->welded_ == on) continue;
+        // Moving on as its place on the carrier moves, before any carrier changes shape.
+        if (Rigidbody* carrier = on ? nullptr : rb->Carrier()) {
+            rb->velocity_ = carrier->GetPointVelocity(rb->worldCenterOfMass());
+            rb->angularVelocity_ = carrier->angularVelocity();
+        }
+        if (on ? rb->registered_ : rb->isActiveAndEnabled()) moving.push_back(rb);
+    }
+    for (Rigidbody* rb : bodies)
+        if (rb) rb->welded_ = on;
+    if (moving.empty()) return;
+    if (on)
+        PhysicsWorld::inst().Remove(moving);
+    else
+        PhysicsWorld::inst().Add(moving);
+}
+
+Rigidbody* Rigidbody::Carrier() const {
+    if (!welded_ || !PhysicsWorld::existing()) return nullptr;
+    return PhysicsWorld::BodyAt(transform()->parent());
+}
+
+void Rigidbody::setSuspended(bool on) {
+    if (suspended_ == on) return;
+    suspended_ = on;
+    Changed();
+}
+
+void Rigidbody::setReportsContacts(bool on) {
+    reportsContacts_ = on;
+    touched_ = false;
 }
 
 void Rigidbody::setConstraints(RigidbodyConstraints c) {
@@ -163,6 +206,7 @@ void Rigidbody::setSleepThreshold(float energy) {
 // ---- Motion --------------------------------------------------------------------------------------
 
 Vector3 Rigidbody::velocity() const {
+    if (const Rigidbody* carrier = Carrier()) return carrier->GetPointVelocity(worldCenterOfMass());
     return body_ ? FromBt(body_->getLinearVelocity()) : velocity_;
 }
 
@@ -174,6 +218,7 @@ void Rigidbody::setVelocity(Vector3 v) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
+    if (const Rigidbody* carrier = Carrier()) return carrier->angularVelocity();
     return body_ ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
 }
 
@@ -215,6 +260,10 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (welded_) {
+        AddForceAtPosition(force, worldCenterOfMass(), mode);
+        return;
+    }
     if (!body_ || isKinematic_) return;
     body_->activate(true);
     btVector3 f = ToBt(force);
@@ -239,6 +288,18 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    if (welded_) {
+        // What would change this part's own mass acts on the whole.
+        Rigidbody* carrier = Carrier();
+        if (!carrier) return;
+        if (mode == ForceMode::VelocityChange)
+            carrier->AddForceAtPosition(force * mass_, position, ForceMode::Impulse);
+        else if (mode == ForceMode::Acceleration)
+            carrier->AddForceAtPosition(force * mass_, position, ForceMode::Force);
+        else
+            carrier->AddForceAtPosition(force, position, mode);
+        return;
+    }
     if (!body_ || isKinematic_) return;
     body_->activate(true);
     btVector3 f = ToBt(force);
@@ -260,6 +321,10 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (welded_) {
+        if (Rigidbody* carrier = Carrier()) carrier->AddTorque(torque, mode);
+        return;
+    }
     if (!body_ || isKinematic_) return;
     body_->activate(true);
     btVector3 t = ToBt(torque);
@@ -287,7 +352,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if ((!body_ && !welded_) || isKinematic_) return;
     Vector3 centre = worldCenterOfMass();
     Vector3 from = position - Vector3::up() * upwardsModifier;
     float distance = Vector3::Distance(centre, position);
@@ -337,9 +402,13 @@ void Rigidbody::Build(Vector3 gravity, float fixedDelta) {
     while (compound_->getNumChildShapes() > 0)
         compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
 
-    std::vector<Collider*> parts;
-    std::vector<btTransform> relative;
-    std::vector<float> volumes;
+    // Kept between builds (all on the main thread): ragdolls going limp rebuild bodies in steady frames.
+    static std::vector<Collider*> parts;
+    static std::vector<btTransform> relative;
+    static std::vector<float> volumes;
+    parts.clear();
+    relative.clear();
+    volumes.clear();
     float totalVolume = 0.0f;
     for (Collider* c : colliders_) {
         if (!c->inCompound_) continue;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,6 +71,25 @@ public:
     // that draws nothing leaves it out of the simulation (see Physics::setSimulateCosmetic).
     bool cosmetic() const { return cosmetic_; }
     void setCosmetic(bool on);
+    // A welded body is part of the nearest body above it that is not welded: its colliders join that
+    // body's shape, its joints wait, its velocities are those of its place on that body, and forces on
+    // it act there (a velocity change or an acceleration as what gives its own mass that change; a
+    // torque as it is given). Unwelded, it joins the world moving as its place moved. A ragdoll flies
+    // as one body this way.
+    bool welded() const { return welded_; }
+    void setWelded(bool on);
+    // Welds or unwelds several bodies at once (null ones are passed over): each body whose shape changes
+    // is rebuilt once.
+    static void SetWelded(std::span<Rigidbody* const> bodies, bool on);
+    // Whether a solid contact (not a trigger) has pressed on the body in a step since contact reports
+    // were last switched on; only bodies that ask are looked at.
+    // A suspended body is kept out of the simulation where it is, with its velocities, until it is
+    // resumed (what only shows, while far out of sight), as a cosmetic body is in a run that draws nothing.
+    bool suspended() const { return suspended_; }
+    void setSuspended(bool on);
+    bool reportsContacts() const { return reportsContacts_; }
+    void setReportsContacts(bool on);
+    bool touched() const { return touched_; }
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
 
@@ -135,6 +155,8 @@ private:
     void RecordSync();
     // A setting that shapes the body changed: the physics world rebuilds it.
     void Changed();
+    // The body a welded one is part of (none when not welded, or nothing above it is in the world).
+    Rigidbody* Carrier() const;
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -153,6 +175,10 @@ private:
     float maxAngularVelocity_ = 7.0f;
     float sleepThreshold_ = 0.0f;
     bool cosmetic_ = false;
+    bool welded_ = false;
+    bool suspended_ = false;
+    bool reportsContacts_ = false;
+    bool touched_ = false;
     Vector3 velocity_, angularVelocity_;  // while out of the world
 
     std::unique_ptr<btCompoundShape> compound_;

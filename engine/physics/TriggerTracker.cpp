@@ -34,7 +34,10 @@ void TriggerTracker::Collect(btDispatcher& dispatcher) {
 }
 
 void TriggerTracker::Dispatch() {
-    std::vector<Pair> entered, exited;
+    std::vector<Pair>& entered = entered_;
+    std::vector<Pair>& exited = exited_;
+    entered.clear();
+    exited.clear();
     std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
                         std::back_inserter(entered));
     std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
@@ -43,13 +46,8 @@ void TriggerTracker::Dispatch() {
     current_.clear();
     if (entered.empty() && exited.empty()) return;
 
-    // Callbacks may destroy colliders: hold them by Ref from here on.
-    struct Report {
-        Ref<Collider> a, b;
-        bool enter;
-    };
-    std::vector<Report> reports;
-    reports.reserve(exited.size() + entered.size());
+    std::vector<Report>& reports = reports_;
+    reports.clear();
     for (const Pair& p : exited) reports.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), false});
     for (const Pair& p : entered) reports.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), true});
     for (Report& r : reports) {
@@ -58,6 +56,7 @@ void TriggerTracker::Dispatch() {
         if (!r.a || !r.b) continue;
         Notify(r.b.get(), r.a.get(), r.enter);
     }
+    reports.clear();
 }
 
 void TriggerTracker::Notify(Collider* self, Collider* other, bool enter) {

@@ -30,10 +30,17 @@ private:
         bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
         bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
     };
+    // Callbacks may destroy colliders: a report holds them by Ref.
+    struct Report {
+        Ref<Collider> a, b;
+        bool enter;
+    };
     void Notify(Collider* self, Collider* other, bool enter);
 
     std::vector<Pair> previous_, current_;
-    // Reused by Notify (never re-entered: callbacks run outside the step).
+    // Reused by Dispatch and Notify (never re-entered: callbacks run outside the step).
+    std::vector<Pair> entered_, exited_;
+    std::vector<Report> reports_;
     std::vector<Ref<Component>> scratch_;
 };
 

@@ -21,9 +21,13 @@ void Renderer3D::Render(const RenderScene& scene, const RenderTarget& target) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     const Color& clear = scene.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    // Nothing draws with the stencil, but clearing depth alone in a packed depth-stencil buffer must
+    // keep its stencil bits: a software rasteriser then reads and writes every pixel instead of filling.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     CameraMatrices camera =
         CameraMatrices::From(scene, static_cast<float>(target.width) / static_cast<float>(target.height));

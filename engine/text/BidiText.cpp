@@ -10,14 +10,26 @@
 
 namespace engine::text {
 
-BidiText::BidiText(std::string_view text) : charOf_(text.size() + 1, 0), byteLevels_(text.size(), 0) {
+BidiText::BidiText(std::string_view text) {
+    Analyse(text);
+}
+
+void BidiText::Analyse(std::string_view text) {
+    charOf_.assign(text.size() + 1, 0);
+    byteLevels_.assign(text.size(), 0);
+    types_.clear();
+    levels_.clear();
+    directions_.clear();
+    mixed_ = false;
     // FriBidi counts in ints; a text too long for that stays left to right. So does one without a character
     // from U+0590 up (UTF-8 lead bytes from 0xD6), where right-to-left scripts and bidi controls start.
     if (text.size() > static_cast<size_t>(INT_MAX / 4)) return;
     if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }))
         return;
-    std::vector<FriBidiChar> chars;
-    std::vector<size_t> byteOf;
+    std::vector<FriBidiChar>& chars = chars_;
+    std::vector<size_t>& byteOf = byteOf_;
+    chars.clear();
+    byteOf.clear();
     for (size_t i = 0; i < text.size();) {
         const size_t at = i;
         chars.push_back(Utf8::Decode(text, i));
@@ -28,7 +40,8 @@ BidiText::BidiText(std::string_view text) : charOf_(text.size() + 1, 0), byteLev
     types_.resize(chars.size());
     levels_.resize(chars.size(), 0);
     directions_.resize(chars.size(), FRIBIDI_PAR_LTR);
-    std::vector<FriBidiBracketType> brackets(chars.size());
+    std::vector<FriBidiBracketType>& brackets = brackets_;
+    brackets.assign(chars.size(), 0);
     size_t start = 0;
     while (start < chars.size()) {
         size_t end = start;

@@ -11,7 +11,10 @@ namespace engine::text {
 
 class BidiText {
 public:
+    BidiText() = default;
     explicit BidiText(std::string_view text);
+    // Analyses another text, keeping the storage of the last one.
+    void Analyse(std::string_view text);
 
     // True when some character runs right to left; otherwise visual order is logical order.
     bool mixed() const { return mixed_; }
@@ -28,6 +31,10 @@ private:
     std::vector<size_t> charOf_;        // per byte, and one past the end
     std::vector<uint8_t> byteLevels_;
     bool mixed_ = false;
+    // Working storage of Analyse, per character.
+    std::vector<uint32_t> chars_;
+    std::vector<size_t> byteOf_;
+    std::vector<uint32_t> brackets_;
 };
 
 }  // namespace engine::text

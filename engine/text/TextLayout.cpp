@@ -20,8 +20,8 @@ namespace {
 struct Atom {
     enum class Kind { Glyphs, Box, Break };
     Kind kind = Kind::Glyphs;
-    std::vector<ShapedGlyph> glyphs;
-    float advance = 0, ink = 0;  // ink: without trailing spaces
+    size_t glyphBegin = 0, glyphEnd = 0;  // its glyphs in the builder's glyph store
+    float advance = 0, ink = 0;           // ink: without trailing spaces
     float ascent = 0, descent = 0;
     const TextFormat* format = nullptr;
     int tag = 0;
@@ -32,8 +32,20 @@ struct Atom {
 };
 
 struct Line {
-    std::vector<Atom> atoms;
+    size_t atomBegin = 0, atomEnd = 0;  // its atoms in the builder's atom store
     float x = 0, ink = 0, ascent = 0, descent = 0, spacing = 0;
+    bool empty() const { return atomBegin == atomEnd; }
+};
+
+// What a layout is built with, kept between builds (one per thread) so that laying out a text no longer
+// than the ones before allocates nothing.
+struct Workspace {
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> ranges;
+    BidiText bidi;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<Atom> atoms;
+    std::vector<Line> lines;
 };
 
 struct Metrics {
@@ -50,12 +62,19 @@ Metrics MetricsOf(const TextFormat& f) {
 
 class LayoutBuilder {
 public:
-    LayoutBuilder(const LayoutOptions& o, const std::string& text, const BidiText& bidi)
+    LayoutBuilder(const LayoutOptions& o, Workspace& w)
         : o_(o),
           wrap_(o.wordWrap && !o.singleLine && o.maxWidth > 0),
           format_(&o.base),
-          text_(text),
-          bidi_(bidi) {}
+          text_(w.text),
+          bidi_(w.bidi),
+          glyphs_(w.glyphs),
+          atoms_(w.atoms),
+          lines_(w.lines) {
+        glyphs_.clear();
+        atoms_.clear();
+        lines_.clear();
+    }
 
     // `begin`, `end`: the span's bytes in the paragraph text.
     void Add(const TextSpan& span, size_t begin, size_t end) {
@@ -74,7 +93,7 @@ public:
                 a.format = &span.format;
                 a.begin = begin;
                 a.end = a.inkEnd = end;
-                Place(std::move(a));
+                Place(a);
                 break;
             }
             case TextSpan::Kind::LineBreak:
@@ -84,9 +103,13 @@ public:
         }
     }
 
-    TextLayout Finish() {
+    void Finish(TextLayout& out) {
         EndLine();
-        TextLayout out;
+        out.width_ = out.height_ = 0;
+        out.glyphs_.clear();
+        out.boxes_.clear();
+        out.rules_.clear();
+        out.lines_.clear();
         float top = 0;
         for (size_t i = 0; i < lines_.size(); ++i) {
             const Line& l = lines_[i];
@@ -105,9 +128,9 @@ public:
             if (bidi_.mixed())
                 EmitVisual(lines_[i], x0, info.baseline, out);
             else
-                for (const Atom& a : lines_[i].atoms) Emit(a, x0, info.baseline, out);
+                for (size_t a = lines_[i].atomBegin; a < lines_[i].atomEnd; ++a)
+                    Emit(atoms_[a], x0, info.baseline, out);
         }
-        return out;
     }
 
 private:
@@ -119,7 +142,8 @@ private:
         }
         const TextFormat& f = *a.format;
         float pen = x;
-        for (const ShapedGlyph& g : a.glyphs) {
+        for (size_t i = a.glyphBegin; i < a.glyphEnd; ++i) {
+            const ShapedGlyph& g = glyphs_[i];
             out.glyphs_.push_back({g.face,
                                    g.glyph,
                                    {pen + g.offsetX, baseline + g.offsetY},
@@ -142,11 +166,11 @@ private:
     // where the bidi reordering puts their characters; a run's own glyphs are in visual order already.
     // The line's trailing spaces are left out so that they do not push the text off its alignment.
     void EmitVisual(const Line& line, float x0, float baseline, TextLayout& out) const {
-        if (line.atoms.empty()) return;
-        size_t begin = line.atoms.front().begin, end = line.atoms.front().end;
-        for (const Atom& a : line.atoms) {
-            begin = std::min(begin, a.begin);
-            end = std::max(end, a.end);
+        if (line.empty()) return;
+        size_t begin = atoms_[line.atomBegin].begin, end = atoms_[line.atomBegin].end;
+        for (size_t ai = line.atomBegin; ai < line.atomEnd; ++ai) {
+            begin = std::min(begin, atoms_[ai].begin);
+            end = std::max(end, atoms_[ai].end);
         }
         const std::vector<int> places = bidi_.VisualPlaces(begin, end);
         auto placeOf = [&](size_t byte) { return byte >= begin && byte < end ? places[byte - begin] : 0; };
@@ -156,18 +180,18 @@ private:
             std::vector<const ShapedGlyph*> glyphs;
         };
         std::vector<Piece> pieces;
-        for (size_t ai = 0; ai < line.atoms.size(); ++ai) {
-            const Atom& a = line.atoms[ai];
+        for (size_t ai = line.atomBegin; ai < line.atomEnd; ++ai) {
+            const Atom& a = atoms_[ai];
             if (a.kind == Atom::Kind::Box) {
                 pieces.push_back({placeOf(a.begin), &a, {}});
                 continue;
             }
-            const bool last = ai + 1 == line.atoms.size();
-            for (size_t g = 0; g < a.glyphs.size();) {
+            const bool last = ai + 1 == line.atomEnd;
+            for (size_t g = a.glyphBegin; g < a.glyphEnd;) {
                 Piece p{INT_MAX, &a, {}};
-                const uint32_t run = a.glyphs[g].run;
-                for (; g < a.glyphs.size() && a.glyphs[g].run == run; ++g) {
-                    const ShapedGlyph& sg = a.glyphs[g];
+                const uint32_t run = glyphs_[g].run;
+                for (; g < a.glyphEnd && glyphs_[g].run == run; ++g) {
+                    const ShapedGlyph& sg = glyphs_[g];
                     if (last && sg.cluster >= a.inkEnd) continue;
                     p.place = std::min(p.place, placeOf(sg.cluster));
                     p.glyphs.push_back(&sg);
@@ -246,47 +270,48 @@ private:
         a.begin = begin;
         a.end = end;
         a.inkEnd = spacesAt;
-        a.glyphs = TextShaper::Shape(text_, begin, end, chain, f.size, bidi_.byteLevels());
-        for (size_t g = 0; g < a.glyphs.size(); ++g) {
-            if (f.letterSpacing != 0 &&
-                (g + 1 == a.glyphs.size() || a.glyphs[g + 1].cluster != a.glyphs[g].cluster))
-                a.glyphs[g].advance += f.letterSpacing;
-            a.advance += a.glyphs[g].advance;
-            if (a.glyphs[g].cluster < spacesAt) a.ink += a.glyphs[g].advance;
+        a.glyphBegin = glyphs_.size();
+        TextShaper::Shape(text_, begin, end, chain, f.size, bidi_.byteLevels(), glyphs_);
+        a.glyphEnd = glyphs_.size();
+        for (size_t g = a.glyphBegin; g < a.glyphEnd; ++g) {
+            if (f.letterSpacing != 0 && (g + 1 == a.glyphEnd || glyphs_[g + 1].cluster != glyphs_[g].cluster))
+                glyphs_[g].advance += f.letterSpacing;
+            a.advance += glyphs_[g].advance;
+            if (glyphs_[g].cluster < spacesAt) a.ink += glyphs_[g].advance;
         }
-        Place(std::move(a));
+        Place(a);
     }
 
     void Place(Atom a) {
-        if (wrap_ && !line_.atoms.empty() && line_.x + a.ink > o_.maxWidth) EndLine();
+        if (wrap_ && !line_.empty() && line_.x + a.ink > o_.maxWidth) EndLine();
         if (wrap_ && a.kind == Atom::Kind::Glyphs && line_.x + a.ink > o_.maxWidth) {
-            Split(std::move(a));
+            Split(a);
             return;
         }
-        Append(std::move(a));
+        Append(a);
     }
 
     // A word wider than the line: broken between characters (clusters) in reading order, at least one per
     // line; each piece keeps its glyphs in the order shaping gave them (visual, in a right-to-left run).
-    void Split(Atom a) {
+    // The pieces' glyphs are copied to the end of the glyph store.
+    void Split(const Atom& a) {
         const float trailingSpaces = a.advance - a.ink;
-        std::vector<size_t> order(a.glyphs.size());
+        auto glyph = [&](size_t i) -> const ShapedGlyph& { return glyphs_[a.glyphBegin + i]; };
+        std::vector<size_t> order(a.glyphEnd - a.glyphBegin);
         std::iota(order.begin(), order.end(), size_t{0});
         std::stable_sort(order.begin(), order.end(),
-                         [&](size_t l, size_t r) { return a.glyphs[l].cluster < a.glyphs[r].cluster; });
+                         [&](size_t l, size_t r) { return glyph(l).cluster < glyph(r).cluster; });
         size_t g = 0;
         while (g < order.size()) {
             Atom piece = a;
-            piece.glyphs.clear();
             piece.advance = 0;
-            if (g > 0) piece.begin = a.glyphs[order[g]].cluster;
+            if (g > 0) piece.begin = glyph(order[g]).cluster;
             std::vector<size_t> taken;
             while (g < order.size()) {
-                const uint32_t cluster = a.glyphs[order[g]].cluster;
+                const uint32_t cluster = glyph(order[g]).cluster;
                 size_t e = g;
                 float w = 0;
-                while (e < order.size() && a.glyphs[order[e]].cluster == cluster)
-                    w += a.glyphs[order[e++]].advance;
+                while (e < order.size() && glyph(order[e]).cluster == cluster) w += glyph(order[e++]).advance;
                 if (!taken.empty() && line_.x + piece.advance + w > o_.maxWidth) break;
                 taken.insert(taken.end(), order.begin() + static_cast<long>(g),
                              order.begin() + static_cast<long>(e));
@@ -294,10 +319,15 @@ private:
                 g = e;
             }
             std::sort(taken.begin(), taken.end());
-            for (size_t i : taken) piece.glyphs.push_back(a.glyphs[i]);
+            piece.glyphBegin = glyphs_.size();
+            for (size_t i : taken) {
+                const ShapedGlyph copy = glyph(i);
+                glyphs_.push_back(copy);
+            }
+            piece.glyphEnd = glyphs_.size();
             piece.ink = g < order.size() ? piece.advance : std::max(0.0f, piece.advance - trailingSpaces);
-            if (g < order.size()) piece.end = piece.inkEnd = a.glyphs[order[g]].cluster;
-            Append(std::move(piece));
+            if (g < order.size()) piece.end = piece.inkEnd = glyph(order[g]).cluster;
+            Append(piece);
             if (g < order.size()) EndLine();
         }
     }
@@ -308,18 +338,20 @@ private:
         line_.x += a.advance;
         line_.ascent = std::max(line_.ascent, a.ascent);
         line_.descent = std::max(line_.descent, a.descent);
-        line_.atoms.push_back(std::move(a));
+        atoms_.push_back(a);
+        line_.atomEnd = atoms_.size();
     }
 
     void EndLine() {
-        if (line_.atoms.empty()) {
+        if (line_.empty()) {
             const Metrics m = MetricsOf(*format_);
             line_.ascent = m.ascent;
             line_.descent = m.descent;
         }
         line_.spacing = format_->lineSpacing;
-        lines_.push_back(std::move(line_));
+        lines_.push_back(line_);
         line_ = Line{};
+        line_.atomBegin = line_.atomEnd = atoms_.size();
     }
 
     const LayoutOptions& o_;
@@ -327,15 +359,38 @@ private:
     const TextFormat* format_;
     const std::string& text_;  // the paragraph: every span's text, boxes as U+FFFC, breaks as line feeds
     const BidiText& bidi_;
-    std::vector<Line> lines_;
+    std::vector<ShapedGlyph>& glyphs_;
+    std::vector<Atom>& atoms_;
+    std::vector<Line>& lines_;
     Line line_;
 };
 
 TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOptions& options) {
+    TextLayout out;
+    Build(spans, options, out);
+    return out;
+}
+
+void TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOptions& options, TextLayout& out) {
+    // A build from inside another (a font's log line heard by a listener that lays out text) gets a
+    // workspace of its own.
+    thread_local Workspace kept;
+    thread_local bool keptInUse = false;
+    Workspace fresh;
+    Workspace& w = keptInUse ? fresh : kept;
+    struct Claim {
+        bool& inUse;
+        const bool claimed;
+        explicit Claim(bool& flag) : inUse(flag), claimed(!flag) { inUse = true; }
+        ~Claim() {
+            if (claimed) inUse = false;
+        }
+    } claim(keptInUse);
     // One paragraph text for all spans, so that bidi levels and shaping context cross format changes.
-    std::string text;
-    std::vector<std::pair<size_t, size_t>> ranges;
-    ranges.reserve(spans.size());
+    std::string& text = w.text;
+    std::vector<std::pair<size_t, size_t>>& ranges = w.ranges;
+    text.clear();
+    ranges.clear();
     for (const TextSpan& s : spans) {
         const size_t begin = text.size();
         switch (s.kind) {
@@ -358,10 +413,10 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const LayoutOpt
         }
         ranges.emplace_back(begin, text.size());
     }
-    const BidiText bidi(text);
-    LayoutBuilder b(options, text, bidi);
+    w.bidi.Analyse(text);
+    LayoutBuilder b(options, w);
     for (size_t i = 0; i < spans.size(); ++i) b.Add(spans[i], ranges[i].first, ranges[i].second);
-    return b.Finish();
+    b.Finish(out);
 }
 
 }  // namespace engine::text

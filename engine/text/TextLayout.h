@@ -47,6 +47,8 @@ struct LineInfo {
 class TextLayout {
 public:
     static TextLayout Build(const std::vector<TextSpan>& spans, const LayoutOptions& options);
+    // The same into `out`, reusing its storage: a text no longer than the ones before allocates nothing.
+    static void Build(const std::vector<TextSpan>& spans, const LayoutOptions& options, TextLayout& out);
 
     // The widest line without its trailing spaces, and the height from the first line's top to the
     // last line's bottom.

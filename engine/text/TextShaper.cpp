@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <memory>
+
 #include "engine/text/FontFace.h"
 #include "engine/text/MissingGlyphs.h"
 #include "engine/text/Utf8.h"
@@ -28,9 +30,18 @@ bool DrawsNothing(char32_t cp) {
            (cp >= 0x1D173 && cp <= 0x1D17A) || (cp >= 0xE0000 && cp <= 0xE0FFF);
 }
 
+// One buffer per thread for all runs: cleared, it keeps its arrays, so shaping a text no longer than
+// those before it allocates nothing.
+hb_buffer_t* ClearedBuffer() {
+    thread_local std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(),
+                                                                             hb_buffer_destroy);
+    hb_buffer_clear_contents(buffer.get());
+    return buffer.get();
+}
+
 void ShapeRun(std::string_view text, size_t begin, size_t end, const FaceChoice& face, float size,
               uint8_t level, bool leveled, std::vector<ShapedGlyph>& out) {
-    hb_buffer_t* buf = hb_buffer_create();
+    hb_buffer_t* buf = ClearedBuffer();
     hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
                        static_cast<int>(end - begin));
     if (leveled) hb_buffer_set_direction(buf, (level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -44,7 +55,6 @@ void ShapeRun(std::string_view text, size_t begin, size_t end, const FaceChoice&
         out.push_back({face, info[i].codepoint, static_cast<float>(pos[i].x_advance) * k,
                        static_cast<float>(pos[i].x_offset) * k, static_cast<float>(-pos[i].y_offset) * k,
                        info[i].cluster, level, static_cast<uint32_t>(begin)});
-    hb_buffer_destroy(buf);
 }
 
 }  // namespace
@@ -58,11 +68,9 @@ int TextShaper::FaceFor(char32_t cp, int previous, const FontChain& chain) {
     return 0;
 }
 
-std::vector<ShapedGlyph> TextShaper::Shape(std::string_view text, size_t begin, size_t end,
-                                           const FontChain& chain, float size,
-                                           std::span<const uint8_t> levels) {
-    std::vector<ShapedGlyph> out;
-    if (chain.empty() || begin >= end) return out;
+void TextShaper::Shape(std::string_view text, size_t begin, size_t end, const FontChain& chain, float size,
+                       std::span<const uint8_t> levels, std::vector<ShapedGlyph>& out) {
+    if (chain.empty() || begin >= end) return;
     const bool leveled = levels.size() >= end;
     auto levelAt = [&](size_t i) { return leveled ? levels[i] : uint8_t{0}; };
     size_t runStart = begin, i = begin;
@@ -78,7 +86,6 @@ std::vector<ShapedGlyph> TextShaper::Shape(std::string_view text, size_t begin, 
         runFace = f;
     }
     ShapeRun(text, runStart, end, chain[static_cast<size_t>(runFace)], size, levelAt(runStart), leveled, out);
-    return out;
 }
 
 }  // namespace engine::text

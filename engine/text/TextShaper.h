@@ -24,11 +24,10 @@ struct ShapedGlyph {
 
 class TextShaper {
 public:
-    // Shapes text[begin, end) at `size`. `levels` holds the bidi level of each byte of `text`; empty: all
-    // left to right. An empty chain gives no glyphs.
-    static std::vector<ShapedGlyph> Shape(std::string_view text, size_t begin, size_t end,
-                                          const FontChain& chain, float size,
-                                          std::span<const uint8_t> levels = {});
+    // Shapes text[begin, end) at `size`, appending the glyphs to `out`. `levels` holds the bidi level of
+    // each byte of `text`; empty: all left to right. An empty chain gives no glyphs.
+    static void Shape(std::string_view text, size_t begin, size_t end, const FontChain& chain, float size,
+                      std::span<const uint8_t> levels, std::vector<ShapedGlyph>& out);
     // The chain index of the face that draws `cp`, given the face of the character before it (-1: none).
     static int FaceFor(char32_t cp, int previous, const FontChain& chain);
 };

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
+
 #include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -23,6 +25,8 @@ TweenState* TweenManager::Spawn(TweenKind kind) {
     if (idle_.empty()) {
         owned_.push_back(std::make_unique<TweenState>());
         s = owned_.back().get();
+        // Room for every state to come back, so that releasing one never allocates.
+        if (idle_.capacity() < owned_.size()) idle_.reserve(std::max(owned_.size(), 2 * idle_.capacity()));
     } else {
         s = idle_.back();
         idle_.pop_back();

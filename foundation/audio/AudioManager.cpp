@@ -98,6 +98,9 @@ AudioSource* AudioManager::PlayAudio(AudioType type, float length, foundation::A
     Ref<AudioSource> source = _audioSourcePool->Get();
     if (!source) return nullptr;
     source->setClip(clip);
+    // Grows only with the pool (when a source was made), so a request in steady play does not allocate.
+    const auto sources = static_cast<size_t>(_audioSourcePool->CountAll());
+    if (_lstRequest.capacity() < sources) _lstRequest.reserve(std::max(sources, 2 * _lstRequest.capacity()));
     _lstRequest.push_back(Request{source, type, !mix.crowd});
     Apply(_lstRequest.back(), sfxMute);
     source->Play();
@@ -106,13 +109,13 @@ AudioSource* AudioManager::PlayAudio(AudioType type, float length, foundation::A
     if (mix.duckGain < 1.0f && !sfxMute)
         foundation::SoundTool::inst().DuckMusic(mix.duckGain, mix.duckSeconds);
     float seconds = std::min(length, clip->length());
-    foundation::TimeManager::Add(
+    foundation::TimeManager::Schedule(
         seconds,
         [this, source, onComplete] {
             Finish(source);
             if (onComplete) onComplete();
         },
-        false, this);
+        this);
     return source.get();
 }
 

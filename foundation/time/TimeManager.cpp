@@ -17,12 +17,15 @@ auto FindIt(std::vector<TimerStruct>& v, uint32_t id) {
 const engine::ResetWithProcess timersReset(&TimeManager::Reset);
 }  // namespace
 
-uint32_t TimeManager::Insert(float interval, Action callBack, int repeatCount, const void* target) {
+uint32_t TimeManager::Insert(float interval, Action callBack, TimerCall call, int repeatCount,
+                             const void* target) {
     Core::Ensure();
+    if (_dicTimer.capacity() < kReservedTimers) _dicTimer.reserve(kReservedTimers);
     TimerStruct t;
     t.timerId = ++_timeId;
     t.timerDelay = interval;
     t.callBack = std::move(callBack);
+    t.call = std::move(call);
     t.repeatCount = repeatCount;
     t.target = target;
     t.curTime = interval;
@@ -31,18 +34,24 @@ uint32_t TimeManager::Insert(float interval, Action callBack, int repeatCount, c
 }
 
 uint32_t TimeManager::Add(float interval, Action callBack, int repeatCount, const void* target) {
-    return Insert(interval, std::move(callBack), repeatCount, target);
+    return Insert(interval, std::move(callBack), nullptr, repeatCount, target);
 }
 
 uint32_t TimeManager::Add(float delaySecond, Action callBack, bool isLoop, const void* target) {
-    return Insert(delaySecond, std::move(callBack), isLoop ? 0 : 1, target);
+    return Insert(delaySecond, std::move(callBack), nullptr, isLoop ? 0 : 1, target);
 }
 
 uint32_t TimeManager::CallLater(Action callback, const void* target) {
-    return Insert(0.001f, std::move(callback), 1, target);
+    return Insert(0.001f, std::move(callback), nullptr, 1, target);
+}
+
+uint32_t TimeManager::Schedule(float delaySecond, TimerCall callback, const void* target) {
+    return Insert(delaySecond, nullptr, std::move(callback), 1, target);
 }
 
 int TimeManager::Remove(const Action& callback, bool removeAll) {
+    // An empty callback names no timer (the scheduled callables have none).
+    if (!callback) return 0;
     int count = 0;
     size_t last = _dicTimer.size();
     for (size_t i = 0; i < _dicTimer.size(); ++i) {
@@ -89,20 +98,30 @@ const TimerStruct* TimeManager::Find(uint32_t timerId) {
     return it == _dicTimer.end() ? nullptr : &*it;
 }
 
+void TimeManager::RemoveFailed(const TimerStruct& t) {
+    if (t.callBack)
+        Remove(t.callBack, true);
+    else
+        Remove(t.timerId);
+}
+
 void TimeManager::Update(float dt) {
     if (dt <= 0) return;
     _playingTime += dt;
     // The buffers are kept between frames; taken out while in use, so a nested update starts its own.
-    std::vector<Action> fire;
+    std::vector<TimerStruct> fire;
     fire.swap(_fireBuffer);
     fire.clear();
     std::vector<uint32_t> done;  // ascending, as the table
     done.swap(_doneBuffer);
     done.clear();
+    // As large as the table, so that they grow only when it did.
+    fire.reserve(_dicTimer.capacity());
+    done.reserve(_dicTimer.capacity());
     for (TimerStruct& t : _dicTimer) {
         t.curTime -= dt;
         if (t.curTime > 0) continue;
-        fire.push_back(t.callBack);
+        fire.push_back(t);
         if (t.repeatCount < 1 || --t.repeatCount != 0) {
             t.curTime += t.timerDelay;
             if (t.curTime < 0) t.curTime = 0;
@@ -115,14 +134,17 @@ void TimeManager::Update(float dt) {
             return std::binary_search(done.begin(), done.end(), t.timerId);
         });
     }
-    for (const Action& cb : fire) {
+    for (const TimerStruct& t : fire) {
         try {
-            cb();
+            if (t.callBack)
+                t.callBack();
+            else if (t.call)
+                t.call();
         } catch (const std::exception& e) {
-            Remove(cb, true);
+            RemoveFailed(t);
             engine::Log::Error("TimeManager: a timer callback failed and its timers are removed: ", e.what());
         } catch (...) {
-            Remove(cb, true);
+            RemoveFailed(t);
             engine::Log::Error("TimeManager: a timer callback failed and its timers are removed");
         }
     }

@@ -21,8 +21,12 @@ public:
                         const void* target = nullptr);
     // Once, at the next frame.
     static uint32_t CallLater(Action callback, const void* target = nullptr);
+    // Once, after delaySecond, with the callable kept inside the timer: nothing is allocated, for timers
+    // made in steady play. It goes with Remove(timerId) or Remove(target), not by its callback.
+    static uint32_t Schedule(float delaySecond, TimerCall callback, const void* target = nullptr);
 
-    // The number of timers with this callback; all of them go with removeAll, else only the last one.
+    // The number of timers with this callback; all of them go with removeAll, else only the last one. An
+    // empty callback names none.
     static int Remove(const Action& callback, bool removeAll);
     static bool Remove(uint32_t timerId);
     // Every timer of this owner; a null owner does nothing.
@@ -37,12 +41,17 @@ public:
     static void Reset();
 
 private:
-    static uint32_t Insert(float interval, Action callBack, int repeatCount, const void* target);
+    static uint32_t Insert(float interval, Action callBack, TimerCall call, int repeatCount,
+                           const void* target);
+    // A failed callback's timers: all with its callback, or the one timer of a scheduled callable.
+    static void RemoveFailed(const TimerStruct& t);
+    // The table's first storage: enough for the timers of a busy level, so steady play does not grow it.
+    static constexpr size_t kReservedTimers = 256;
 
     // Ordered by id (ids only grow), which is the order timers were added.
     static inline std::vector<TimerStruct> _dicTimer;
     static inline float _playingTime = 0;
-    static inline std::vector<Action> _fireBuffer;
+    static inline std::vector<TimerStruct> _fireBuffer;
     static inline std::vector<uint32_t> _doneBuffer;
     static inline uint32_t _timeId = 0;
 };

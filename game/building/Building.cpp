@@ -121,7 +121,12 @@ void Building::SetTopRoom() {
     if (_isEmpty) return;
     if (_lstRoom.empty()) {
         _isEmpty = true;
-        foundation::TimeManager::Add(1.0f, foundation::Action(this, &Building::GameSucceed), false, this);
+        foundation::TimeManager::Schedule(
+            1.0f,
+            [building = engine::Ref<Building>(this)] {
+                if (building) building->GameSucceed();
+            },
+            this);
         return;
     }
     float walked = 0;

@@ -139,7 +139,10 @@ void Room::Die() {
 
 void Room::Explode() {
     const Vector3 origin = transform()->position();
-    std::vector<PieceFlight> flights(_lstPiece.size());
+    // A run that draws nothing has nobody to see the pieces fly: they only wait for their end there (the
+    // flights are still drawn, so that the game's draws stay the same).
+    const bool shown = engine::Application::showsCosmetics();
+    std::vector<PieceFlight> flights(shown ? _lstPiece.size() : 0);
     for (size_t i = 0; i < _lstPiece.size(); ++i) {
         if (!_lstPiece[i]) continue;
         Vector3 d = (_lstPiece[i]->position() - origin).normalized();
@@ -149,7 +152,7 @@ void Room::Explode() {
         float wz = engine::Random::Range(-1.0f, 1.0f);
         Vector3 spin =
             Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
-        flights[i] = PieceFlight(velocity, spin);
+        if (shown) flights[i] = PieceFlight(velocity, spin);
     }
     // The storeys below (from the ground to this room's floor, a little wider than the walls' faces).
     const Building* building = Building::inst();
@@ -159,30 +162,27 @@ void Room::Explode() {
     below.SetMinMax(
         Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
         Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
-    // A run that draws nothing has nobody to see the pieces fly: they only wait for their end there.
-    const bool shown = engine::Application::showsCosmetics();
-    engine::Tweens::Float(
-        1.0f, 0.0f, pieceFadeoutDuraion,
-        [this, flights = std::move(flights), below, groundY, shown](float s) mutable {
-            if (!shown) return;
-            const float dt = engine::Time::deltaTime();
-            for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
-                Transform* p = _lstPiece[i].get();
-                if (!p) continue;
-                Vector3 position = p->position();
-                Transform* parent = p->parent();
-                // Turned first, so that the lowest point of the new pose is kept
-                // out of the storeys below (a piece is a unit box scaled by its parents).
-                const engine::Quaternion turned =
-                    p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
-                const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
-                const float halfHeight =
-                    PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
-                flights[i].Step(position, dt, below, groundY, halfHeight);
-                p->SetLocalPositionRotationAndScale(
-                    parent ? parent->InverseTransformPoint(position) : position, turned, Vector3(s, s, s));
-            }
-        })
+    auto fly = [this, flights = std::move(flights), below, groundY](float s) mutable {
+        const float dt = engine::Time::deltaTime();
+        for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
+            Transform* p = _lstPiece[i].get();
+            if (!p) continue;
+            Vector3 position = p->position();
+            Transform* parent = p->parent();
+            // Turned first, so that the lowest point of the new pose is kept
+            // out of the storeys below (a piece is a unit box scaled by its parents).
+            const engine::Quaternion turned =
+                p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
+            const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
+            const float halfHeight =
+                PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
+            flights[i].Step(position, dt, below, groundY, halfHeight);
+            p->SetLocalPositionRotationAndScale(parent ? parent->InverseTransformPoint(position) : position,
+                                                turned, Vector3(s, s, s));
+        }
+    };
+    (shown ? engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion, std::move(fly))
+           : engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion, [](float) {}))
         .SetTarget(this)
         .OnComplete([this] {
             for (auto& piece : _lstPiece) {
@@ -195,10 +195,13 @@ void Room::Explode() {
 void Room::ThrowRagdollsOnTop() {
     const engine::Bounds b = GetBounds();
     const Vector3 top(b.center.x, b.max().y, b.center.z);
-    std::vector<RagdollGenerator*> thrown;
-    for (engine::Collider* c :
-         engine::Physics::OverlapSphere(top, b.extents.magnitude(), engine::Physics::AllLayers,
-                                        engine::QueryTriggerInteraction::Ignore)) {
+    // Kept between rooms (nothing here runs this again before it ends).
+    static std::vector<engine::Collider*> touching;
+    static std::vector<RagdollGenerator*> thrown;
+    thrown.clear();
+    engine::Physics::OverlapSphere(top, b.extents.magnitude(), touching, engine::Physics::AllLayers,
+                                   engine::QueryTriggerInteraction::Ignore);
+    for (engine::Collider* c : touching) {
         engine::Rigidbody* body = c->attachedRigidbody();
         RagdollGenerator* ragdoll = body ? body->GetComponentInParent<RagdollGenerator>() : nullptr;
         if (!ragdoll || !ragdoll->hasRagdoll() ||

@@ -129,13 +129,13 @@ engine::GameObject* EffectManager::PlayEffect(EffectType type, engine::Vector3 p
     g->transform()->setPosition(pos);
     g->transform()->SetParent(_effectParent.get());
     engine::Ref<engine::GameObject> effect(g);
-    foundation::TimeManager::Add(
+    foundation::TimeManager::Schedule(
         kEffectSeconds,
         [this, type, effect] {
             if (!effect) return;
             if (Pool* pool = GetPool(type)) pool->Release(effect);
         },
-        false, this);
+        this);
     return g;
 }
 

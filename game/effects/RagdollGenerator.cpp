@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene3d/Camera.h"
 
 namespace Game {
 
@@ -98,6 +99,84 @@ void RagdollGenerator::GenerateRagdoll() {
     _lastPositions.assign(_bodies.size(), engine::Vector3());
     for (size_t i = 0; i < _bodies.size(); ++i) _lastPositions[i] = _bodies[i]->transform()->position();
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
+    if (_bodies.size() > 1) FlyAsOne();
+}
+
+bool RagdollGenerator::Weldable(const engine::Rigidbody& body) const {
+    const engine::Rigidbody* carrier = _bodies.front().get();
+    return carrier && &body != carrier && body.transform()->IsChildOf(carrier->transform());
+}
+
+void RagdollGenerator::FlyAsOne() {
+    engine::Rigidbody* carrier = _bodies.front().get();
+    if (!carrier) return;
+    // The whole keeps the bones' momentum.
+    float mass = 0;
+    engine::Vector3 momentum, spin;
+    for (const auto& body : _bodies) {
+        if (!body || (body.get() != carrier && !Weldable(*body))) continue;
+        mass += body->mass();
+        momentum += body->velocity() * body->mass();
+        spin += body->angularVelocity() * body->mass();
+    }
+    std::vector<engine::Rigidbody*>& bones = _weldScratch;
+    bones.clear();
+    for (auto& body : _bodies)
+        if (body && Weldable(*body)) bones.push_back(body.get());
+    engine::Rigidbody::SetWelded(bones, true);
+    _carrierMass = carrier->mass();
+    carrier->setMass(mass);
+    carrier->setVelocity(momentum / mass);
+    carrier->setAngularVelocity(spin / mass);
+    carrier->setReportsContacts(true);
+    _flying = true;
+    _flightSeen = false;
+}
+
+void RagdollGenerator::TrackFlight() {
+    engine::Rigidbody* carrier = _bodies.front().get();
+    if (!carrier) {
+        _flying = false;
+        return;
+    }
+    // The frame before the contact: the contact's step has already stopped the rigid whole.
+    if (!carrier->touched() || !_flightSeen) {
+        _flightVelocity = carrier->velocity();
+        _flightSpin = carrier->angularVelocity();
+        _flightSeen = true;
+        if (!carrier->touched()) return;
+    }
+    GoLimp();
+}
+
+void RagdollGenerator::GoLimp() {
+    _flying = false;
+    engine::Rigidbody* carrier = _bodies.front().get();
+    const engine::Vector3 centre = carrier->worldCenterOfMass();
+    carrier->setReportsContacts(false);
+    carrier->setMass(_carrierMass);
+    std::vector<engine::Rigidbody*>& bones = _weldScratch;
+    bones.clear();
+    for (auto& body : _bodies)
+        if (body) bones.push_back(body.get());
+    engine::Rigidbody::SetWelded(bones, false);
+    for (auto& body : _bodies) {
+        if (!body) continue;
+        body->setVelocity(_flightVelocity +
+                          engine::Vector3::Cross(_flightSpin, body->worldCenterOfMass() - centre));
+        body->setAngularVelocity(_flightSpin);
+        body->setReportsContacts(true);
+    }
+}
+
+bool RagdollGenerator::TouchedSinceLastLook() {
+    bool touched = false;
+    for (auto& body : _bodies) {
+        if (!body) continue;
+        touched = touched || body->touched();
+        body->setReportsContacts(true);
+    }
+    return touched;
 }
 
 engine::Vector3 RagdollGenerator::RagdollPosition() const {
@@ -107,14 +186,16 @@ engine::Vector3 RagdollGenerator::RagdollPosition() const {
 }
 
 void RagdollGenerator::Throw(engine::Vector3 velocityChange) {
-    _quietChecks = 0;
+    _awakeAtLastLook = false;
     for (auto& body : _bodies)
         if (body) body->AddForce(velocityChange, engine::ForceMode::VelocityChange);
 }
 
 void RagdollGenerator::Update() {
+    if (_flying) TrackFlight();
     if (_bodies.empty() || engine::Time::time() < _nextRestCheck) return;
     _nextRestCheck = engine::Time::time() + kRestCheckInterval;
+    if (Suspend(OutOfView(_suspended ? kResumeMargin : kLeaveMargin))) return;
     bool awake = true, still = true;
     for (size_t i = 0; i < _bodies.size(); ++i) {
         engine::Rigidbody* body = _bodies[i].get();
@@ -124,13 +205,34 @@ void RagdollGenerator::Update() {
         still = still && (p - _lastPositions[i]).sqrMagnitude() <= kRestDistance * kRestDistance;
         _lastPositions[i] = p;
     }
-    // Two quiet looks in a row while awake: a ragdoll just woken (its support gone) has not moved yet
-    // at the first look.
-    _quietChecks = awake && still ? _quietChecks + 1 : 0;
-    if (_quietChecks < kQuietChecksToSleep) return;
-    _quietChecks = 0;
+    // Quiet between two looks while awake at both: a ragdoll just woken (its support gone, or thrown)
+    // has not moved yet at the first.
+    const bool rests = awake && still && _awakeAtLastLook;
+    _awakeAtLastLook = awake && !rests;
+    // A limp ragdoll that touched nothing since the last look is falling (off an edge, thrown from the
+    // top): it flies as one body again.
+    if (!_flying && _bodies.size() > 1 && !TouchedSinceLastLook() && awake && !still) FlyAsOne();
+    if (!rests) return;
     for (auto& body : _bodies)
         if (body) body->Sleep();
+}
+
+bool RagdollGenerator::OutOfView(float margin) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 v = camera->WorldToViewportPoint(RagdollPosition());
+    return v.z < 0 || v.x < -margin || v.x > 1 + margin || v.y < -margin || v.y > 1 + margin;
+}
+
+bool RagdollGenerator::Suspend(bool on) {
+    if (_suspended == on) return on;
+    _suspended = on;
+    for (auto& body : _bodies)
+        if (body) body->setSuspended(on);
+    // Resumed, it is looked at afresh.
+    _awakeAtLastLook = false;
+    if (!on) TouchedSinceLastLook();
+    return on;
 }
 
 bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans) {
@@ -139,7 +241,10 @@ bool RagdollGenerator::AddRigidbody(engine::Transform* trans, engine::Transform*
         engine::Log::ErrorOnce(Place(), ": ", trans->name(), " is without rigidbody");
         return false;
     }
-    CopyRigidbody(*origin, *trans->gameObject()->AddComponent<engine::Rigidbody>());
+    engine::Rigidbody* body = trans->gameObject()->AddComponent<engine::Rigidbody>();
+    // Welded before its settings are copied: each would rebuild it in the world.
+    if (!_bodies.empty() && trans->IsChildOf(_bodies.front()->transform())) body->setWelded(true);
+    CopyRigidbody(*origin, *body);
     return true;
 }
 

@@ -2,6 +2,11 @@
 // Turns a character into a physics ragdoll: gives its eleven named bones rigid bodies, colliders and
 // character joints copied from a ragdoll template of the same skeleton. The template is instantiated
 // once per process (kept out of sight) and shared by every character that uses it.
+//
+// A ragdoll flies as one body: the bones below the first (the pelvis) are welded to it, which carries
+// the mass of them all. At its first contact it goes limp: the bones come apart on their joints, each
+// moving as its place on the flying body moved just before the contact. A limp ragdoll that touches
+// nothing between two looks (falling off an edge, thrown) flies as one body again.
 #include <array>
 #include <map>
 #include <memory>
@@ -41,21 +46,30 @@ public:
 
     // Meant to run once, when the character dies.
     void GenerateRagdoll();
-    // Puts a ragdoll that has come to rest to sleep: limp bodies keep trembling at their joint limits
-    // and would otherwise be simulated for the rest of the level.
+    // Lets a flying ragdoll go limp at its first contact; puts a ragdoll that has come to rest to sleep:
+    // limp bodies keep trembling at their joint limits and would otherwise be simulated for the rest of
+    // the level.
     void Update() override;
     // Whether GenerateRagdoll made bodies; where the ragdoll is (its first bone, the pelvis).
     bool hasRagdoll() const { return !_bodies.empty(); }
+    // Whether it still flies as one body; whether it is left still, far out of the camera's view.
+    bool isFlying() const { return _flying; }
+    bool isSuspended() const { return _suspended; }
     engine::Vector3 RagdollPosition() const;
     // Gives every bone of the ragdoll the same change of velocity (and wakes it).
     void Throw(engine::Vector3 velocityChange);
     // Seconds between two looks at the ragdoll, and how far its bones may move in that time to count
-    // as resting.
-    static constexpr float kRestCheckInterval = 0.5f;
-    static constexpr float kRestDistance = 0.15f;
-    static constexpr int kQuietChecksToSleep = 2;
+    // as resting (0.4 m/s).
+    static constexpr float kRestCheckInterval = 0.25f;
+    static constexpr float kRestDistance = 0.1f;
+    // How far beyond the view's edges (in view widths and heights) a ragdoll is left still, and how near
+    // it moves on again: apart, so that one the camera slowly follows is not taken up and left at every
+    // look.
+    static constexpr float kLeaveMargin = 0.4f;
+    static constexpr float kResumeMargin = 0.2f;
 
     // Each step logs an error and returns false when the template bone lacks what it copies.
+    // A bone below the first body is welded to it from the start.
     bool AddRigidbody(engine::Transform* trans, engine::Transform* templateTrans);
     bool AddCollider(engine::Transform* trans, engine::Transform* templateTrans);
     void AddCharacterJoint(engine::Transform* trans, engine::Transform* templateTrans);
@@ -78,12 +92,30 @@ private:
 
     // Where errors point: the ragdoll template and the template this generator came from.
     std::string Place() const;
+    // Welds the bones to the first one, which then carries them all.
+    void FlyAsOne();
+    bool Weldable(const engine::Rigidbody& body) const;
+    void TrackFlight();
+    void GoLimp();
+    // Whether a limp bone touched something since the last look; starts the next look's watch.
+    bool TouchedSinceLastLook();
+    bool OutOfView(float margin) const;
+    // Leaves the bodies out of the simulation (or takes them back); returns `on`.
+    bool Suspend(bool on);
     std::shared_ptr<engine::Prefab> _ragdollTemplate;
     std::string _source;
     std::vector<engine::Ref<engine::Rigidbody>> _bodies;
     std::vector<engine::Vector3> _lastPositions;
     float _nextRestCheck = 0;
-    int _quietChecks = 0;
+    bool _awakeAtLastLook = false;
+    bool _suspended = false;
+    std::vector<engine::Rigidbody*> _weldScratch;
+    // The flying body's own mass (it carries all bones' while they are welded to it), and its
+    // velocities in the last frame before a contact.
+    bool _flying = false;
+    float _carrierMass = 0;
+    bool _flightSeen = false;
+    engine::Vector3 _flightVelocity, _flightSpin;
     std::vector<engine::Transform*> _lstRagdoll;
 
     static inline std::map<std::shared_ptr<engine::Prefab>, engine::Ref<engine::GameObject>>

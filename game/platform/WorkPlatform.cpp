@@ -166,6 +166,11 @@ void WorkPlatform::GenerateWorker(EnumWorkerType workerType) {
         GeneratePlatformWorker(kind->templateIndex);
 }
 
+bool WorkPlatform::HasPlaceFor(EnumWorkerType workerType) const {
+    const WorkerKind* kind = WorkerKindOf(workerType);
+    return kind && (kind->onRope || freePlatformSpawnPointCount() > 0);
+}
+
 Worker* WorkPlatform::CreateWorker(const std::vector<std::string>& paths, int index, Transform* parent) {
     if (index < 0 || index >= static_cast<int>(paths.size())) {
         engine::Log::Error("WorkPlatform: no worker template at index ", index);

@@ -84,6 +84,9 @@ public:
     bool isReturn() const { return _isReturn; }
     // Stand positions still free for platform workers (a buy without one creates nothing).
     int freePlatformSpawnPointCount() const { return static_cast<int>(_lstPlatfromWorkerSpawnPoint.size()); }
+    // Whether a worker of this type bought now would join the crew: a rope worker always, a platform
+    // worker while a stand is free.
+    bool HasPlaceFor(EnumWorkerType workerType) const;
     const std::vector<engine::Ref<Worker>>& ropeWorkers() const { return _lstRopeWorker; }
     const std::vector<engine::Ref<Worker>>& platformWorkers() const { return _lstPlatformWorker; }
 

@@ -26,8 +26,7 @@ bool Affords(const cfg::LevelData& level, const GameManager& gm, EnumWorkerType 
 // while the deck has a free stand.
 bool Offered(EnumWorkerType worker, const GameManager& gm, const WorkPlatform& platform) {
     if (worker == EnumWorkerType::HammerWorker && !gm.IsShowHammer) return false;
-    const Game::WorkerKind* kind = Game::WorkerKindOf(worker);
-    return kind && (kind->onRope || platform.freePlatformSpawnPointCount() > 0);
+    return platform.HasPlaceFor(worker);
 }
 }  // namespace
 

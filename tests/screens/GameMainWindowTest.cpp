@@ -4,11 +4,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/Transition.h"
 #include "foundation/audio/SoundTool.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/WorkPlatform.h"
 #include "screens/BtnIronBall.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
@@ -93,6 +95,33 @@ TEST_F(GameMainWindowTest, ShowsThePricesAndGreysAButtonOneCoinShortOfItsPrice) 
     Tap(*frame.btnBuyWorker_1);
     EXPECT_EQ(gm.Coin, 0);  // spending exactly the coins leaves none
     EXPECT_FLOAT_EQ(frame.btnBuyWorker_1->scaleX(), 1);
+}
+
+TEST_F(GameMainWindowTest, TheBombButtonGreysOnceTheDeckHasNoFreeStandAndKeepsTheCoins) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));  // the building opens the display
+    Tick();
+    auto windows = WindowManager::GetWindows<GameMainWindow>(WindowId::GAME_MAIN);
+    ASSERT_EQ(windows.size(), 1u);
+    const auto& bomb = *windows.front()->uiPanel()->btnBuyWorker_2;
+    const Game::WorkPlatform* platform = Game::WorkPlatform::inst();
+    ASSERT_TRUE(platform);
+    GameManager& gm = GameManager::inst();
+    gm.Coin = 1000;
+    const int stands = platform->freePlatformSpawnPointCount();
+    ASSERT_GT(stands, 0);
+    for (int i = 0; i < stands; ++i) {
+        Tick();
+        ASSERT_FALSE(bomb.grayed()) << "stand " << i;
+        Tap(bomb);
+    }
+    EXPECT_EQ(platform->freePlatformSpawnPointCount(), 0);
+    const int coins = gm.Coin;
+    EXPECT_EQ(coins, 1000 - stands * Level().LstCommodity[1].Price);
+    Tick();
+    EXPECT_TRUE(bomb.grayed());
+    Tap(bomb);
+    EXPECT_EQ(gm.Coin, coins);  // nothing is sold that cannot join the crew
+    EXPECT_FALSE(windows.front()->uiPanel()->btnBuyWorker_1->grayed());  // rope workers still hang
 }
 
 TEST_F(GameMainWindowTest, TwoButtonsWithoutTheHammerAndThreeWithIt) {

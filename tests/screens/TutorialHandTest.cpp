@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ScreensWorld.h"
@@ -7,6 +9,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GComponent.h"
+#include "engine/gui/GTextField.h"
 #include "game/flow/GameManager.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
@@ -37,6 +40,10 @@ protected:
     }
     static int Frames(float seconds) { return static_cast<int>(seconds / kFrame); }
     static Step Showing(const GameMainWindow& hud) { return hud.tutorialHand()->showing(); }
+    static engine::Rect GlobalRect(const engine::gui::GObject& o) {
+        const engine::Vector2 a = o.LocalToGlobal({0, 0}), b = o.LocalToGlobal({o.width(), o.height()});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
     // The hand's fingertip lies inside the button.
     static bool PointsAt(const GameMainWindow& hud, const engine::gui::GObject& button) {
         const auto* hand = hud.tutorialHand()->hand();
@@ -78,6 +85,20 @@ TEST_F(TutorialHandTest, TheDrillLessonShowsAfterThreeIdleSecondsOnlyWhereItIsSt
         WindowManager::Close(WindowId::GAME_MAIN, false);
         Tick();
     }
+}
+
+TEST_F(TutorialHandTest, TheDrillLessonsWordsStayClearOfTheBallsPlaceBesideTheButtons) {
+    GameMainWindow& hud = OpenHud(1);
+    Tick(Frames(TutorialHand::kBuyDelaySeconds + 0.5f));
+    ASSERT_EQ(Showing(hud), Step::Buy);
+    const auto& words = *hud.uiPanel()->GetChild("TutorialHandText");
+    const auto& ball = *hud.uiPanel()->imgBallChargeGray;
+    EXPECT_FALSE(GlobalRect(words).Overlaps(GlobalRect(ball)));
+    const auto text =
+        std::dynamic_pointer_cast<const engine::gui::GTextField>(hud.uiPanel()->GetChild("TutorialHandText"));
+    ASSERT_TRUE(text);
+    EXPECT_FLOAT_EQ(text->textWidth(), text->layout().width());  // whole, not shrunk to fit
+    EXPECT_TRUE(PointsAt(hud, *hud.uiPanel()->btnBuyWorker_1));
 }
 
 TEST_F(TutorialHandTest, TheFirstPurchaseEndsTheDrillLessonForGoodWithoutTheHandTakingTheTouch) {

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -46,6 +48,43 @@ TEST(AudioDevice, TheSdlDevicePullsTheMixFromItsOwnThread) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_GT(mixer.position(v), 0);
+}
+
+TEST(AudioDevice, ALostOutputPlaysOnSilentlyInStepAndComesBackWhenItCanBeOpenedAgain) {
+    // SDL's disk driver stops its device at the first write that fails, as a card that is unplugged.
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "audio_device_back.raw";
+    std::filesystem::remove(file);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    AudioMixer mixer;
+    std::string error;
+    auto device = SdlAudioDevice::Open(mixer, error);
+    ASSERT_TRUE(device) << error;
+    AudioMixer::Voice v = mixer.CreateVoice();
+    mixer.SetClip(v, AudioClip::Create("hum", 1, 48000, std::vector<float>(48000, 0.1f)));
+    mixer.Configure(v, {.loop = true});
+    mixer.Play(v);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!device->outputLost() && std::chrono::steady_clock::now() < until) {
+        device->Advance(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(device->outputLost());
+    const int64_t before = mixer.position(v);
+    device->Advance(0.5);
+    EXPECT_EQ(mixer.position(v), (before + 24000) % 48000);  // half a second of the loop, unheard
+
+    setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);  // the output can be opened again
+    device->Advance(SdlAudioDevice::kRetrySeconds);
+    EXPECT_FALSE(device->outputLost());
+    while (std::filesystem::file_size(file) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    device.reset();
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -491,6 +491,8 @@ TEST_F(PrefsFixture, AStoreReadLateNeverLowersProgressAndKeepsTheNewerSwitches) 
 TEST_F(PrefsFixture, FailedSavesKeepTheLastGoodStoreAndAreRetried) {
     PlayerPrefs::SetInt("LevelCount", 3);
     PlayerPrefs::SetString("langue_code", "fr");
+    // A change that waits for the next save is not a failure the player is told about.
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
     ASSERT_TRUE(PlayerPrefs::Save());
     struct Refusal {
         const char* what;

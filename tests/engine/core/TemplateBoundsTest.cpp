@@ -108,6 +108,7 @@ TEST_F(TemplateBounds, NestingBeyondTheLimitIsRefusedBeforeAnyRecursion) {
         EXPECT_FALSE(Prefab::Parse(DeepChildren(c.depth), "Prefabs/Deep")) << c.depth;
         EXPECT_TRUE(log.Has(c.mentions)) << (log.lines.empty() ? "" : log.lines[0]);
         std::ofstream(dir / "Scenes" / "Deep.scene") << R"({"roots": [)" + DeepChildren(c.depth) + "]}";
+        Resources::UnloadAll();  // a refused file is not read again until then
         EXPECT_FALSE(SceneManager::LoadSceneNow("Deep"));
         EXPECT_TRUE(Runtime::inst().activeScene().roots().empty());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +98,30 @@ TEST_F(TemplateFixture, DeepCopyRemapsInternalReferences) {
     EXPECT_EQ(lb->spawn, a->GetComponent<Linker>()->spawn);
 }
 
+// Errors in fields name the object path, the component and the field, also for references resolved
+// after the tree is built and for objects inside another template's instance.
+TEST_F(TemplateFixture, FieldErrorsNameTheirPlaceInTheTree) {
+    std::vector<std::string> errors;
+    int id = Log::AddListener([&](LogLevel l, std::string_view t) {
+        if (l == LogLevel::Error) errors.emplace_back(t);
+    });
+    Write("Prefabs/Arm.prefab", R"({"name": "Arm", "children": [ {"name": "Hand",
+        "components": [ { "type": "Linker", "speed": "fast", "target": { "ref": "Nope" } } ]} ]})");
+    Write("Prefabs/Robot.prefab",
+          R"({"name": "Robot", "children": [ {"template": "Prefabs/Arm", "name": "Left"},
+        {"name": "Body", "transform": { "scale": [1, "x", 1] }} ]})");
+    ASSERT_TRUE(Instantiate(Resources::Load<Prefab>("Prefabs/Robot")));
+    for (const char* expected : {"Prefabs/Arm: Arm/Hand.Linker.speed: expected a finite number in range",
+                                 "Prefabs/Arm: Arm/Hand.Linker: no object at \"Nope\"",
+                                 "Prefabs/Robot: Robot/Body.transform.scale: expected"}) {
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.rfind(expected, 0) == 0; }))
+            << expected << "\n"
+            << (errors.empty() ? "" : errors[0]);
+    }
+    Log::RemoveListener(id);
+}
+
 TEST_F(TemplateFixture, MalformedTemplatesAreRefusedWithTheirPlace) {
     std::vector<std::string> errors;
     int id = Log::AddListener([&](LogLevel l, std::string_view t) {
@@ -140,6 +165,40 @@ TEST_F(TemplateFixture, TextResourcesLoseTheirByteOrderMark) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->text(), "{\"a\":1}");
     EXPECT_EQ(Resources::LoadText("Prefabs/t").value(), "{\"a\":1}");
+}
+
+// The scene file is read once: later loads build fresh objects, the same ones, from what was parsed
+// (a file changed on disk shows only after the resources are unloaded).
+TEST_F(TemplateFixture, ASecondLoadOfASceneBuildsFreshObjectsFromTheTreesParsedFirst) {
+    Write("Prefabs/Bolt.prefab", R"({"name": "Bolt"})");
+    Write("Scenes/Level.scene",
+          R"({"roots": [ {"name": "Building", "children": [ {"template": "Prefabs/Bolt"} ],
+        "components": [ { "type": "Linker", "speed": 3, "target": { "ref": "Bolt" } } ]}, {"name": "Platform"} ]})");
+    auto names = [] {
+        std::vector<std::string> out;
+        for (GameObject* r : SceneManager::GetActiveScene().roots()) {
+            out.push_back(r->name());
+            for (Transform* c : r->transform()->children())
+                out.push_back(r->name() + "/" + c->gameObject()->name());
+        }
+        return out;
+    };
+    const std::vector<std::string> expected{"Building", "Building/Bolt", "Platform"};
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
+    Ref<GameObject> first(SceneManager::GetActiveScene().roots().at(0));
+    EXPECT_EQ(names(), expected);
+    Write("Scenes/Level.scene", R"({"roots": [ {"name": "Changed"} ]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(names(), expected);
+    GameObject* building = SceneManager::GetActiveScene().roots().at(0);
+    Linker* l = building->GetComponent<Linker>();
+    ASSERT_TRUE(l);
+    EXPECT_FLOAT_EQ(l->speed, 3.0f);
+    EXPECT_EQ(l->target.get(), building->transform()->Find("Bolt"));
+    Resources::UnloadAll();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Level"));
+    EXPECT_EQ(names(), std::vector<std::string>{"Changed"});
 }
 
 TEST_F(TemplateFixture, SceneReloadRebuildsSceneObjectsAndKeepsSurvivors) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -68,6 +70,14 @@ TEST_F(TransformFixture, EulerAnglesRoundTrip) {
         Quaternion back = Quaternion::Euler(q.eulerAngles());
         EXPECT_TRUE(q == back) << c.e;
     }
+    // No turn is exactly the identity, bit for bit, as the products of the three turns give it.
+    const Quaternion none = Quaternion::Euler(0, 0, 0),
+                     product = Quaternion::AngleAxis(0, Vector3::up()) *
+                               Quaternion::AngleAxis(0, Vector3::right()) *
+                               Quaternion::AngleAxis(0, Vector3::forward());
+    EXPECT_EQ(std::memcmp(&none, &product, sizeof none), 0);
+    const Quaternion identity = Quaternion::identity();
+    EXPECT_EQ(std::memcmp(&none, &identity, sizeof none), 0);
     // LookRotation faces its forward; a zero forward gives identity.
     ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::forward(), {1, 0, 0});
     EXPECT_TRUE(Quaternion::LookRotation({0, 0, 0}) == Quaternion::identity());

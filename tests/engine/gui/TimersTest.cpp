@@ -157,6 +157,36 @@ TEST_F(UiTweenTest, YoyoRepeatsEndWhereTheLastRunEnds) {
     }
 }
 
+// A finished tween nobody holds is taken again by the next one, which starts as a new tween would.
+TEST_F(UiTweenTest, ATweenTakenAgainKeepsNothingOfItsLastRun) {
+    auto first = std::make_shared<GGraph>(), second = std::make_shared<GGraph>();
+    int firstDone = 0, secondDone = 0;
+    GTweener* reused = nullptr;
+    {
+        auto tw = first->TweenMove({10, 0}, 0.1f);
+        tw->SetDelay(0.3f).SetEase(Ease::InQuad).OnComplete([&](GTweener&) { ++firstDone; });
+        reused = tw.get();
+    }
+    Frames(60);
+    ASSERT_EQ(firstDone, 1);
+    auto tw = second->TweenMove({0, 10}, 0.5f);
+    EXPECT_EQ(tw.get(), reused);
+    tw->SetEase(Ease::Linear).OnComplete([&](GTweener&) { ++secondDone; });
+    Frames(16);  // no delay left over: halfway
+    EXPECT_NEAR(second->y(), 5, 0.5f);
+    Frames(30);
+    EXPECT_EQ(second->xy(), Vector2(0, 10));
+    EXPECT_EQ(first->xy(), Vector2(10, 0));
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_EQ(secondDone, 1);
+    // One still held is never taken again.
+    auto kept = GTween::To(0.0f, 1.0f, 0.1f);
+    Frames(20);
+    auto next = GTween::To(0.0f, 1.0f, 0.1f);
+    EXPECT_NE(next.get(), kept.get());
+    EXPECT_TRUE(kept->completed());
+}
+
 TEST_F(UiTweenTest, KillWithCompleteJumpsToTheEnd) {
     auto g = std::make_shared<GGraph>();
     int done = 0;

@@ -58,3 +58,45 @@ TEST_F(CosmeticBodies, MarkedWhileOffTheyLeaveTheWorldAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Islands made only of cosmetic bodies are solved with fewer iterations: what shows still stacks.
+class CosmeticIslands : public PhysicsTest {};
+
+TEST_F(CosmeticIslands, StillStack) {
+    Box("floor", {0, 0, 0}, {40, 1, 40});
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i / 3) * 5.0f, level = static_cast<float>(i % 3);
+        crates.push_back(Box("crate", {x + 0.1f * level, 1.2f + 1.1f * level, 0}));
+        Body(crates.back())->setCosmetic(i < 3);
+    }
+    Step(150);
+    for (size_t i = 0; i < crates.size(); ++i)
+        EXPECT_NEAR(crates[i]->transform()->position().y, 1.0f + static_cast<float>(i % 3), 0.05f) << i;
+}
+
+}  // namespace
+
+namespace {
+
+class SuspendedBodies : public PhysicsTest {};
+
+TEST_F(SuspendedBodies, StayPutAndOutOfQueriesThenMoveOnWithTheirVelocities) {
+    GameObject* g = Box("thrown", {0, 10, 0});
+    Rigidbody* rb = Body(g, false, false);
+    rb->setVelocity({3, 0, 0});
+    Step(5);
+    rb->setSuspended(true);
+    const Vector3 at = g->transform()->position();
+    Step(20);
+    EXPECT_EQ(g->transform()->position(), at);
+    EXPECT_EQ(rb->velocity(), Vector3(3, 0, 0));
+    EXPECT_FALSE(Physics::Raycast(at + Vector3(0, 5, 0), Vector3::down(), 10.0f));
+    rb->setSuspended(false);
+    Step(10);
+    EXPECT_NEAR(g->transform()->position().x, at.x + 3.0f * 0.2f, 1e-3f);
+}
+
+}  // namespace

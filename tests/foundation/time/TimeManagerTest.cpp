@@ -152,6 +152,51 @@ TEST_F(TimeManagerTest, AFailingCallbackLosesItsTimersAndTheOthersGoOn) {
     EXPECT_EQ(TimeManager::Count(), 1u);
 }
 
+TEST_F(TimeManagerTest, AScheduledCallableFiresOnceAndGoesByItsIdOrItsOwner) {
+    int owner = 0;
+    std::string heard;
+    std::string word = "a word too long to be kept in a string's own bytes";
+    TimeManager::Schedule(
+        1.0f, [&heard, word] { heard += word; }, &owner);
+    const uint32_t byId = TimeManager::Schedule(1.0f, [&heard] { heard += "!"; });
+    EXPECT_EQ(TimeManager::Remove(Action(), true), 0);
+    TimeManager::Schedule(
+        1.0f, [&heard] { heard += "?"; }, &owner);
+    EXPECT_TRUE(TimeManager::Remove(byId));
+    TimeManager::Update(0.5f);
+    EXPECT_EQ(heard, "");
+    TimeManager::Update(0.5f);
+    EXPECT_EQ(heard, word + "?");
+    EXPECT_EQ(TimeManager::Count(), 0u);
+    TimeManager::Schedule(
+        1.0f, [&heard] { heard += "late"; }, &owner);
+    TimeManager::Remove(&owner);
+    TimeManager::Update(2.0f);
+    EXPECT_EQ(heard, word + "?");
+}
+
+TEST_F(TimeManagerTest, AFailingScheduledCallableIsLoggedAndTheOthersGoOn) {
+    Owner o{"o"};
+    TimeManager::Schedule(1.0f, [] { throw std::runtime_error("boom"); });
+    TimeManager::Add(1.0f, Action(&o, &Owner::Tick), true);
+    int errors = 0;
+    int listener = engine::Log::AddListener([&](engine::LogLevel l, std::string_view) {
+        if (l == engine::LogLevel::Error) ++errors;
+    });
+    TimeManager::Update(1.0f);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(g_fired, (std::vector<std::string>{"o"}));
+    EXPECT_EQ(TimeManager::Count(), 1u);
+}
+
+TEST_F(TimeManagerTest, ATimerWithoutACallbackFiresAsNothing) {
+    TimeManager::Add(1.0f, Action());
+    TimeManager::Schedule(1.0f, nullptr);
+    TimeManager::Update(1.0f);
+    EXPECT_EQ(TimeManager::Count(), 0u);
+}
+
 TEST_F(TimeManagerTest, CallLaterFiresAtTheNextFrame) {
     Owner o{"o"};
     TimeManager::CallLater(Action(&o, &Owner::Tick));

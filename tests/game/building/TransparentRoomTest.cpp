@@ -103,12 +103,16 @@ TEST_F(TransparentRoomTest, DeathKillsTheResidentsFirstAndTheExplosionFlingsThei
         EXPECT_TRUE(r->isDie());
         EXPECT_EQ(r->emojiBubble()->emoji()->name(), "FearEmoji");
         EXPECT_FALSE(r->tween().IsActive());
-        auto* spine = r->transform()->Find("Model/Bip001 Pelvis/Bip001 Spine1");
-        auto* body = spine->GetComponent<engine::Rigidbody>();
-        ASSERT_TRUE(body);
-        // (0, 10, 0) up, plus up to 3 away from the room's origin.
-        EXPECT_GT(body->velocity().y, 10.0f - 1e-3f);
-        EXPECT_LT(body->velocity().magnitude(), 10.0f + 3.0f + 1e-3f);
+        auto* spine =
+            r->transform()->Find("Model/Bip001 Pelvis/Bip001 Spine1")->GetComponent<engine::Rigidbody>();
+        auto* whole = r->transform()->Find("Model/Bip001 Pelvis")->GetComponent<engine::Rigidbody>();
+        ASSERT_TRUE(spine && whole);
+        // The ragdoll flies as one body, which the push on its spine moves: (0, 10, 0) up, plus up to 3
+        // away from the room's origin, per unit of the spine's mass.
+        const Vector3 momentum = whole->velocity() * whole->mass();
+        EXPECT_GT(momentum.y, spine->mass() * 10.0f - 1e-3f);
+        EXPECT_LT(momentum.magnitude(), spine->mass() * (10.0f + 3.0f) + 1e-3f);
+        EXPECT_GT(spine->velocity().y, 0.0f);
     }
 }
 

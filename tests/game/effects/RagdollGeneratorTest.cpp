@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene3d/Camera.h"
 #include "game/effects/EffectsWorld.h"
 #include "game/effects/RagdollGenerator.h"
 
@@ -23,6 +24,15 @@ protected:
         engine::GameObject* g = Spawn("Prefabs/Characters/" + character);
         g->GetComponent<RagdollGenerator>()->GenerateRagdoll();
         return g;
+    }
+    // A wide floor with its top 0.5 above `y`, on the one layer the template's bodies and colliders
+    // all take.
+    static engine::GameObject* Floor(float y) {
+        engine::GameObject* floor = engine::GameObject::Create("floor");
+        floor->transform()->setPosition({0, y, 0});
+        floor->AddComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+        floor->setLayer(2);
+        return floor;
     }
     static engine::GameObject* Bone(engine::GameObject* root, const std::string& name) {
         engine::Transform* t = app::TransformExtension::FindChildRecursive(root->transform(), name);
@@ -164,4 +174,119 @@ TEST_F(RagdollGeneratorTest, TheRagdollFallsAsOneBody) {
     Run(0.5f);
     EXPECT_LT(pelvis->position().y, 1.6f - 0.5f);                                        // falling
     EXPECT_NEAR(Vector3::Distance(pelvis->position(), calf->position()), apart, 0.35f);  // held by the joints
+}
+
+TEST_F(RagdollGeneratorTest, ItFliesAsOneBodyAndGoesLimpOnItsJointsAtTheFirstContact) {
+    Floor(-3.0f);
+    engine::GameObject* g = Ragdoll("Full");
+    auto* ragdoll = g->GetComponent<RagdollGenerator>();
+    auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
+    // The pelvis carries the template's masses of all eleven bones (1 to 11), the others are welded.
+    EXPECT_TRUE(ragdoll->isFlying());
+    EXPECT_FLOAT_EQ(pelvis->mass(), 66.0f);
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        auto* body = Bone(g, name)->GetComponent<engine::Rigidbody>();
+        EXPECT_EQ(body->welded(), body != pelvis) << name;
+        body->setUseGravity(true);
+    }
+    Vector3 flight;
+    for (int frame = 0; frame < 180 && ragdoll->isFlying(); ++frame) {
+        flight = pelvis->velocity();
+        Frame();
+    }
+    ASSERT_FALSE(ragdoll->isFlying());
+    EXPECT_FLOAT_EQ(pelvis->mass(), 1.0f);
+    EXPECT_LT(flight.y, -5.0f);  // about 2.3 m of fall
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        auto* body = Bone(g, name)->GetComponent<engine::Rigidbody>();
+        EXPECT_FALSE(body->welded()) << name;
+        // Each bone goes on as the flying body moved before the contact (not stopped by it).
+        EXPECT_LT(body->velocity().y, flight.y * 0.5f) << name;
+    }
+    Run(1.5f);
+    // Limp on its joints (the bones at most 1.3 m from the pelvis), lying on the floor.
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        const Vector3 p = Bone(g, name)->transform()->position();
+        EXPECT_LT(Vector3::Distance(p, pelvis->position()), 1.3f + 0.3f) << name;
+        EXPECT_GT(p.y, -2.5f - 0.3f) << name;
+    }
+}
+
+TEST_F(RagdollGeneratorTest, ALimpRagdollAtRestSleepsAndFallsOnWhenItsSupportGoes) {
+    engine::GameObject* upper = Floor(-3.0f);
+    Floor(-12.0f);
+    engine::GameObject* g = Ragdoll("Full");
+    auto bodies = g->GetComponentsInChildren<engine::Rigidbody>();
+    for (auto* body : bodies) body->setUseGravity(true);
+    auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
+    // Put to sleep at one of its looks at it, within 3 s.
+    int frames = 0;
+    for (; frames < 180 && !pelvis->IsSleeping(); ++frames) Frame();
+    ASSERT_LT(frames, 180);
+    ASSERT_FALSE(g->GetComponent<RagdollGenerator>()->isFlying());
+    for (const std::string& name : RagdollGenerator::BoneNames())
+        EXPECT_TRUE(Bone(g, name)->GetComponent<engine::Rigidbody>()->IsSleeping()) << name;
+    const float resting = pelvis->position().y;
+    // The support goes just before the next look (they are 15 frames apart).
+    for (int i = 0; i < 14; ++i) Frame();
+    upper->SetActive(false);
+    Run(1.5f);
+    EXPECT_LT(pelvis->position().y, resting - 3.0f);  // woken, it was not put back to sleep in the air
+}
+
+TEST_F(RagdollGeneratorTest, ALimpRagdollThatTouchesNothingFliesAsOneBodyAgainUntilItLands) {
+    Floor(-3.0f);
+    engine::GameObject* g = Ragdoll("Full");
+    auto* ragdoll = g->GetComponent<RagdollGenerator>();
+    for (auto* body : g->GetComponentsInChildren<engine::Rigidbody>()) {
+        body->setUseGravity(true);
+        // As in the game's ragdolls, the bones (on layer 0) do not touch each other.
+        body->setExcludeLayers(body->excludeLayers() | 1);
+    }
+    for (int i = 0; i < 120 && ragdoll->isFlying(); ++i) Frame();
+    ASSERT_FALSE(ragdoll->isFlying());
+    Run(0.5f);
+    EXPECT_FALSE(ragdoll->isFlying());  // lying on the floor, it stays limp
+    // Thrown up, it flies as one body between two looks, and lands limp again.
+    ragdoll->Throw({0, 9, 0});
+    bool flewAgain = false;
+    for (int i = 0; i < 150; ++i) {
+        Frame();
+        flewAgain = flewAgain || ragdoll->isFlying();
+    }
+    EXPECT_TRUE(flewAgain);
+    EXPECT_FALSE(ragdoll->isFlying());
+    for (const std::string& name : RagdollGenerator::BoneNames()) {
+        auto* body = Bone(g, name)->GetComponent<engine::Rigidbody>();
+        EXPECT_FALSE(body->welded()) << name;
+        EXPECT_GT(body->transform()->position().y, -2.5f - 0.3f) << name;
+    }
+}
+
+TEST_F(RagdollGeneratorTest, FarOutOfTheViewItIsLeftStillAndBackInItMovesOnAsItWas) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->setPosition(Vector3(0, 0, -20));
+    engine::GameObject* g = Ragdoll("Full");
+    auto* ragdoll = g->GetComponent<RagdollGenerator>();
+    auto* pelvis = Bone(g, RagdollGenerator::PELVIS)->GetComponent<engine::Rigidbody>();
+    for (auto* body : g->GetComponentsInChildren<engine::Rigidbody>()) body->setUseGravity(true);
+    // Falling out of the bottom of the view.
+    for (int i = 0; i < 300 && !ragdoll->isSuspended(); ++i) Frame();
+    ASSERT_TRUE(ragdoll->isSuspended());
+    const Vector3 left = pelvis->transform()->position();
+    const Vector3 falling = pelvis->velocity();
+    EXPECT_LT(left.y, -10.0f);
+    EXPECT_LT(falling.y, -10.0f);
+    Run(1.0f);
+    EXPECT_EQ(pelvis->transform()->position(), left);
+    // The camera comes down to it: it falls on from where it was, as fast as it was falling.
+    cam->transform()->setPosition(Vector3(0, left.y, -20));
+    for (int i = 0; i < 30 && ragdoll->isSuspended(); ++i) Frame();
+    ASSERT_FALSE(ragdoll->isSuspended());
+    Frame(0.05f);
+    EXPECT_LT(pelvis->velocity().y, falling.y);
+    EXPECT_LT(pelvis->transform()->position().y, left.y);
+    EXPECT_TRUE(ragdoll->isFlying());
 }

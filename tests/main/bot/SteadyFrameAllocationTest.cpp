@@ -1,0 +1,381 @@
+// A frame of steady play (nothing created or destroyed) allocates nothing on the heap: the bot plays a
+// whole level headless, and every allocation such a frame makes on the main thread, at malloc itself
+// (operator new, C code, Bullet and the libraries all end there), fails the test with its stack and the
+// frame it came in, unless it is one of the known sites still to remove (kKnownSites), which are summed
+// on the test's output.
+#include <execinfo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/FileRoots.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/gui/Stage.h"
+#include "engine/physics/Physics.h"
+#include "game/config/ConfigManager.h"
+#include "main/RunReport.h"
+#include "main/bot/AutoPlay.h"
+#include "main/bot/BotStrategy.h"
+#include "ui/framework/WinTool.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define WRECKCREW_SANITIZER_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define WRECKCREW_SANITIZER_HOOKS 1
+#endif
+#endif
+
+#ifdef WRECKCREW_SANITIZER_HOOKS
+#include <sanitizer/common_interface_defs.h>
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#else
+#include <cxxabi.h>
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+// The distinct stacks of the allocations seen while counting, each with its count and first frame.
+// Filled from inside malloc, so it never allocates itself.
+class AllocationLog {
+public:
+    static constexpr int kDepth = 40;
+    static constexpr int kStacks = 256;
+
+    struct Site {
+        std::array<void*, kDepth> pcs;
+        int depth;
+        long long count;
+        long long firstFrame;
+    };
+
+    void Record(long long frame) {
+        Site site{{}, 0, 1, frame};
+        site.depth = ::backtrace(site.pcs.data(), kDepth);
+        Add(site);
+    }
+    void Merge(const AllocationLog& other) {
+        for (int i = 0; i < other.used_; ++i) Add(other.sites_[static_cast<size_t>(i)]);
+        dropped_ += other.dropped_;
+    }
+    void Clear() {
+        used_ = 0;
+        total_ = 0;
+        dropped_ = 0;
+    }
+    long long total() const { return total_; }
+    // Allocations whose stack found no room in the log.
+    long long dropped() const { return dropped_; }
+    std::span<const Site> sites() const { return {sites_.data(), static_cast<size_t>(used_)}; }
+
+private:
+    void Add(const Site& site) {
+        total_ += site.count;
+        for (int i = 0; i < used_; ++i) {
+            Site& s = sites_[static_cast<size_t>(i)];
+            if (s.depth == site.depth && s.pcs == site.pcs) {
+                s.count += site.count;
+                return;
+            }
+        }
+        if (used_ < kStacks)
+            sites_[static_cast<size_t>(used_++)] = site;
+        else
+            dropped_ += site.count;
+    }
+
+    std::array<Site, kStacks> sites_{};
+    int used_ = 0;
+    long long total_ = 0;
+    long long dropped_ = 0;
+};
+
+std::string Symbol(void* pc) {
+#ifdef WRECKCREW_SANITIZER_HOOKS
+    std::array<char, 4096> buf{};
+    // The return address is past the call; one byte back names the calling line.
+    __sanitizer_symbolize_pc(static_cast<char*>(pc) - 1, "%F %L", buf.data(), buf.size());
+    return buf.data();
+#else
+    Dl_info info{};
+    if (::dladdr(pc, &info) == 0) return "?";
+    std::string name = info.dli_sname ? info.dli_sname : "?";
+    int status = 0;
+    if (char* readable = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status)) {
+        name = readable;
+        std::free(readable);
+    }
+    return name + " (" + (info.dli_fname ? info.dli_fname : "?") + ")";
+#endif
+}
+
+// A site's stack from the code that called the allocator, one symbol a frame.
+std::vector<std::string> CallerStack(const AllocationLog::Site& s) {
+    std::vector<std::string> frames;
+    for (int f = 0; f < s.depth; ++f) frames.push_back(Symbol(s.pcs[static_cast<size_t>(f)]));
+    size_t first = 0;
+    for (size_t f = 0; f < frames.size(); ++f)
+        for (const char* entry : {"operator new", "malloc", "calloc", "realloc", "memalign", "aligned_alloc"})
+            if (frames[f].find(entry) != std::string::npos) first = f + 1;
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(first));
+    return frames;
+}
+
+// The frame that asked for the memory: the first below the standard library, whose templates and
+// runtime only pass the request on.
+bool InStandardLibrary(const std::string& frame) {
+    if (frame.find("/usr/include/") != std::string::npos || frame.find("libstdc++") != std::string::npos)
+        return true;
+    const std::string_view name = std::string_view(frame).substr(frame.rfind("in ", 0) == 0 ? 3 : 0);
+    for (std::string_view prefix : {"std::", "void std::", "bool std::", "__gnu_cxx::"})
+        if (name.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
+std::string Asker(const std::vector<std::string>& stack) {
+    for (const std::string& f : stack)
+        if (!InStandardLibrary(f)) return f;
+    return stack.empty() ? "?" : stack.front();
+}
+
+// What steady play still allocates, known and left to remove: an allocation whose asking frame names one
+// of these (or, for the events marked, whose stack passes through it anywhere) is reported, not failed.
+// Take an entry out once its allocations are gone.
+struct KnownSite {
+    const char* frame;
+    const char* what;
+    bool anywhere = false;
+};
+const KnownSite kKnownSites[] = {
+    {"libLinearMath", "Bullet: broadphase tree nodes and pair-cache growth"},
+    {"libBullet", "Bullet: broadphase tree nodes and pair-cache growth"},
+    {"PhysicsWorld::BuildStandalone", "a collider or body joining the world (a room shown as one goes)"},
+    {"PhysicsWorld::Add", "a collider or body joining the world (a room shown as one goes)"},
+    {"Rigidbody::Build", "a collider or body joining the world (a pooled effect shown again)"},
+    {"AnimatorPose::Bind", "an animator's bindings, made at its first evaluation"},
+    {"AnimatorPose::SlotFor", "an animator's bindings, made at its first evaluation"},
+    {"HumanSkeleton::Bind", "an animator's bindings, made at its first evaluation"},
+    {"TutorialHand::", "the tutorial's hand shown and its step saved (UI built, fonts read, SQLite)", true},
+    {"GameManager::ReleaseIronBall",
+     "the ball's release (once a level): its flight's routine, the sky's material loaded and copied", true},
+    {"gui::Timers::", "the UI's timers (a node of their map for each one added)"},
+    {"Transform::SetParent", "a list growing past its largest (children, enabled lists, pairs, bodies)"},
+    {"EnabledList", "a list growing past its largest (children, enabled lists, pairs, bodies)"},
+    {"TriggerTracker::", "a list growing past its largest (children, enabled lists, pairs, bodies)"},
+    {"Animator::UpdateAll", "a list growing past its largest (children, enabled lists, pairs, bodies)"},
+    {"PhysicsWorld::Simulate", "a list growing past its largest (children, enabled lists, pairs, bodies)"},
+    {"PhysicsWorld::WriteBack", "a list growing past its largest (children, enabled lists, pairs, bodies)"},
+    {"Room::Explode",
+     "a room's pieces set flying where they show (their flights and their tween's callable)"},
+    {"TweenShake::Generate", "a pooled tween's first shake path"},
+    {"engine/text/TextLayout.cpp",
+     "a text laid out longer than any before in its field (its glyphs growing)"},
+};
+
+const KnownSite* KnownSiteOf(const std::vector<std::string>& stack) {
+    const std::string asker = Asker(stack);
+    for (const KnownSite& k : kKnownSites) {
+        if (asker.find(k.frame) != std::string::npos) return &k;
+        if (k.anywhere)
+            for (const std::string& f : stack)
+                if (f.find(k.frame) != std::string::npos) return &k;
+    }
+    return nullptr;
+}
+
+AllocationLog g_frameLog;   // the frame being run
+AllocationLog g_steadyLog;  // the steady frames so far
+long long g_frame = 0;
+// Only the main thread's allocations during a counted frame; the flag also keeps Record from counting
+// anything the unwinder might allocate.
+thread_local bool t_counting = false;
+
+void OnAllocation() {
+    if (!t_counting) return;
+    t_counting = false;
+    g_frameLog.Record(g_frame);
+    t_counting = true;
+}
+
+}  // namespace
+
+#ifdef WRECKCREW_SANITIZER_HOOKS
+namespace {
+void MallocHook(const volatile void*, size_t) {
+    OnAllocation();
+}
+void FreeHook(const volatile void*) {}
+void InstallHooks() {
+    __sanitizer_install_malloc_and_free_hooks(MallocHook, FreeHook);
+}
+}  // namespace
+#else
+// Without a sanitizer the executable's own malloc family counts, then hands on to glibc's.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+
+void* malloc(std::size_t n) {
+    OnAllocation();
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t n, std::size_t size) {
+    OnAllocation();
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t n) {
+    OnAllocation();
+    return __libc_realloc(p, n);
+}
+void* memalign(std::size_t alignment, std::size_t n) {
+    OnAllocation();
+    return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+    OnAllocation();
+    void* p = __libc_memalign(alignment, n);
+    if (!p) return 12;  // ENOMEM
+    *out = p;
+    return 0;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t n) {
+    OnAllocation();
+    return __libc_memalign(alignment, n);
+}
+}
+namespace {
+void InstallHooks() {}
+}  // namespace
+#endif
+
+namespace {
+
+// The first frames load the level and fill the pools; counting starts after them.
+constexpr long long kWarmUpFrames = 120;
+
+struct Mode {
+    const char* name;
+    bool cosmetics;  // what only shows kept moving, as a drawn run has it
+};
+
+void PrintTo(const Mode& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class SteadyFrames : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override {
+        // The game's own level, whatever an earlier test of this process played.
+        savedRoot_ = engine::FileRoots::ResourcePath();
+        engine::FileRoots::SetResourcePath(std::filesystem::path(WRECKCREW_SOURCE_DIR) / "assets");
+        prefs_ =
+            std::filesystem::temp_directory_path() / ("wc_alloc_" + std::to_string(::getpid()) + ".sqlite");
+        std::filesystem::remove(prefs_);
+        engine::PlayerPrefs::OpenAt(prefs_);
+        std::string error;
+        ASSERT_TRUE(cfg::ConfigManager::Validate(error)) << error;
+        cfg::ConfigManager::inst().Reload();
+        // As the runner has it: the windows the bot waits for, the stage taking its touches, the report.
+        ui::WinTool::RegisterWindows();
+        engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
+            engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+        });
+        wreckcrew::RunReport::inst().Listen();
+        wreckcrew::AutoPlay::Enable(true);
+        wreckcrew::BotStrategy::Set(wreckcrew::BotStrategy::Kind::Greedy);
+        engine::Random::InitState(1);
+        engine::Application::setShowsCosmetics(GetParam().cosmetics);
+        engine::Physics::setSimulateCosmetic(GetParam().cosmetics);
+        g_frameLog.Clear();
+        g_steadyLog.Clear();
+        // The unwinder loads its library on its first use, which allocates: not inside a counted frame.
+        std::array<void*, 4> warm{};
+        ::backtrace(warm.data(), static_cast<int>(warm.size()));
+        static const bool installed [[maybe_unused]] = (InstallHooks(), true);
+    }
+    void TearDown() override {
+        engine::gui::Stage::Reset();
+        engine::Runtime::inst().Shutdown();
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove(prefs_);
+        engine::FileRoots::SetResourcePath(savedRoot_);
+    }
+
+private:
+    std::filesystem::path prefs_, savedRoot_;
+};
+
+TEST_P(SteadyFrames, OfALevelAllocateNothing) {
+    engine::Runtime& runtime = engine::Runtime::inst();
+    wreckcrew::RunReport& report = wreckcrew::RunReport::inst();
+    engine::SceneManager::LoadSceneNow("Game");
+    const int endedBefore = report.endedLevels();
+    const double levelStart = engine::Time::time();
+    const float dt = 1.0f / 60.0f;
+    long long steadyFrames = 0;
+    for (g_frame = 1; report.endedLevels() == endedBefore && engine::Time::time() - levelStart < 600;
+         ++g_frame) {
+        const size_t objectsBefore = runtime.liveObjectCount();
+        const uint64_t createdBefore = runtime.createdObjectCount();
+        g_frameLog.Clear();
+        const bool counting = g_frame > kWarmUpFrames;
+        t_counting = counting;
+        runtime.Tick(dt, static_cast<float>(engine::Time::realtimeSinceStartup() + dt));
+        t_counting = false;
+        if (!counting) continue;
+        // A frame that made or destroyed an object, or ended the level (its result window opening), is not
+        // steady play.
+        if (runtime.liveObjectCount() != objectsBefore || runtime.createdObjectCount() != createdBefore ||
+            report.endedLevels() != endedBefore)
+            continue;
+        ++steadyFrames;
+        g_steadyLog.Merge(g_frameLog);
+    }
+    ASSERT_NE(report.endedLevels(), endedBefore) << "the level did not end within 600 s";
+    EXPECT_GT(steadyFrames, 500);
+    // Every allocation is either a known one, summed by what it is, or a failure with its stack.
+    std::map<std::string, long long> known;
+    std::ostringstream unknown;
+    long long unknownCount = 0;
+    for (const AllocationLog::Site& site : g_steadyLog.sites()) {
+        const std::vector<std::string> stack = CallerStack(site);
+        if (const KnownSite* k = KnownSiteOf(stack)) {
+            known[k->what] += site.count;
+            continue;
+        }
+        unknownCount += site.count;
+        unknown << site.count << " allocation(s), first in frame " << site.firstFrame << ":\n";
+        for (const std::string& frame : stack) unknown << "    " << frame << "\n";
+    }
+    std::cout << g_steadyLog.total() << " allocations in " << steadyFrames << " steady frames; known:\n";
+    for (const auto& [what, count] : known) std::cout << "    " << count << "  " << what << "\n";
+    EXPECT_EQ(unknownCount, 0) << "allocations in steady frames (frames counted from the level's load):\n"
+                               << unknown.str();
+    EXPECT_EQ(g_steadyLog.dropped(), 0) << "allocations whose stacks the log had no room for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SteadyFrames,
+                         ::testing::Values(Mode{"LeftStill", false}, Mode{"Shown", true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
