@@ -67,7 +67,6 @@ public:
     const std::string& key() const { return _key; }
     AD_UNIT_STATE curState() const { return _curState; }
     const std::string& lastGroupShown() const { return _lastGroupShown; }
-    const std::string& lastSceneShown() const { return _lastSceneShown; }
 
     // Run on the main thread: when a show ended, when a load failed, when a load ended either way.
     ADExternalHandleDef::calleeUnitBack calleeClose;

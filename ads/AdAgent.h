@@ -38,7 +38,6 @@ public:
 
     bool isStart() const { return _isStart; }
     bool hasInit() const { return _hasInit; }
-    float initAdmobSec() const { return _initAdmobSec; }
 
 private:
     void OnThirdInitComplete();

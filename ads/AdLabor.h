@@ -28,7 +28,6 @@ public:
     static void MayCauseGameBack() { _gameOpBack = true; }
     static void CheckBack2MainItst() {}
 
-    static bool gameOpBack() { return _gameOpBack; }
     // The state before the network was ready, no placeholder.
     static void Reset();
 

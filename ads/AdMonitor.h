@@ -30,7 +30,6 @@ public:
 
     static int InterstitialShowedCnt() { return _totalCntInterstitial; }
     static int VideoShowedCnt() { return _totalCntVideo; }
-    static int NativeShowedCnt() { return _totalCntNative; }
 
 private:
     static inline std::map<int, float> _dictGlobalGroupLastShowSec;

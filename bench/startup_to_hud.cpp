@@ -1,7 +1,8 @@
 // The game as a person starts it: the executable from process start until its first frame is drawn
-// (offscreen) with the heads-up display open and taking touches, and the peak memory of a whole level.
-// Each iteration runs the real binary (next to the benchmarks' folder) and times it to its exit, so the
-// figure is an upper bound that includes the teardown.
+// with the heads-up display open and taking touches (offscreen, and in a window when there is a
+// display), and the peak memory of a whole level. Each iteration runs the real binary (next to the
+// benchmarks' folder) and times it to its exit, so the figure is an upper bound that includes the
+// teardown.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,14 +27,20 @@ struct Run {
     long maxRssKb = 0;
 };
 
-Run RunGame(std::vector<std::string> args) {
-    const auto data =
-        std::filesystem::temp_directory_path() / ("wreckcrew_bench_start_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / ("wreckcrew_bench_start_" + std::to_string(::getpid()));
+}
+
+// A first start gets a fresh data folder; a later one the folder an earlier run left.
+enum class Start { Headless, FirstInAWindow, LaterInAWindow };
+
+Run RunGame(std::vector<std::string> args, Start how = Start::Headless) {
+    const auto data = DataFolder();
+    if (how != Start::LaterInAWindow) std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     args.insert(args.begin(), g_binary.string());
-    for (const char* a : {"--headless", "--seed", "1", "--log-level", "none", "--data-dir"})
-        args.emplace_back(a);
+    if (how == Start::Headless) args.emplace_back("--headless");
+    for (const char* a : {"--seed", "1", "--log-level", "none", "--data-dir"}) args.emplace_back(a);
     args.push_back(data.string());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -53,7 +61,7 @@ Run RunGame(std::vector<std::string> args) {
         r.maxRssKb = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&files);
-    std::filesystem::remove_all(data);
+    if (how != Start::LaterInAWindow) std::filesystem::remove_all(data);
     return r;
 }
 
@@ -71,6 +79,37 @@ void BM_StartToFirstHudFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstHudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// In a window: the preload window's frame shows the first step, the heads-up display's the second
+// (the level loads once the start-up's package and consent step have come in). Argument 0 is a
+// player's first start (the data folder is made), 1 a later one.
+void BM_StartToFirstHudFrameWindowed(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("needs a display (DISPLAY), such as an Xvfb");
+        return;
+    }
+    const Start start = state.range(0) == 0 ? Start::FirstInAWindow : Start::LaterInAWindow;
+    if (start == Start::LaterInAWindow) {
+        std::filesystem::remove_all(DataFolder());
+        RunGame({"--frames", "2"}, start);
+    }
+    for (auto _ : state) {
+        Run r = RunGame({"--frames", "2"}, start);
+        if (!r.ok) {
+            state.SkipWithError("the game did not run");
+            break;
+        }
+        state.SetIterationTime(r.seconds);
+    }
+    std::filesystem::remove_all(DataFolder());
+}
+BENCHMARK(BM_StartToFirstHudFrameWindowed)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // A whole first level with the bot, drawn offscreen at its end: the process's peak resident memory.
 void BM_LevelPeakMemory(benchmark::State& state) {

@@ -29,9 +29,7 @@ public:
     void Draw(engine::DrawList2D& list, float width, float height);
 
     bool shown() const { return shown_; }
-    void SetShown(bool on) { shown_ = on; }
     bool treeShown() const { return treeShown_; }
-    void SetTreeShown(bool on) { treeShown_ = on; }
 
     // Re-reads the active scene's tree and switches (Update and Draw do so while shown).
     void Refresh();

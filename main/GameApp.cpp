@@ -25,6 +25,7 @@
 #include "engine/gui/Stage.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/DesktopBridgeHandlers.h"
+#include "engine/platform/GLDriverWarmUp.h"
 #include "engine/platform/OsWindow.h"
 #include "engine/render/GLDialect.h"
 #include "engine/scene3d/RenderInterpolation.h"
@@ -116,8 +117,35 @@ int GameApp::Start(RunServices& services) {
     if (!o_.headless && !FramePresenter::DisplayNamed()) {
         if (int code = PlayOffscreenWithTheBot()) return code;
     }
+    if (!o_.headless) engine::GLDriverWarmUp::Start();
     if (int code = services.ClaimDataFolder()) return code;
 
+    engine::Application::setHeadless(o_.headless);
+    // Every run steps in fixed time and takes the other threads' results at fixed steps, so that its
+    // recorded input plays it again exactly.
+    engine::Application::setLockstep(true);
+    // What only shows is left still in a run that never draws; a replay does as its recording did.
+    if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
+    const bool cosmetics = *o_.showsFrames;
+    engine::Application::setShowsCosmetics(cosmetics);
+    engine::Physics::setSimulateCosmetic(cosmetics);
+    engine::Animator::SetPoseEveryStep(cosmetics);
+    // A headless run's screen is the size its screenshot will have, from the first frame on.
+    if (o_.headless) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
+    engine::Application::setDevelopment(o_.dev);
+    Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
+    ui::LangueTool::SetLangueOverride(o_.lang);
+    // Decoded resources arrive at the step that asked for them, so that every run repeats.
+    engine::Resources::SetWaitForDecodes(true);
+    engine::Random::InitState(o_.seed);
+
+    std::string dataError;
+    if (!cfg::ConfigManager::Validate(dataError)) {
+        std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
+        return kExitDataError;
+    }
+    // The window opens once the rest of the start-up that needs none is done: its GL driver loads
+    // meanwhile.
     if (o_.gles) engine::GLDialect::Set(engine::GLApi::ES);
     if (!o_.headless) {
         // A named display that does not answer (a dead X server) is a failure, not a headless run.
@@ -136,30 +164,6 @@ int GameApp::Start(RunServices& services) {
         // The stage starts at the size the window opened with, which the recording notes.
         o_.windowWidth = window.width();
         o_.windowHeight = window.height();
-    }
-    engine::Application::setHeadless(o_.headless);
-    // Every run steps in fixed time and takes the other threads' results at fixed steps, so that its
-    // recorded input plays it again exactly.
-    engine::Application::setLockstep(true);
-    // What only shows is left still in a run that never draws; a replay does as its recording did.
-    if (!o_.showsFrames) o_.showsFrames = !o_.headless || !o_.screenshot.empty() || o_.cosmetics;
-    const bool cosmetics = *o_.showsFrames;
-    engine::Application::setShowsCosmetics(cosmetics);
-    engine::Physics::setSimulateCosmetic(cosmetics);
-    engine::Animator::SetPoseEveryStep(cosmetics);
-    // A headless run's screen is the size its screenshot will have, from the first frame on.
-    if (!presenter_) engine::Screen::SetSize(o_.windowWidth, o_.windowHeight);
-    engine::Application::setDevelopment(o_.dev);
-    Game::PreloadWindow::minShowSeconds = o_.preloadSeconds;
-    ui::LangueTool::SetLangueOverride(o_.lang);
-    // Decoded resources arrive at the step that asked for them, so that every run repeats.
-    engine::Resources::SetWaitForDecodes(true);
-    engine::Random::InitState(o_.seed);
-
-    std::string dataError;
-    if (!cfg::ConfigManager::Validate(dataError)) {
-        std::fprintf(stderr, "wreckcrew: cannot start: %s\n", dataError.c_str());
-        return kExitDataError;
     }
     RunReport::inst().Listen();
     InstallUi(presenter_.get());
@@ -250,6 +254,7 @@ bool GameApp::SaveOffscreenScreenshot() const {
 }
 
 int GameApp::Stop(RunServices& services, int code) {
+    engine::GLDriverWarmUp::Finish();
     engine::Log::ReportRepeats();
     if (!services.Close()) {
         std::fprintf(stderr, "wreckcrew: this run's progress could not be saved (see the log above)\n");
@@ -307,6 +312,9 @@ bool GameApp::RunWindowed(FramePresenter& presenter, long long& frames) {
         auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         int steps = clock.Advance(elapsed * o_.replaySpeed);
+        // The first frame shows the first step: before it the scene holds nothing to draw, and drawing
+        // it anyway would put one more frame before the game's first.
+        if (frames == 0) steps = std::max(steps, 1);
         last = now;
         if (steps > 0) frameSeconds_ = static_cast<float>(elapsed / steps);
         // Events wait for a frame that steps, so that none of them is lost between steps.

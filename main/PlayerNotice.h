@@ -19,7 +19,6 @@ public:
     PlayerNotice& operator=(const PlayerNotice&) = delete;
 
     void ShowFatalError() { fatal_ = true; }
-    bool fatalShown() const { return fatal_; }
 
     // Window pixels, top left origin.
     void Draw(engine::DrawList2D& list, float width, float height);

@@ -36,11 +36,5 @@ void SignalShutdown::Restore() {
 bool SignalShutdown::Requested() {
     return gSignal != 0;
 }
-int SignalShutdown::Signal() {
-    return gSignal;
-}
-void SignalShutdown::Reset() {
-    gSignal = 0;
-}
 
 }  // namespace wreckcrew

@@ -9,9 +9,6 @@ public:
     // The default dispositions again, for commands with no frame loop to look at the flag.
     static void Restore();
     static bool Requested();
-    // The signal that asked, 0 when none (tests).
-    static int Signal();
-    static void Reset();
 };
 
 }  // namespace wreckcrew

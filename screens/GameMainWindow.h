@@ -49,7 +49,6 @@ public:
         return maxHeight * engine::Mathf::Clamp01(progress);
     }
 
-    int coinCount() const { return _coinCount; }
     const std::shared_ptr<UI::GameMain::UIGameMainFrame>& uiPanel() const { return _uiPanel; }
     BtnIronBall* btnIronBall() const { return _btnIronBall.get(); }
     bool isAskingToQuit() const;

@@ -40,9 +40,4 @@ void LevelFailWindow::OnShown() {
     if (frame && frame->txtCause) frame->txtCause->SetText(CauseText(_cause));
 }
 
-engine::gui::GTextField* LevelFailWindow::cause() const {
-    auto frame = std::dynamic_pointer_cast<UI::GameMain::UILevelFailFrame>(contentPane());
-    return frame ? frame->txtCause.get() : nullptr;
-}
-
 }  // namespace Game

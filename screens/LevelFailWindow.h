@@ -14,7 +14,6 @@ public:
     void OnReplayClick() { StartNextAttempt(); }
     // The line of a cause of loss in the player's language; "" for none.
     static std::string CauseText(const std::string& cause);
-    engine::gui::GTextField* cause() const;
 
 protected:
     std::shared_ptr<engine::gui::GButton> ButtonOf(UI::GameMain::UILevelResultFrame& frame) const override;

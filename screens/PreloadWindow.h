@@ -36,7 +36,6 @@ public:
     void OnMainOpen();
 
     int loadCnt() const { return _loadCnt; }
-    bool gameStarted() const { return _gameStarted; }
 
 protected:
     void OnInit() override;

@@ -5,7 +5,6 @@ namespace app {
 
 class DataVersionUpdate1 {
 public:
-    static constexpr int NUMBER = 1;
     static void Step() {}
 };
 

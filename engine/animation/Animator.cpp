@@ -78,9 +78,6 @@ int Animator::Parameter(std::string_view name, AnimatorControllerParameterType t
 void Animator::SetTrigger(std::string_view name) {
     if (int i = Parameter(name, AnimatorControllerParameterType::Trigger); i >= 0) machine_.SetBool(i, true);
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Parameter(name, AnimatorControllerParameterType::Trigger); i >= 0) machine_.SetBool(i, false);
-}
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = Parameter(name, AnimatorControllerParameterType::Bool); i >= 0) machine_.SetBool(i, value);
 }
@@ -91,20 +88,8 @@ bool Animator::GetBool(std::string_view name) const {
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = Parameter(name, AnimatorControllerParameterType::Float); i >= 0) machine_.SetFloat(i, value);
 }
-float Animator::GetFloat(std::string_view name) const {
-    int i = Parameter(name, AnimatorControllerParameterType::Float);
-    return i >= 0 ? machine_.GetFloat(i) : 0.0f;
-}
 void Animator::SetInteger(std::string_view name, int value) {
     if (int i = Parameter(name, AnimatorControllerParameterType::Int); i >= 0) machine_.SetInt(i, value);
-}
-int Animator::GetInteger(std::string_view name) const {
-    int i = Parameter(name, AnimatorControllerParameterType::Int);
-    return i >= 0 ? machine_.GetInt(i) : 0;
-}
-
-bool Animator::HasState(std::string_view stateName) const {
-    return controller_ && controller_->FindState(stateName) >= 0;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -119,13 +104,6 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
     if (!skeleton_.bound()) skeleton_.Bind(transform());
     return skeleton_.Get(bone);
-}
-
-void Animator::Rebind() {
-    SyncPose();
-    skeleton_.Clear();
-    pose_.Clear();
-    EnsureBound();
 }
 
 void Animator::EnsureBound() {

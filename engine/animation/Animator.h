@@ -36,24 +36,18 @@ public:
 
     // Parameters. A name the controller lacks (or of another type) logs a warning and changes nothing.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
 
     // Jumps to a state without a cross-fade; an unknown state logs a warning.
     void Play(std::string_view stateName, float normalizedTime = 0.0f);
-    bool HasState(std::string_view stateName) const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const { return machine_.CurrentInfo(); }
     bool IsInTransition() const { return machine_.inTransition(); }
 
     // The humanoid bone of the shared skeleton, or nullptr when the character has none.
     Transform* GetBoneTransform(HumanBodyBones bone);
-    // Binds bones afresh (after the hierarchy changed); the current pose becomes the rest pose.
-    void Rebind();
 
     // Goals for this frame's IK pass; only meaningful inside OnAnimatorIK.
     void SetLookAtWeight(float weight) { ik_.SetLookAtWeight(weight); }
@@ -73,7 +67,6 @@ public:
     // and IK still runs (its pose is written), but the pose is only kept, not written to the bones. It
     // is written when something needs it: SyncPose (before reading bones), and every animator before a
     // frame is drawn (SyncAllPoses). What the game reads is the same as when always animating.
-    AnimatorCullingMode cullingMode() const { return cullingMode_; }
     void setCullingMode(AnimatorCullingMode m);
     // Writes a kept pose to the bones: the one the last step would have written.
     void SyncPose();

@@ -32,8 +32,6 @@ public:
 
     // Index of the parameter of that name and type, or -1.
     int FindParameter(std::string_view name, AnimatorControllerParameterType type) const;
-    float GetFloat(int i) const { return values_[static_cast<size_t>(i)].f; }
-    int GetInt(int i) const { return values_[static_cast<size_t>(i)].i; }
     bool GetBool(int i) const { return values_[static_cast<size_t>(i)].b; }
     void SetFloat(int i, float v) { values_[static_cast<size_t>(i)].f = v; }
     void SetInt(int i, int v) { values_[static_cast<size_t>(i)].i = v; }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -10,8 +11,32 @@
 
 namespace engine {
 
-AudioClip::AudioClip(int channels, int frequency, std::vector<float> data)
-    : channels_(channels), frequency_(frequency), data_(std::move(data)) {}
+namespace {
+// Whether `s` (within ±1) is a 16-bit step, as every sample read from 16-bit PCM is.
+bool Is16BitStep(float s) {
+    const float scaled = s * 32768.0f;
+    return scaled < 32768.0f && static_cast<float>(static_cast<int32_t>(scaled)) == scaled;
+}
+}  // namespace
+
+AudioClip::AudioClip(int channels, int frequency, std::vector<float> samples)
+    : channels_(channels), frequency_(frequency), frames_(static_cast<int64_t>(samples.size()) / channels) {
+    if (std::all_of(samples.begin(), samples.end(), Is16BitStep)) {
+        pcm16_.resize(samples.size());
+        std::transform(samples.begin(), samples.end(), pcm16_.begin(),
+                       [](float s) { return static_cast<int16_t>(s * 32768.0f); });
+    } else {
+        floats_ = std::move(samples);
+    }
+}
+
+std::vector<float> AudioClip::Samples() const {
+    if (pcm16_.empty()) return floats_;
+    std::vector<float> out(pcm16_.size());
+    std::transform(pcm16_.begin(), pcm16_.end(), out.begin(),
+                   [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
+    return out;
+}
 
 AudioClip::~AudioClip() = default;
 
@@ -23,8 +48,9 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
                    frequency, " Hz is not a clip");
         return nullptr;
     }
-    // The mixer trusts its input: a NaN here would silence the whole mix through the limiter.
-    for (float& s : samples) s = std::isfinite(s) ? std::fmax(-1.0f, std::fmin(1.0f, s)) : 0.0f;
+    // The mixer trusts its input: a NaN here would silence the whole mix through the limiter. Plain
+    // comparisons rather than fmin/fmax, which are library calls per sample on a minute of music.
+    for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(channels, frequency, std::move(samples)));
     clip->setName(std::move(name));
     return clip;

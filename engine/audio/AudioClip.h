@@ -1,5 +1,6 @@
 #pragma once
-// A sound held in memory as float samples, loaded from a WAV file or made in code.
+// A sound held in memory, loaded from a WAV file or made in code: as 16-bit steps when every sample is
+// one (a clip read from 16-bit PCM, half the memory of floats), as float samples otherwise.
 // Loadable as a resource ("Sound/button_click" → Sound/button_click.wav). Immutable once made, so the
 // audio thread may read it while the main thread holds it.
 #include <cstdint>
@@ -29,16 +30,22 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     // Sample frames (one value per channel each).
-    int64_t samples() const { return static_cast<int64_t>(data_.size()) / channels_; }
+    int64_t samples() const { return frames_; }
     float length() const { return static_cast<float>(static_cast<double>(samples()) / frequency_); }
-    const std::vector<float>& data() const { return data_; }
+    // Exactly one of the two holds the clip's interleaved samples; a 16-bit step s stands for s / 32768.
+    std::span<const int16_t> pcm16() const { return pcm16_; }
+    std::span<const float> floats() const { return floats_; }
+    // Every sample at full scale ±1, whichever way the clip holds them.
+    std::vector<float> Samples() const;
 
 private:
-    AudioClip(int channels, int frequency, std::vector<float> data);
+    AudioClip(int channels, int frequency, std::vector<float> samples);
 
     int channels_;
     int frequency_;
-    std::vector<float> data_;
+    int64_t frames_;
+    std::vector<int16_t> pcm16_;
+    std::vector<float> floats_;
 };
 
 }  // namespace engine

@@ -11,11 +11,19 @@ float Bounded(float v, float lo, float hi, float fallback) {
     return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
 }
 
+// A stored sample at full scale ±1: 16-bit steps convert as the WAV reader converts them.
+float Value(float s) {
+    return s;
+}
+float Value(int16_t s) {
+    return static_cast<float>(s) / 32768.0f;
+}
+
 // Linear interpolation between neighbouring frames; `next` is the frame after the last one (the first
 // when looping, the last again otherwise). The gains start at gl, gr and move by dl, dr each frame.
-template <bool Stereo>
-void RenderFrames(const float* d, int64_t n, bool loop, double pos, double step, float gl, float gr, float dl,
-                  float dr, float* out, int frames) {
+template <bool Stereo, class Sample>
+void RenderFrames(const Sample* d, int64_t n, bool loop, double pos, double step, float gl, float gr,
+                  float dl, float dr, float* out, int frames) {
     for (int k = 0; k < frames; ++k) {
         // From the start of the run rather than by accumulation: muted and audible voices land alike.
         const double p = pos + step * k;
@@ -25,12 +33,14 @@ void RenderFrames(const float* d, int64_t n, bool loop, double pos, double step,
         const float kf = static_cast<float>(k);
         const float l0 = gl + dl * kf, r0 = gr + dr * kf;
         if constexpr (Stereo) {
-            const float l = d[2 * i] + (d[2 * j] - d[2 * i]) * t;
-            const float r = d[2 * i + 1] + (d[2 * j + 1] - d[2 * i + 1]) * t;
+            const float li = Value(d[2 * i]), ri = Value(d[2 * i + 1]);
+            const float l = li + (Value(d[2 * j]) - li) * t;
+            const float r = ri + (Value(d[2 * j + 1]) - ri) * t;
             out[2 * k] += l * l0;
             out[2 * k + 1] += r * r0;
         } else {
-            const float m = d[i] + (d[j] - d[i]) * t;
+            const float mi = Value(d[i]);
+            const float m = mi + (Value(d[j]) - mi) * t;
             out[2 * k] += m * l0;
             out[2 * k + 1] += m * r0;
         }
@@ -187,12 +197,6 @@ void AudioMixer::SetClip(Voice v, std::shared_ptr<const AudioClip> clip) {
     s->position = 0;
 }
 
-std::shared_ptr<const AudioClip> AudioMixer::clip(Voice v) const {
-    std::lock_guard lock(mutex_);
-    const Slot* s = Find(v);
-    return s ? s->clip : nullptr;
-}
-
 void AudioMixer::Configure(Voice v, const VoiceSettings& in) {
     std::lock_guard lock(mutex_);
     Slot* s = Find(v);
@@ -327,12 +331,16 @@ bool AudioMixer::Render(Slot& v, const VoiceSettings& s, bool loop, float gain, 
         if (audible) {
             const float k = static_cast<float>(done + 1);
             const float gl = fromL + dl * k, gr = fromR + dr * k;
-            if (clip.channels() == 2)
-                RenderFrames<true>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done,
-                                   run);
+            auto render = [&](const auto* d) {
+                if (clip.channels() == 2)
+                    RenderFrames<true>(d, n, loop, pos, step, gl, gr, dl, dr, out + 2 * done, run);
+                else
+                    RenderFrames<false>(d, n, loop, pos, step, gl, gr, dl, dr, out + 2 * done, run);
+            };
+            if (clip.pcm16().empty())
+                render(clip.floats().data());
             else
-                RenderFrames<false>(clip.data().data(), n, loop, pos, step, gl, gr, dl, dr, out + 2 * done,
-                                    run);
+                render(clip.pcm16().data());
         }
         pos += step * run;
         done += run;

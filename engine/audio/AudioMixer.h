@@ -79,7 +79,6 @@ public:
     void DestroyVoice(Voice v);
     // Stops the voice's own playback and rewinds it; its one-shots play on.
     void SetClip(Voice v, std::shared_ptr<const AudioClip> clip);
-    std::shared_ptr<const AudioClip> clip(Voice v) const;
     // Values out of range are brought into it (a non-finite number counts as its default).
     void Configure(Voice v, const VoiceSettings& s);
     VoiceSettings settings(Voice v) const;

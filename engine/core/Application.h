@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation { Portrait, AutoRotation };
 
 struct ApplicationState {
     int targetFrameRate = -1;
@@ -20,19 +20,16 @@ struct ApplicationState {
     bool development = false;
     bool quitOnDataError = false;
     int versionCode = 1;  // the build's whole-number version, as a store counts releases
-    std::string platform = "Linux";
 };
 
 class Application {
 public:
     static int targetFrameRate() { return s_.targetFrameRate; }
     static void setTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
-    static ScreenOrientation orientation() { return s_.orientation; }
     static void setOrientation(ScreenOrientation o) { s_.orientation = o; }
     // Seconds before the screen dims; -1 never sleeps.
     static int sleepTimeout() { return s_.sleepTimeout; }
     static void setSleepTimeout(int s) { s_.sleepTimeout = s; }
-    static bool isHeadless() { return s_.headless; }
     static void setHeadless(bool h) { s_.headless = h; }
     // The other threads' results reach the simulation at the same step on every run: headless runs,
     // and windowed runs that step in fixed time so that they can be replayed.
@@ -42,11 +39,9 @@ public:
     // draws leaves it still. Nothing the game decides may depend on it.
     static bool showsCosmetics() { return s_.showsCosmetics; }
     static void setShowsCosmetics(bool on) { s_.showsCosmetics = on; }
-    static bool isFocused() { return s_.focused; }
     // The build's version, the one of the project in CMakeLists.txt.
     static const std::string& version();
     static int versionCode() { return s_.versionCode; }
-    static const std::string& platformName() { return s_.platform; }
     static bool isEditor() { return false; }
     // A development run (`--dev`): development aids such as wiping the saves at a key are on.
     static bool isDevelopment() { return s_.development; }
@@ -71,7 +66,6 @@ private:
 
 namespace SleepTimeout {
 inline constexpr int NeverSleep = -1;
-inline constexpr int SystemSetting = -2;
 }  // namespace SleepTimeout
 
 }  // namespace engine

@@ -27,12 +27,6 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     return raw;
 }
 
-Component* GameObject::FindComponentByTypeName(const std::string& typeName) const {
-    for (auto& c : components_)
-        if (typeName == c->typeName()) return c.get();
-    return nullptr;
-}
-
 bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
     bool handled = false;
     Ref<GameObject> keep(this);

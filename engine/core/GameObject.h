@@ -69,7 +69,6 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Offers a named message to every enabled component of this object; true when one handled it.
     bool SendMessage(std::string_view method, std::string_view argument = {});
-    Component* FindComponentByTypeName(const std::string& typeName) const;
 
     // Runtime side.
     void SetSceneRecursive(Scene* s);

@@ -102,7 +102,6 @@ public:
     static int touchCount() { return static_cast<int>(s_.touches.size()); }
     static const Touch& GetTouch(int i) { return s_.touches.at(static_cast<size_t>(i)); }
     static const std::vector<Touch>& touches() { return s_.touches; }
-    static bool multiTouchEnabled() { return s_.multiTouch; }
     static void setMultiTouchEnabled(bool on) { s_.multiTouch = on; }
 
     // Feeding side: call BeginFrame once per frame before events of that frame.

@@ -30,7 +30,6 @@ public:
     // Starts a fresh log with room for `reserve` events before any allocation.
     static void StartRecording(size_t reserve);
     static void StopRecording();
-    static bool recording() { return recording_; }
     // The simulation marks its steps, so that events land in the right one.
     static void SetInStep(bool inStep) { inStep_ = inStep; }
     static void SetStep(uint32_t step) { step_ = step; }

@@ -5,18 +5,6 @@
 
 namespace engine {
 
-Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
-    t = Mathf::Clamp01(t);
-    float ma = a.magnitude(), mb = b.magnitude();
-    if (ma < 1e-6f || mb < 1e-6f) return LerpUnclamped(a, b, t);
-    Vector3 na = a / ma, nb = b / mb;
-    float dot = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
-    float theta = std::acos(dot) * t;
-    Vector3 rel = (nb - na * dot).normalized();
-    if (rel.sqrMagnitude() < 1e-12f) return LerpUnclamped(a, b, t);
-    return (na * std::cos(theta) + rel * std::sin(theta)) * Mathf::LerpUnclamped(ma, mb, t);
-}
-
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
     Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity();
@@ -177,17 +165,6 @@ Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float n, float f) 
     return o;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float l, float r, float b, float t, float n, float f) {
-    Matrix4x4 o;
-    o.m[0][0] = 2.0f / (r - l);
-    o.m[1][1] = 2.0f / (t - b);
-    o.m[2][2] = -2.0f / (f - n);
-    o.m[3][0] = -(r + l) / (r - l);
-    o.m[3][1] = -(t + b) / (t - b);
-    o.m[3][2] = -(f + n) / (f - n);
-    return o;
-}
-
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
     for (int c = 0; c < 4; ++c)
@@ -206,28 +183,10 @@ Vector4 Matrix4x4::operator*(Vector4 v) const {
             m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
-    Vector4 r = *this * Vector4(p, 1.0f);
-    float w = r.w != 0.0f ? r.w : 1.0f;
-    return {r.x / w, r.y / w, r.z / w};
-}
-
 Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
     return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
             m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
             m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
-}
-
-Matrix4x4 Matrix4x4::transpose() const {
-    Matrix4x4 r;
-    for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row) r.m[c][row] = m[row][c];
-    return r;
 }
 
 Matrix4x4 Matrix4x4::inverse() const {

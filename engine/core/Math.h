@@ -26,9 +26,6 @@ inline float Clamp01(float v) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
-inline float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
 inline float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
 }
@@ -37,17 +34,6 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 inline float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
-inline float PingPong(float t, float length) {
-    t = Repeat(t, length * 2.0f);
-    return length - std::fabs(t - length);
-}
-inline float DeltaAngle(float current, float target) {
-    float d = Repeat(target - current, 360.0f);
-    return d > 180.0f ? d - 360.0f : d;
-}
-inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
 inline float Sign(float v) {
     return v >= 0.0f ? 1.0f : -1.0f;
@@ -182,7 +168,6 @@ struct Vector3 {
         if (d < 1e-15f) return 0.0f;
         return std::acos(Mathf::Clamp(Dot(a, b) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
-    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
 };
 inline Vector3 operator*(float s, Vector3 v) {
     return v * s;
@@ -265,16 +250,12 @@ struct Matrix4x4 {
     static Matrix4x4 Translate(Vector3 t) { return TRS(t, Quaternion::identity(), Vector3::one()); }
     static Matrix4x4 Scale(Vector3 s) { return TRS(Vector3::zero(), Quaternion::identity(), s); }
     static Matrix4x4 Perspective(float fovYDeg, float aspect, float zNear, float zFar);
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
     float& at(int row, int col) { return m[col][row]; }
     float at(int row, int col) const { return m[col][row]; }
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector4 operator*(Vector4 v) const;
-    Vector3 MultiplyPoint(Vector3 p) const;     // with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;  // affine
-    Vector3 MultiplyVector(Vector3 v) const;
     Matrix4x4 inverse() const;
-    Matrix4x4 transpose() const;
     const float* data() const { return &m[0][0]; }
 };
 
@@ -298,10 +279,6 @@ struct Bounds {
     bool Contains(Vector3 p) const {
         Vector3 a = min(), b = max();
         return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y && p.z >= a.z && p.z <= b.z;
-    }
-    bool Intersects(const Bounds& o) const {
-        Vector3 a = min(), b = max(), c = o.min(), d = o.max();
-        return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
     }
 };
 

@@ -103,11 +103,6 @@ private:
     LifeBlock* life_ = nullptr;
 };
 
-template <class T>
-Ref<T> MakeRef(T* p) {
-    return Ref<T>(p);
-}
-
 // True when p is set and its object alive; works for any Object pointer kept raw.
 inline bool IsAlive(const Object* p) {
     return p && p->IsAlive();

@@ -21,8 +21,8 @@ struct Store {
     PrefsDatabase db;
     bool opened = false;
     std::map<std::string, Value> values;
-    std::set<std::string> dirty;  // keys written or deleted since the last flush
-    bool clearAll = false;        // DeleteAll since the last flush
+    std::set<std::string> dirty;   // keys written or deleted since the last flush
+    bool clearAll = false;         // DeleteAll since the last flush
     bool lastFlushFailed = false;  // pending changes are only "unsaved" once a write was refused
     std::map<std::string, PlayerPrefs::MergeRule> rules;
     std::map<std::string, int> floors;  // stored values of Larger keys read late

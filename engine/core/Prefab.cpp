@@ -318,17 +318,6 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return g;
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
-                        Transform* parent) {
-    if (!IsAlive(original)) return nullptr;
-    ArchiveContext ctx("copy of " + original->name());
-    ctx.copyRoot = original;
-    nlohmann::json tree = DescribeTree(original, ctx);
-    tree["name"] = original->name() + "(Clone)";
-    ctx.copyRoot = nullptr;
-    return BuildTree(tree, ctx, parent, true, position, rotation);
-}
-
 namespace {
 const bool kPrefabKind = [] {
     Resources::RegisterTextKind<Prefab>({".prefab"}, Resources::ParseSource::Path);

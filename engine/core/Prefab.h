@@ -48,8 +48,6 @@ GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position,
                         Transform* parent = nullptr);
 // A deep copy of an existing object: its saved fields, children and internal references.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
-                        Transform* parent = nullptr);
 // Instantiates from a tree description (used for scenes and copies).
 GameObject* InstantiateTree(const nlohmann::json& node, const std::string& source, Transform* parent);
 // Describes an existing object tree as a template (what a copy is made from).

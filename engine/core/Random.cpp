@@ -62,9 +62,6 @@ void Random::InitState(uint64_t seed) {
 uint64_t Random::seed() {
     return S().seed;
 }
-uint32_t Random::NextU32() {
-    return S().stream.NextU32();
-}
 float Random::value() {
     return S().stream.value();
 }

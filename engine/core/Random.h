@@ -34,7 +34,6 @@ public:
     static Vector3 onUnitSphere();
     static Vector2 insideUnitCircle();
     static Quaternion rotation();
-    static uint32_t NextU32();
     static uint64_t seed();
 };
 

@@ -202,10 +202,6 @@ void Resources::SetWaitForDecodes(bool wait) {
     S().waitForDecodes = wait;
 }
 
-size_t Resources::pendingAsyncCount() {
-    return S().pending.size() + S().decoding.size();
-}
-
 void Resources::UnloadAll() {
     S().cache.clear();
     S().refused.clear();

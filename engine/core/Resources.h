@@ -71,7 +71,6 @@ public:
     static void Reset();
     // Pumps asynchronous loads; the runtime calls it once per frame.
     static void Pump();
-    static size_t pendingAsyncCount();
     // Whether a frame waits for the decodes that are due (the default; a windowed game does not).
     static void SetWaitForDecodes(bool wait);
 

@@ -54,8 +54,6 @@ public:
 
     // Destroys everything, persistent objects included (tests and process end).
     void Shutdown();
-    // Upper bound on fixed steps per frame so that a long frame does not spiral.
-    void setMaxFixedStepsPerFrame(int n) { maxFixedSteps_ = n; }
 
 private:
     friend class GameObject;
@@ -97,6 +95,7 @@ private:
     std::unique_ptr<Scene> active_, persistent_;
     int constructing_ = 0;
     float fixedAccumulator_ = 0.0f;
+    // Upper bound on fixed steps per frame so that a long frame does not spiral.
     int maxFixedSteps_ = 8;
 };
 

@@ -9,6 +9,7 @@ struct TimeState {
     float deltaTime = 0, unscaledDelta = 0, time = 0, unscaledTime = 0;
     float timeScale = 1, fixedDelta = 0.02f, savedDelta = 0;
     int64_t frameCount = 0;
+    // While a fixed step runs, deltaTime answers the fixed delta.
     bool inFixedStep = false;
 };
 
@@ -25,10 +26,7 @@ public:
     static float timeScale() { return s_.timeScale; }
     static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return s_.fixedDelta; }
-    static void setFixedDeltaTime(float d) { s_.fixedDelta = d; }
     static int64_t frameCount() { return s_.frameCount; }  // the steps run so far
-    // While a fixed step runs, deltaTime answers the fixed delta.
-    static bool inFixedStep() { return s_.inFixedStep; }
 
     // Runtime side.
     static void BeginFrame(float unscaledDelta, float realtime);

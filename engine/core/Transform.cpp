@@ -124,22 +124,12 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
     return InverseTransformPoint(position() + v);
 }
 
-void Transform::Translate(Vector3 d, Space relativeTo) {
-    setPosition(position() + (relativeTo == Space::Self ? TransformDirection(d) : d));
-}
-
 void Transform::Rotate(Vector3 euler, Space relativeTo) {
     Quaternion q = Quaternion::Euler(euler);
     if (relativeTo == Space::Self)
         setLocalRotation(localRotation_ * q);
     else
         setRotation(q * rotation());
-}
-
-void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
-    Quaternion q = Quaternion::AngleAxis(angle, axis);
-    setPosition(point + q * (position() - point));
-    setRotation(q * rotation());
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
@@ -215,17 +205,6 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
-int Transform::GetSiblingIndex() const {
-    if (parent_) {
-        auto& v = parent_->children_;
-        return static_cast<int>(std::find(v.begin(), v.end(), this) - v.begin());
-    }
-    GameObject* g = gameObject();
-    if (!g->scene()) return 0;
-    auto& r = g->scene()->roots();
-    return static_cast<int>(std::find(r.begin(), r.end(), g) - r.begin());
-}
-
 void Transform::SetSiblingIndex(int i) {
     if (!parent_) return;
     auto& v = parent_->children_;
@@ -242,11 +221,6 @@ bool Transform::IsChildOf(const Transform* p) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == p) return true;
     return false;
-}
-
-void Transform::DetachChildren() {
-    std::vector<Transform*> kids = children_;
-    for (Transform* c : kids) c->SetParent(nullptr, true);
 }
 
 void Transform::Serialize(Archive& a) {

@@ -44,20 +44,15 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
-    void setForward(Vector3 f) { setRotation(Quaternion::LookRotation(f)); }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
-    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
     Vector3 InverseTransformVector(Vector3 v) const;
 
-    void Translate(Vector3 d, Space relativeTo = Space::Self);
     void Rotate(Vector3 euler, Space relativeTo = Space::Self);
-    void RotateAround(Vector3 point, Vector3 axis, float angle);
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) {
         LookAt(target->position(), worldUp);
@@ -66,19 +61,15 @@ public:
     Transform* parent() const { return parent_; }
     // Keeps the world placement when worldPositionStays (the default), else keeps the local values.
     void SetParent(Transform* p, bool worldPositionStays = true);
-    void setParent(Transform* p) { SetParent(p, true); }
     Transform* root() const;
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     const std::vector<Transform*>& children() const { return children_; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view nameOrPath) const;
-    int GetSiblingIndex() const;
     void SetSiblingIndex(int i);
     void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform* p) const;
-    void DetachChildren();
 
     // Increments on every change of this transform's world placement (own or an ancestor's).
     uint32_t changeVersion() const { return changeVersion_; }

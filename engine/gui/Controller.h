@@ -23,7 +23,6 @@ public:
     const std::string& selectedPage() const;
     // A name that is not a page is ignored with a warning.
     void SetSelectedPage(std::string_view page);
-    int previousIndex() const { return previous_; }
     const std::string& previousPage() const;
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const std::string& GetPageName(int index) const;

@@ -22,7 +22,6 @@ public:
 
     // No object further up the chain hears this event.
     void StopPropagation() { stopped_ = true; }
-    bool isPropagationStopped() const { return stopped_; }
     // The sender keeps hearing this touch's moves and its end, wherever the finger goes.
     void CaptureTouch() { captureRequested_ = true; }
 

@@ -27,7 +27,6 @@ public:
 
     ButtonMode mode() const { return mode_; }
     void SetMode(ButtonMode m) { mode_ = m; }
-    bool selected() const { return selected_; }
     void SetSelected(bool on);
     bool changeStateOnClick = true;
     bool soundEnabled = true;

@@ -47,13 +47,10 @@ public:
 
     Transition* AddTransition(std::unique_ptr<Transition> transition);
     Transition* GetTransition(std::string_view name) const;
-    const std::vector<std::unique_ptr<Transition>>& transitions() const { return transitions_; }
 
     // Touches on its empty area stop here instead of reaching what lies below.
     bool opaque() const { return opaque_; }
     void SetOpaque(bool on) { opaque_ = on; }
-    // Children are cut at its rectangle.
-    bool clipContent() const { return clip_; }
     void SetClipContent(bool on) { clip_ = on; }
     ScrollPane* scrollPane() const { return scrollPane_.get(); }
     // Makes the children scroll inside its rectangle (and clips them).

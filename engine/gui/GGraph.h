@@ -12,7 +12,6 @@ public:
     void Clear() { isRect_ = false; }
     bool isEmpty() const { return !isRect_; }
     float lineSize() const { return lineSize_; }
-    Color lineColor() const { return lineColor_; }
     // The fill colour.
     Color color() const override { return fill_; }
     void SetColor(Color c) override { fill_ = c; }
@@ -20,7 +19,6 @@ public:
     // wider than the UI's column the margins beside it are dimmed too, and nothing there is pressed
     // through it. Where the window is the column, it is its rectangle.
     void SetFillsWindow(bool on) { fillsWindow_ = on; }
-    bool fillsWindow() const { return fillsWindow_; }
     GObject* HitTest(Vector2 local) override;
 
 protected:

@@ -13,16 +13,12 @@ class GImage : public GObject {
 public:
     const NTexture& texture() const { return texture_; }
     void SetTexture(NTexture t) { texture_ = std::move(t); }
-    const std::optional<Rect>& scale9Grid() const { return scale9_; }
     void SetScale9Grid(std::optional<Rect> grid) { scale9_ = grid; }
     Color color() const override { return color_; }
     void SetColor(Color c) override { color_ = c; }
 
-    FillMethod fillMethod() const { return fill_.method; }
     void SetFillMethod(FillMethod m) { fill_.method = m; }
-    FillOrigin fillOrigin() const { return fill_.origin; }
     void SetFillOrigin(FillOrigin o) { fill_.origin = o; }
-    bool fillClockwise() const { return fill_.clockwise; }
     void SetFillClockwise(bool on) { fill_.clockwise = on; }
     float fillAmount() const { return fill_.amount; }
     void SetFillAmount(float a) { fill_.amount = Mathf::Clamp01(a); }

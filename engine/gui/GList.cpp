@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/gui/GButton.h"
-#include "engine/gui/PackageItem.h"
 #include "engine/gui/ScrollPane.h"
 #include "engine/gui/UIPackage.h"
 
@@ -36,51 +35,13 @@ void GList::SetAutoResizeItem(bool on) {
 }
 
 GObject* GList::AddItemFromPool(const std::string& url) {
-    // Pooled by the item's id address, however it was asked for.
-    const PackageItem* packageItem = UIPackage::GetItemByURL(ItemUrl(url));
-    const std::string key = packageItem ? packageItem->url() : ItemUrl(url);
-    std::shared_ptr<GObject> item;
-    auto& free = pool_[key];
-    if (!free.empty()) {
-        item = std::move(free.back());
-        free.pop_back();
-    } else {
-        item = UIPackage::CreateObjectFromURL(key);
-        if (!item) {
-            Log::Warning("UI list \"", name(), "\": cannot create an item from \"", key, "\"");
-            return nullptr;
-        }
+    const std::string key = ItemUrl(url);
+    std::shared_ptr<GObject> item = UIPackage::CreateObjectFromURL(key);
+    if (!item) {
+        Log::Warning("UI list \"", name(), "\": cannot create an item from \"", key, "\"");
+        return nullptr;
     }
     return AddChild(std::move(item));
-}
-
-void GList::RemoveChildToPoolAt(int index) {
-    std::shared_ptr<GObject> item = GetChildAt(index);
-    if (!item) return;
-    std::erase(selected_, item.get());
-    RemoveChildAt(index);
-    if (auto b = item->As<GButton>()) b->SetSelected(false);
-    pool_[item->resourceURL()].push_back(std::move(item));
-}
-
-void GList::RemoveChildToPool(GObject* item) {
-    const int i = GetChildIndex(item);
-    if (i >= 0) RemoveChildToPoolAt(i);
-}
-
-void GList::RemoveChildrenToPool(int begin, int end) {
-    if (end < 0 || end > numChildren()) end = numChildren();
-    for (int i = end - 1; i >= begin; --i) RemoveChildToPoolAt(i);
-}
-
-void GList::SetNumItems(int n) {
-    n = std::max(0, n);
-    while (numChildren() > n) RemoveChildToPoolAt(numChildren() - 1);
-    while (numChildren() < n)
-        if (!AddItemFromPool()) break;
-    if (itemRenderer)
-        for (int i = 0; i < numChildren(); ++i) itemRenderer(i, *children_[static_cast<size_t>(i)]);
-    Layout();
 }
 
 bool GList::IsSelected(int index) const {
@@ -103,18 +64,6 @@ int GList::selectedIndex() const {
     for (int i = 0; i < numChildren(); ++i)
         if (IsSelected(i)) return i;
     return -1;
-}
-
-void GList::SetSelectedIndex(int index) {
-    ClearSelection();
-    if (index >= 0) AddSelection(index);
-}
-
-std::vector<int> GList::GetSelection() const {
-    std::vector<int> out;
-    for (int i = 0; i < numChildren(); ++i)
-        if (IsSelected(i)) out.push_back(i);
-    return out;
 }
 
 void GList::AddSelection(int index, bool scrollItToView) {
@@ -203,9 +152,6 @@ void GList::HandleTouch(TouchEventType type, EventContext& ctx) {
 
 void GList::Dispose() {
     if (isDisposed()) return;
-    for (auto& [url, items] : pool_)
-        for (auto& i : items) i->Dispose();
-    pool_.clear();
     selected_.clear();
     GComponent::Dispose();
 }

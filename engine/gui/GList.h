@@ -2,8 +2,6 @@
 // A component that lays its children out as items: one column, one row, or rows (columns) that wrap
 // at its width (height). Items come from an address (the default item) through a pool, and a renderer
 // fills them in; a click on an item selects it and tells the item listeners (data: the item, GObject*).
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +15,9 @@ class GList : public GComponent {
 public:
     GList();
 
-    const std::string& defaultItem() const { return defaultItem_; }
     void SetDefaultItem(std::string url) { defaultItem_ = std::move(url); }
-    ListLayoutType layout() const { return layout_; }
     void SetLayout(ListLayoutType t);
-    float lineGap() const { return lineGap_; }
     void SetLineGap(float g);
-    float columnGap() const { return columnGap_; }
     void SetColumnGap(float g);
     // Items per row (FlowHorizontal) or column (FlowVertical); 0: as many as fit.
     int lineItemCount() const { return lineItemCount_; }
@@ -33,20 +27,12 @@ public:
     void SetAutoResizeItem(bool on);
     ListSelectionMode selectionMode = ListSelectionMode::Single;
 
-    std::function<void(int index, GObject& item)> itemRenderer;
     int numItems() const { return numChildren(); }
-    // Adds or returns items (to the pool) until there are n, then renders each.
-    void SetNumItems(int n);
-    // An item of the address (empty: the default item), reused from the pool when one is there.
+    // A new item of the address (empty: the default item).
     GObject* AddItemFromPool(const std::string& url = {});
-    void RemoveChildToPool(GObject* item);
-    void RemoveChildToPoolAt(int index);
-    void RemoveChildrenToPool(int begin = 0, int end = -1);
 
     // -1 when none.
     int selectedIndex() const;
-    void SetSelectedIndex(int index);
-    std::vector<int> GetSelection() const;
     void AddSelection(int index, bool scrollItToView = false);
     void ClearSelection();
 
@@ -68,7 +54,6 @@ private:
     float lineGap_ = 0, columnGap_ = 0;
     int lineItemCount_ = 0;
     bool autoResizeItem_ = true, laying_ = false;
-    std::map<std::string, std::vector<std::shared_ptr<GObject>>> pool_;
     std::vector<const GObject*> selected_;
 };
 

@@ -27,7 +27,6 @@ public:
 
     FillType fill() const { return fillType_; }
     void SetFill(FillType f);
-    AlignType align() const { return align_; }
     void SetAlign(AlignType a);
     VertAlignType verticalAlign() const { return valign_; }
     void SetVerticalAlign(VertAlignType a);

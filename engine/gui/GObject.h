@@ -107,7 +107,6 @@ public:
 
     Relations& relations() { return relations_; }
     void AddRelation(GObject* target, RelationType type) { relations_.Add(target, type); }
-    void RemoveRelation(GObject* target, RelationType type) { relations_.Remove(target, type); }
 
     // Local units to the parent's content units.
     Affine2D LocalTransform() const;

@@ -23,7 +23,6 @@ public:
 
     std::string text() const override { return text_; }
     void SetText(std::string text) override;
-    const text::TextFormat& textFormat() const { return format_; }
     void SetTextFormat(const text::TextFormat& format);
     Color color() const override { return format_.color; }
     void SetColor(Color c) override;
@@ -33,9 +32,7 @@ public:
     void SetVerticalAlign(VertAlignType a) { valign_ = a; }
     AutoSizeType autoSize() const { return autoSize_; }
     void SetAutoSize(AutoSizeType a);
-    bool singleLine() const { return singleLine_; }
     void SetSingleLine(bool on);
-    bool UBBEnabled() const { return ubb_; }
     void SetUBBEnabled(bool on);
 
     // The laid-out text's size, in the field's units (after shrinking, for Shrink).

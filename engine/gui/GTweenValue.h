@@ -11,7 +11,6 @@ struct GTweenValue {
     explicit GTweenValue(float v) : x(v) {}
     explicit GTweenValue(Vector2 v) : x(v.x), y(v.y) {}
     explicit GTweenValue(Color c) : x(c.r), y(c.g), z(c.b), w(c.a) {}
-    Vector2 vec2() const { return {x, y}; }
     Color color() const { return {x, y, z, w}; }
     static GTweenValue Lerp(const GTweenValue& a, const GTweenValue& b, float t) {
         GTweenValue v;

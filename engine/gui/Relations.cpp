@@ -34,30 +34,8 @@ void Relations::Add(GObject* target, RelationType type) {
     }
 }
 
-void Relations::Remove(GObject* target, RelationType type) {
-    Item* item = Find(target);
-    if (!item) return;
-    auto drop = [item](RelationType t) { std::erase(item->types, t); };
-    if (type == RelationType::Size) {
-        drop(RelationType::Width);
-        drop(RelationType::Height);
-    } else {
-        drop(type);
-    }
-    if (item->types.empty()) ClearFor(target);
-}
-
-void Relations::ClearFor(const GObject* target) {
-    std::erase_if(items_, [target](const Item& i) { return i.raw == target; });
-}
-
 void Relations::ClearAll() {
     items_.clear();
-}
-
-bool Relations::Contains(const GObject* target) const {
-    return std::any_of(items_.begin(), items_.end(),
-                       [target](const Item& i) { return i.raw == target && !i.target.expired(); });
 }
 
 void Relations::OnTargetMoved(const GObject& target, float dx, float dy) {

@@ -17,10 +17,7 @@ public:
 
     // Size adds Width and Height. Adding a relation twice keeps one.
     void Add(GObject* target, RelationType type);
-    void Remove(GObject* target, RelationType type);
-    void ClearFor(const GObject* target);
     void ClearAll();
-    bool Contains(const GObject* target) const;
     bool empty() const { return items_.empty(); }
 
     // Called by a target after it changed; deltas in the target's own units.

@@ -31,13 +31,10 @@ public:
     ScrollPane(const ScrollPane&) = delete;
     ScrollPane& operator=(const ScrollPane&) = delete;
 
-    GComponent& owner() const { return owner_; }
-    ScrollType scrollType() const { return type_; }
     Vector2 position() const { return pos_; }
     float posX() const { return pos_.x; }
     float posY() const { return pos_.y; }
     // Clamped to the scrollable range; `ani` glides there.
-    void SetPosX(float v, bool ani = false) { SetPos({v, pos_.y}, ani); }
     void SetPosY(float v, bool ani = false) { SetPos({pos_.x, v}, ani); }
     void SetPos(Vector2 p, bool ani = false);
     // 0 at the start, 1 at the far end (0 when nothing scrolls).

@@ -51,12 +51,6 @@ void Stage::Reset() {
     s.ApplyScale();
 }
 
-void Stage::SetDesignResolution(float width, float height) {
-    if (width <= 0 || height <= 0) return;
-    design_ = {width, height};
-    ApplyScale();
-}
-
 void Stage::SetWindowSize(float width, float height) {
     if (width <= 0 || height <= 0) return;
     window_ = {width, height};

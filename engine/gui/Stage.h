@@ -32,7 +32,6 @@ public:
 
     const std::shared_ptr<GRoot>& root() const { return root_; }
 
-    void SetDesignResolution(float width, float height);
     Vector2 designResolution() const { return design_; }
     // Window pixels; re-scales the root and tells onStageResized.
     void SetWindowSize(float width, float height);

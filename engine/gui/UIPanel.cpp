@@ -43,12 +43,4 @@ Matrix4x4 UIPanel::WorldMatrixOf(const GObject& o) const {
     return world_ * Matrix4x4::Translate({p.x, -p.y, 0});
 }
 
-void UIPanel::Draw(DrawList2D& list) const {
-    if (!ui_ || !enabled_) return;
-    DrawContext ctx;
-    ctx.list = &list;
-    ctx.transform = ui_->LocalTransform().Inverse();
-    ui_->Draw(ctx);
-}
-
 }  // namespace engine::gui

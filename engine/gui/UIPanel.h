@@ -8,7 +8,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/gui/EventListener.h"
-#include "engine/render/DrawList2D.h"
 
 namespace engine::gui {
 
@@ -31,16 +30,12 @@ public:
 
     // The root's (0, 0) and axes in the world: one root unit along +x is one column of the matrix,
     // one unit down the root is minus the second.
-    const Matrix4x4& worldMatrix() const { return world_; }
     void SetWorldMatrix(const Matrix4x4& m) { world_ = m; }
     // A world point in the root's units (x right, y down).
     Vector2 WorldToLocal(Vector3 p) const;
     // Where an object of the panel stands: its own world pose when a scene object placed it, else
     // where the panel's layout puts it.
     Matrix4x4 WorldMatrixOf(const GObject& object) const;
-
-    // The root drawn flat, in its own units (for a renderer that maps it into the scene).
-    void Draw(DrawList2D& list) const;
 
 private:
     std::string packageName_, componentName_;

@@ -27,7 +27,6 @@ public:
 
     bool modal() const { return modal_; }
     void SetModal(bool on);
-    bool bringToFrontOnClick() const { return bringToFrontOnClick_; }
     void SetBringToFrontOnClick(bool on) { bringToFrontOnClick_ = on; }
 
     void AddUISource(std::shared_ptr<UISource> source) { sources_.push_back(std::move(source)); }

@@ -14,18 +14,14 @@ class NavMeshAgent : public Component {
 public:
     float speed() const { return speed_; }  // top speed, units per second
     void setSpeed(float v) { speed_ = v < 0.0f ? 0.0f : v; }
-    float angularSpeed() const { return angularSpeed_; }  // degrees per second
-    void setAngularSpeed(float v) { angularSpeed_ = v < 0.0f ? 0.0f : v; }
+    void setAngularSpeed(float v) { angularSpeed_ = v < 0.0f ? 0.0f : v; }  // degrees per second
     // Units per second²; 0 changes speed at once.
-    float acceleration() const { return acceleration_; }
     void setAcceleration(float v) { acceleration_ = v < 0.0f ? 0.0f : v; }
-    float stoppingDistance() const { return stoppingDistance_; }
     void setStoppingDistance(float v) { stoppingDistance_ = v < 0.0f ? 0.0f : v; }
 
     // Starts walking to `target` (its height is ignored). False, with an error, when the agent is
     // disabled or its object inactive.
     bool SetDestination(Vector3 target);
-    Vector3 destination() const { return destination_; }
     // Walking to a destination (set, not yet reached, not reset).
     bool hasPath() const { return hasPath_; }
     bool pathPending() const { return false; }

@@ -124,14 +124,6 @@ void CharacterJoint::setEnableCollision(bool on) {
     Changed();
 }
 
-Vector3 CharacterJoint::currentForce() const {
-    return constraint_ ? FromBt(feedback_->m_appliedForceBodyA) : Vector3::zero();
-}
-
-Vector3 CharacterJoint::currentTorque() const {
-    return constraint_ ? FromBt(feedback_->m_appliedTorqueBodyA) : Vector3::zero();
-}
-
 std::unique_ptr<btTypedConstraint> CharacterJoint::Connect(Rigidbody& own, Rigidbody* other) {
     btRigidBody& a = *own.body_;
     btTransform frameA(JointBasis(axis_, swingAxis_),

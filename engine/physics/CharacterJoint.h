@@ -78,10 +78,6 @@ public:
     float connectedMassScale() const { return connectedMassScale_; }
     void setConnectedMassScale(float s) { connectedMassScale_ = s; }
 
-    // Force and torque the joint applied during the last step (zero while it is not connected).
-    Vector3 currentForce() const;
-    Vector3 currentTorque() const;
-
     void OnEnable() override;
     void OnDisable() override;
     void Serialize(Archive& a) override;

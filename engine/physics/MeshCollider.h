@@ -12,10 +12,7 @@ namespace engine {
 class MeshCollider : public Collider {
     ENGINE_COMPONENT(MeshCollider)
 public:
-    PrimitiveMesh sharedMesh() const { return sharedMesh_; }
     void setSharedMesh(PrimitiveMesh m);
-    bool convex() const { return convex_; }
-    void setConvex(bool on) { convex_ = on; }
 
     void Serialize(Archive& a) override;
 

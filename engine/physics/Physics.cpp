@@ -109,26 +109,14 @@ bool RayEnds(Vector3 origin, Vector3 direction, float maxDistance, btVector3& fr
 
 }  // namespace
 
-Vector3 Physics::gravity() {
-    return PhysicsWorld::inst().gravity();
-}
 void Physics::setGravity(Vector3 g) {
     PhysicsWorld::inst().setGravity(g);
-}
-float Physics::killHeight() {
-    return PhysicsWorld::inst().killHeight();
 }
 void Physics::setKillHeight(float y) {
     PhysicsWorld::inst().setKillHeight(y);
 }
-bool Physics::simulateCosmetic() {
-    return PhysicsWorld::inst().simulateCosmetic();
-}
 void Physics::setSimulateCosmetic(bool on) {
     PhysicsWorld::inst().setSimulateCosmetic(on);
-}
-bool Physics::queriesHitTriggers() {
-    return PhysicsWorld::inst().queriesHitTriggers();
 }
 void Physics::setQueriesHitTriggers(bool on) {
     PhysicsWorld::inst().setQueriesHitTriggers(on);
@@ -136,10 +124,6 @@ void Physics::setQueriesHitTriggers(bool on) {
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsWorld::inst().IgnoreLayerCollision(layer1, layer2, ignore);
-}
-
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    return PhysicsWorld::inst().layers().IsIgnored(layer1, layer2);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,

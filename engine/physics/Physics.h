@@ -19,23 +19,18 @@ public:
     static constexpr int AllLayers = ~0;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    static Vector3 gravity();
     static void setGravity(Vector3 g);
-    // Whether queries with QueryTriggerInteraction::UseGlobal report trigger colliders (default true).
     // Dynamic bodies that fall below this height leave the game: their objects are switched off, so that
     // debris and bodies falling past the bottom of the world stop costing simulation. -Infinity: never.
-    static float killHeight();
     static void setKillHeight(float y);
     // Whether cosmetic bodies (Rigidbody::cosmetic) are simulated (default true). Off, they keep their
     // components but stay out of the world: they neither move nor touch anything, and cost nothing.
-    static bool simulateCosmetic();
     static void setSimulateCosmetic(bool on);
-    static bool queriesHitTriggers();
+    // Whether queries with QueryTriggerInteraction::UseGlobal report trigger colliders (default true).
     static void setQueriesHitTriggers(bool on);
 
     // Colliders on the two layers stop touching each other (or touch again); layers are 0..31.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
     // The closest collider along the ray from origin in direction (any length), within maxDistance.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,

@@ -52,16 +52,13 @@ public:
     void SyncTransforms();
 
     Vector3 gravity() const { return gravity_; }
-    float killHeight() const { return killHeight_; }
     void setKillHeight(float y) { killHeight_ = y; }
     void setGravity(Vector3 g);
     // The step length that damping is tuned for (the fixed delta of the last step).
     float fixedDelta() const { return fixedDelta_; }
-    bool simulateCosmetic() const { return simulateCosmetic_; }
     void setSimulateCosmetic(bool on);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
-    const LayerCollisionMatrix& layers() const { return layers_; }
     void IgnoreLayerCollision(int a, int b, bool ignore);
     btCollisionWorld& collisionWorld();
 
@@ -72,8 +69,8 @@ public:
     void Add(std::span<Rigidbody* const> joining);
     void Remove(std::span<Rigidbody* const> leaving);
     void Rebuild(Rigidbody* rb);
-    // Teleports a body to its transform now (after a setPosition/setRotation). Without `updateBounds`
-    // its broadphase bounds wait for the step, which renews those of every awake object anyway.
+    // Teleports a body to its transform now. Without `updateBounds` its broadphase bounds wait for the
+    // step, which renews those of every awake object anyway.
     void SyncBody(Rigidbody* rb, bool updateBounds = true);
     void Add(Collider* c);
     void Remove(Collider* c);

@@ -171,20 +171,8 @@ void Rigidbody::setAutomaticCenterOfMass(bool on) {
     Changed();
 }
 
-void Rigidbody::setCenterOfMass(Vector3 c) {
-    centerOfMass_ = c;
-    automaticCenterOfMass_ = false;
-    Changed();
-}
-
 void Rigidbody::setAutomaticInertiaTensor(bool on) {
     automaticInertiaTensor_ = on;
-    Changed();
-}
-
-void Rigidbody::setInertiaTensor(Vector3 diagonal) {
-    inertiaTensor_ = Vector3::Max(diagonal, Vector3::one() * kMinMass);
-    automaticInertiaTensor_ = false;
     Changed();
 }
 
@@ -239,19 +227,9 @@ Vector3 Rigidbody::position() const {
     return FromBt((body_->getWorldTransform() * Offset(-centerOfMass_)).getOrigin());
 }
 
-void Rigidbody::setPosition(Vector3 p) {
-    transform()->setPosition(p);
-    if (inWorld_) PhysicsWorld::inst().SyncBody(this);
-}
-
 Quaternion Rigidbody::rotation() const {
     if (!body_) return transform()->rotation();
     return FromBt(body_->getWorldTransform().getRotation());
-}
-
-void Rigidbody::setRotation(Quaternion q) {
-    transform()->setRotation(q);
-    if (inWorld_) PhysicsWorld::inst().SyncBody(this);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
@@ -281,10 +259,6 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             body_->applyCentralImpulse(f * mass_);
             break;
     }
-}
-
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    AddForce(rotation() * force, mode);
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
@@ -384,10 +358,6 @@ void Rigidbody::Sleep() {
     body_->setLinearVelocity(btVector3(0, 0, 0));
     body_->setAngularVelocity(btVector3(0, 0, 0));
     body_->setActivationState(ISLAND_SLEEPING);
-}
-
-void Rigidbody::WakeUp() {
-    if (body_) body_->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -48,16 +48,13 @@ public:
     // Continuous modes sweep fast bodies so that they do not pass through thin colliders.
     CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
     void setCollisionDetectionMode(CollisionDetectionMode m);
-    // Automatic: the volume-weighted centre of the colliders; setting a centre turns it off.
+    // Automatic: the volume-weighted centre of the colliders.
     bool automaticCenterOfMass() const { return automaticCenterOfMass_; }
     void setAutomaticCenterOfMass(bool on);
     Vector3 centerOfMass() const { return centerOfMass_; }
-    void setCenterOfMass(Vector3 c);
-    // Automatic: from the colliders' shapes and the mass; setting a tensor turns it off.
+    // Automatic: from the colliders' shapes and the mass.
     bool automaticInertiaTensor() const { return automaticInertiaTensor_; }
     void setAutomaticInertiaTensor(bool on);
-    Vector3 inertiaTensor() const { return inertiaTensor_; }
-    void setInertiaTensor(Vector3 diagonal);
     // Layer masks added to / removed from the layer matrix for every collider of this body.
     int includeLayers() const { return includeLayers_; }
     void setIncludeLayers(int mask);
@@ -90,8 +87,6 @@ public:
     bool reportsContacts() const { return reportsContacts_; }
     void setReportsContacts(bool on);
     bool touched() const { return touched_; }
-    float maxAngularVelocity() const { return maxAngularVelocity_; }
-    void setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
 
     Vector3 velocity() const;
     void setVelocity(Vector3 v);
@@ -100,16 +95,13 @@ public:
     // Velocity of a world point moving with the body.
     Vector3 GetPointVelocity(Vector3 worldPoint) const;
 
-    // The body's placement (its transform's, up to the last physics step); setting it teleports.
+    // The body's placement (its transform's, up to the last physics step).
     Vector3 position() const;
-    void setPosition(Vector3 p);
     Quaternion rotation() const;
-    void setRotation(Quaternion q);
     Vector3 worldCenterOfMass() const;
 
     // Forces act on dynamic bodies only; kinematic ones ignore them.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     // A push away from `position`, fading linearly to nothing at `radius` (0: no fading); the
@@ -122,7 +114,6 @@ public:
     void MoveRotation(Quaternion q);
 
     void Sleep();
-    void WakeUp();
     bool IsSleeping() const;
 
     void OnEnable() override;

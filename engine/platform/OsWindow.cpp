@@ -12,6 +12,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/GLDriverWarmUp.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/WindowGLContext.h"
 
@@ -101,6 +102,7 @@ bool HoldVideo(std::string& why) {
         why = std::string("no display for a window: ") + SDL_GetError();
         return false;
     }
+    GLDriverWarmUp::Finish();
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         why = std::string("no OpenGL library for a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

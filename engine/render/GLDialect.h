@@ -8,7 +8,6 @@ enum class GLApi { Desktop, ES };
 
 class GLDialect {
 public:
-    static GLApi api() { return api_; }
     static void Set(GLApi api) { api_ = api; }
     static bool isES() { return api_ == GLApi::ES; }
     // The first lines of every shader: the version and, on ES, default precisions.

@@ -79,10 +79,6 @@ void ShaderProgram::Set(const char* uniform, int v) const {
     glUniform1i(Location(uniform), v);
 }
 
-void ShaderProgram::Set(const char* uniform, float v) const {
-    glUniform1f(Location(uniform), v);
-}
-
 void ShaderProgram::Set(const char* uniform, Vector2 v) const {
     glUniform2f(Location(uniform), v.x, v.y);
 }

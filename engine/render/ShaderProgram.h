@@ -26,7 +26,6 @@ public:
     // -1 for a uniform the compiler removed; setting it is then a no-op.
     int Location(const char* uniform) const;
     void Set(const char* uniform, int v) const;
-    void Set(const char* uniform, float v) const;
     void Set(const char* uniform, Vector2 v) const;
     void Set(const char* uniform, Vector3 v) const;
     void Set(const char* uniform, Color rgb) const;  // as vec3

@@ -10,13 +10,6 @@ namespace engine {
 Texture::Texture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4, 0) {}
 
-void Texture::Resize(int width, int height) {
-    width_ = width;
-    height_ = height;
-    pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
-    MarkDirty();
-}
-
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, std::string* error) {
     std::string why;
     std::optional<DecodedImage> image = ImageDecoder::Decode(bytes, why);

@@ -29,7 +29,6 @@ public:
     // Call after changing pixels so that the renderer uploads them again.
     void MarkDirty() { ++version_; }
     uint64_t version() const { return version_; }
-    void Resize(int width, int height);
 
     // Renderer-owned slot (a GL texture name); 0 when not uploaded.
     mutable uint32_t gpuHandle = 0;

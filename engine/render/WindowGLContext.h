@@ -24,7 +24,6 @@ public:
     RenderTarget target() const override;
     void Present() override;
     std::string description() const override;
-    bool vsync() const { return vsync_; }
 
 private:
     WindowGLContext(SDL_Window* window, void* context) : window_(window), context_(context) {}

@@ -25,9 +25,7 @@ public:
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void setFieldOfView(float degrees) { fieldOfView_ = Mathf::Clamp(degrees, 1e-3f, 179.0f); }
     float nearClipPlane() const { return near_; }
-    void setNearClipPlane(float d) { near_ = d; }
     float farClipPlane() const { return far_; }
-    void setFarClipPlane(float d) { far_ = d; }
     Color backgroundColor() const { return background_; }
     void setBackgroundColor(Color c) { background_ = c; }
     CameraClearFlags clearFlags() const { return clearFlags_; }

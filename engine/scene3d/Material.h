@@ -45,9 +45,6 @@ public:
     // Every colour and number that both `a` and `b` have becomes their interpolation at t (clamped to 0..1).
     void Lerp(const Material& a, const Material& b, float t);
 
-    const std::vector<std::pair<std::string, Color>>& colors() const { return colors_; }
-    const std::vector<std::pair<std::string, float>>& floats() const { return floats_; }
-
 private:
     std::vector<std::pair<std::string, Color>> colors_;
     std::vector<std::pair<std::string, float>> floats_;

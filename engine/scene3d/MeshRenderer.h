@@ -28,7 +28,6 @@ public:
         ownColor_ = true;
     }
     void ClearColor() { ownColor_ = false; }
-    bool hasOwnColor() const { return ownColor_; }
     bool unlit() const;
 
     // Enabled renderers on active objects, in the order they were enabled.

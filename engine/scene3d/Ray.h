@@ -9,7 +9,6 @@ struct Ray {
     Vector3 direction = Vector3::forward();
     Ray() = default;
     Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace engine

@@ -30,7 +30,6 @@ public:
     static void setFog(bool on) { state().fog = on; }
     static Color fogColor() { return state().fogColor; }
     static void setFogColor(Color c) { state().fogColor = c; }
-    static FogMode fogMode() { return state().fogMode; }
     static void setFogMode(FogMode m) { state().fogMode = m; }
     static float fogStartDistance() { return state().fogStartDistance; }
     static void setFogStartDistance(float d) { state().fogStartDistance = d; }

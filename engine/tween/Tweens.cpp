@@ -72,10 +72,6 @@ Tween Tweens::LocalRotate(Transform* t, Quaternion to, float duration) {
     return tween;
 }
 
-Tween Tweens::Rotate(Transform* t, Vector3 eulerDegrees, float duration) {
-    return Rotate(t, Quaternion::Euler(eulerDegrees), duration);
-}
-
 Tween Tweens::LocalRotate(Transform* t, Vector3 eulerDegrees, float duration) {
     return LocalRotate(t, Quaternion::Euler(eulerDegrees), duration);
 }

@@ -27,7 +27,6 @@ public:
     // Rotations take the shortest way to the target orientation.
     static Tween Rotate(Transform* t, Quaternion to, float duration);
     static Tween LocalRotate(Transform* t, Quaternion to, float duration);
-    static Tween Rotate(Transform* t, Vector3 eulerDegrees, float duration);
     static Tween LocalRotate(Transform* t, Vector3 eulerDegrees, float duration);
     static Tween Scale(Transform* t, Vector3 to, float duration);
     static Tween Scale(Transform* t, float to, float duration);

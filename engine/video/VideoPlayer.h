@@ -16,7 +16,6 @@ class VideoPlayer {
 public:
     // The texture frames are drawn into; none: frames are decoded at their own size but not shown.
     void SetTargetTexture(std::shared_ptr<Texture> texture);
-    const std::shared_ptr<Texture>& targetTexture() const { return target_; }
     void SetUrl(std::string url) { url_ = std::move(url); }
     const std::string& url() const { return url_; }
     bool isLooping = false;

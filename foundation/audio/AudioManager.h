@@ -43,7 +43,6 @@ public:
     int playingCount(AudioType type) const;
     int audibleCount(AudioType type) const;
     const CrowdLoop& crowd(AudioType type) const { return _lstCrowd[Index(type)]; }
-    const std::shared_ptr<engine::AudioMixerGroup>& mixerGroup() const { return _mixerGroup; }
     void setMixerGroup(std::shared_ptr<engine::AudioMixerGroup> group) { _mixerGroup = std::move(group); }
 
     void Awake() override;

@@ -35,7 +35,6 @@ public:
     void StartAttack();
     void SpawnBullet();
 
-    bool isWalkingToSpot() const { return _watching; }
     engine::Vector3 attackTargetPos() const { return _attackTargetPos; }
 
     void Serialize(engine::Archive& a) override;

@@ -30,7 +30,6 @@ public:
     void SelectLevelNumber(int number) { _levelNumber = number; }
     // Factors on the numbered levels' records (a live game's tuning); chosen again on the next read.
     void SetTuning(const LevelTuning& tuning);
-    int levelNumber() const { return _levelNumber; }
     void LoadConfig();
     // The JSON document of the text resource "Configs/" + fileName; DataError when absent or malformed.
     static nlohmann::json Loader(const std::string& fileName);
@@ -40,7 +39,6 @@ public:
 
     // Null when the table failed to load.
     const Tables* tables() const { return _tables.get(); }
-    const std::string& loadError() const { return _loadError; }
     // Reads the table again on the next access (after the resource root changed).
     void Reload();
 

@@ -34,7 +34,6 @@ public:
     float GetRopeTotalLength() const { return _ropeTotalLength; }
     void SetWorker(RopeWorker* worker);
 
-    float ropeLength() const { return _ropeLength; }
     const std::vector<engine::Ref<engine::Transform>>& segments() const { return _lstRope; }
     size_t cachedSegmentCount() const { return _lstRopeCache.size(); }
     bool isOnForward() const { return _isOnForward; }

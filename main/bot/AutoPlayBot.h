@@ -29,7 +29,6 @@ public:
     void Step();
     // One decision: at most one press, the ball first once its button can be pressed, else a purchase.
     void Decide();
-    const ButtonPresser& presser() const { return _presser; }
 
     // The worker to buy now, or none, by the chosen BotStrategy. The default ("greedy"): a hammer when
     // shown, else a bomb worker while a stand is free, else a drill worker; the first the coins reach.

@@ -49,7 +49,8 @@ ReplayRecorder::~ReplayRecorder() {
 void ReplayRecorder::Begin(const Options& o, const std::filesystem::path& folder) {
     replay_ = Replay{};
     replay_.gameVersion = engine::Application::version();
-    replay_.assetHash = AssetHash::Of(engine::FileRoots::ResourcePath());
+    assetHash_ = std::async(std::launch::async,
+                            [root = engine::FileRoots::ResourcePath()] { return AssetHash::Of(root); });
     replay_.seed = o.seed;
     replay_.lang = ui::LangueTool::GetSystemDefaultLangue();
     replay_.country = o.country;
@@ -83,6 +84,7 @@ bool ReplayRecorder::CheckpointDue() const {
 
 void ReplayRecorder::Write() {
     if (!begun_) return;
+    if (assetHash_.valid()) replay_.assetHash = assetHash_.get();
     lastWrite_ = std::chrono::steady_clock::now();
     eventsWritten_ = engine::InputLog::events().size();
     replay_.steps = static_cast<uint32_t>(engine::Time::frameCount());

@@ -6,6 +6,7 @@
 // logged once and never stops the game.
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "foundation/core/LevelEvents.h"
@@ -45,6 +46,8 @@ private:
     std::chrono::steady_clock::time_point lastWrite_;
     size_t eventsWritten_ = 0;
     Replay replay_;
+    // Digesting the assets reads every file: it runs beside the start-up and is awaited by the first write.
+    std::future<std::string> assetHash_;
     std::filesystem::path folder_, file_;
     bool begun_ = false;
     bool trimmed_ = false;

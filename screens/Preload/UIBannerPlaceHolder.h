@@ -33,7 +33,6 @@ public:
     void UpdateState();
     // The UI camera's background takes the holder's colour (the theme index is not used).
     void UpdateTheme(int idxTheme);
-    bool isShowUp() const { return _isShowUp; }
 
     void OnConstruct() override;
     void Dispose() override;

@@ -15,9 +15,7 @@ public:
         _appId = appId;
     }
     void SetCheckEventCallback(CheckSendAnalyticsEventCallback cb) { _checkEventCallback = std::move(cb); }
-    const std::string& appsFlyerKey() const { return _appsFlyerKey; }
     const std::string& appId() const { return _appId; }
-    const CheckSendAnalyticsEventCallback& checkEventCallback() const { return _checkEventCallback; }
 
 private:
     friend class foundation::SingletonBase<AppsFlyerManager>;

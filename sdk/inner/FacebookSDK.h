@@ -35,9 +35,7 @@ public:
     void OnMarkFb4aUserEvent(std::any obj);
     void SetThirdSdkIDFAPermission(bool isPermission) { _isIDFAPermision = isPermission; }
 
-    bool isInitialized() const { return _isInitialized; }
     bool isFbUser() const { return _isFbUser; }
-    bool isIDFAPermision() const { return _isIDFAPermision; }
     size_t cachedEventCount() const { return _eventCache.size(); }
 
 private:

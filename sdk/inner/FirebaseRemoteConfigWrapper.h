@@ -24,7 +24,6 @@ public:
     // After set-up: hands the defaults over and starts the fetch.
     void Init();
     void FetchCfgComplete(const RemoteFetchResult& fetchTask);
-    bool isSetUp() const { return _isSetUp; }
     const RemoteFetchResult& lastFetch() const { return _lastFetch; }
 
 protected:

@@ -1,7 +1,6 @@
 #include "sdk/inner/GoogleCloudManager.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "sdk/inner/FirebaseSDK.h"
 
 namespace ThirdInnerSdk {
 
@@ -16,10 +15,6 @@ void GoogleCloudManager::SetConfig(const std::string& userId, const std::string&
         _firstVersion = version;
         engine::PlayerPrefs::SetString(FIRST_VERSION_KEY, version);
     }
-}
-
-std::string GoogleCloudManager::LevelText() {
-    return FirebaseSDK::fetchGameLv ? std::to_string(FirebaseSDK::fetchGameLv()) : "";
 }
 
 // Nothing is sent, so there is no network to check; the desktop counts as connected.

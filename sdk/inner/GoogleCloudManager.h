@@ -14,15 +14,10 @@ public:
 
     void SetConfig(const std::string& userId, const std::string& version, float sendInterval);
     void UpdateGameTotalTime(int64_t seconds) { _totalGameTime = seconds; }
-    // The level parameter of its events: the game's level as decimal text, "" without a level callback.
-    static std::string LevelText();
     static bool CheckNetIsValid();
 
-    const std::string& firstVersion() const { return _firstVersion; }
-    int64_t totalGameTime() const { return _totalGameTime; }
     const std::string& userId() const { return _userId; }
     const std::string& version() const { return _version; }
-    float cloudSendInterval() const { return _cloudSendInterval; }
 
 private:
     friend class foundation::SingletonBase<GoogleCloudManager>;

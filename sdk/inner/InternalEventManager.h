@@ -33,9 +33,7 @@ public:
                        int paidType);
     void AddAdPaidSentEventParam(float checkPaid, uint32_t limitSec, const std::string& eventName);
     double GetTotalAccumulatePaid() const { return _totalAccumulatePaid; }
-    double prevAccumulatePaid() const { return _prevAccumulatePaid; }
     void SetAdsLTVThresholdVal(const std::string& val) { _adsLTVThreshold = val; }
-    const std::string& adsLTVThreshold() const { return _adsLTVThreshold; }
 
     // The milestone as the decimal amount it was written as (0.05f → 0.05).
     static double MilestoneValue(float checkPaid);

@@ -42,13 +42,8 @@ public:
     void OnLogCallback(const std::string& condition, const std::string& stackTrace, int type);
 
     bool isUmpInit() const { return _isUmpInit; }
-    bool isFirebaseInit() const { return _isFirebaseInit; }
-    bool isCrazyLabInit() const { return _isCrazyLabInit; }
     bool isStarkSDKInit() const { return _isStarkSDKInit; }
     int initOtherCnt() const { return _initOtherCnt; }
-    const std::string& utmCampaign() const { return _utmCampaign; }
-    const std::string& utmSource() const { return _utmSource; }
-    const std::string& utmContent() const { return _utmContent; }
 
 private:
     friend class foundation::SingletonBase<InternalSdkManager>;

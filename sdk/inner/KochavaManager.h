@@ -13,9 +13,7 @@ public:
         _isNeedGetAttr = needGetAttr;
     }
     void SetTrackingTransparency(bool allowed) { _isTrackingTransparency = allowed; }
-    bool isTrackingTransparency() const { return _isTrackingTransparency; }
     const std::string& appGuid() const { return _appGuid; }
-    bool isNeedGetAttr() const { return _isNeedGetAttr; }
 
 private:
     friend class foundation::SingletonBase<KochavaManager>;

@@ -9,7 +9,6 @@ public:
     // Refused with a retry asked for and retries left: counts one and raises the retry event; otherwise
     // raises the internal completion with the answer.
     static void onReqIDFAPermissionCallback(bool isPermission, bool needRetry);
-    static int retryCnt() { return _retryCnt; }
 
 private:
     static inline int _retryCnt = 0;

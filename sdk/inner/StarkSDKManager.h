@@ -22,7 +22,6 @@ public:
 
     const std::string& appId() const { return _appId; }
     const std::string& appVersion() const { return _appVersion; }
-    bool hasSecret() const { return !_secret.empty(); }
 
 private:
     friend class foundation::SingletonBase<StarkSDKManager>;

@@ -10,7 +10,6 @@ class TenjinManager : public foundation::SingletonBase<TenjinManager> {
 public:
     void SetConfig(const std::string& apiKey) { _apiKey = apiKey; }
     void Init() { _hasInitComplete = !_apiKey.empty(); }
-    bool hasInitComplete() const { return _hasInitComplete; }
 
 private:
     friend class foundation::SingletonBase<TenjinManager>;

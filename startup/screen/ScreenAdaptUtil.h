@@ -29,7 +29,6 @@ public:
 
     static void AdaptCutoutScreen(int size);
     static void OnScreenSizeChange();
-    static int cutoutSize() { return _cutoutSize; }
 
 private:
     static inline int _cutoutSize = 0;

@@ -74,7 +74,27 @@ TEST_F(AudioClipTest, CreateKeepsSamplesFiniteAndWithinFullScale) {
     const float inf = std::numeric_limits<float>::infinity();
     auto clip = AudioClip::Create("raw", 1, 100, {0.5f, 3.0f, -2.0f, std::nanf(""), inf});
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.0f, -1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(clip->Samples(), (std::vector<float>{0.5f, 1.0f, -1.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(AudioClipTest, SixteenBitStepsAreHeldAsSuchAndEverythingElseAsFloats) {
+    struct Case {
+        const char* what;
+        std::vector<float> samples;
+        bool held16;
+    };
+    for (const Case& c :
+         {Case{"16-bit steps down to full scale", {0.5f, -0.25f, 0.0f, -1.0f, 32767 / 32768.0f}, true},
+          Case{"full scale up is no 16-bit step", {0.5f, 1.0f}, false},
+          Case{"a value between steps", {0.5f, 0.1f}, false}}) {
+        SCOPED_TRACE(c.what);
+        auto clip = AudioClip::Create("steps", 1, 100, c.samples);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->pcm16().empty(), !c.held16);
+        EXPECT_EQ(clip->floats().empty(), c.held16);
+        EXPECT_EQ(clip->samples(), static_cast<int64_t>(c.samples.size()));
+        EXPECT_EQ(clip->Samples(), c.samples);
+    }
 }
 
 TEST_F(AudioClipTest, CreateRefusesWhatIsNotAClip) {
@@ -96,8 +116,10 @@ TEST_P(GameSound, LoadsAsAShortMonoClipPeakingNearMinus3dB) {
     EXPECT_GT(clip->length(), 0.02f);
     EXPECT_LE(clip->length(), 3.0f);
     float peak = 0;
-    for (float s : clip->data()) peak = std::max(peak, std::fabs(s));
+    for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(20.0f * std::log10(peak), -3.0f, 0.5f);
+    // Read from 16-bit PCM, the clip keeps its 16-bit steps.
+    EXPECT_FALSE(clip->pcm16().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, GameSound,
@@ -118,7 +140,7 @@ TEST(GameMusic, IsAMinuteLongMonoPieceThatJoinsUp) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_GE(clip->length(), 60.0f);
-    const std::vector<float>& d = clip->data();
+    const std::vector<float> d = clip->Samples();
     float peak = 0;
     for (float s : d) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(20.0f * std::log10(peak), -3.0f, 0.5f);

@@ -1,5 +1,3 @@
-#include "main/replay/ReplayRecorder.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 
 #include "engine/core/InputLog.h"
 #include "main/replay/ReplayFile.h"
+#include "main/replay/ReplayRecorder.h"
 
 namespace {
 using engine::InputEventKind;
