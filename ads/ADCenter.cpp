@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
+
 namespace Ad {
 
 void ADCenter::DeployAd(const AdCfg& cfg) {
@@ -47,5 +49,10 @@ void ADCenter::Clear() {
     _dictUnitSubscribe.clear();
     _dictUnitInfo.clear();
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&ADCenter::Clear);
+}  // namespace
 
 }  // namespace Ad

@@ -6,6 +6,7 @@
 #include "ads/AdMonitor.h"
 #include "ads/BannerGroup.h"
 #include "ads/INativeUnit.h"
+#include "engine/core/ProcessState.h"
 
 namespace Ad {
 
@@ -128,5 +129,10 @@ void ADGroup::OnUnitClose(ADUnitBase* unit) {
     calleeClose.Clear();
     if (close) close(unit->canVideoReward());
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&ADGroup::ClearGroups);
+}  // namespace
 
 }  // namespace Ad

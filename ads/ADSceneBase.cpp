@@ -3,6 +3,7 @@
 #include "ads/ADGroup.h"
 #include "ads/ADUtil.h"
 #include "ads/AdMonitor.h"
+#include "engine/core/ProcessState.h"
 
 namespace Ad {
 
@@ -67,5 +68,10 @@ void ADSceneBase::OnGroupClose(bool canVideoReward) {
         close(canVideoReward);
     }
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&ADSceneBase::ClearAllScenes);
+}  // namespace
 
 }  // namespace Ad

@@ -3,6 +3,7 @@
 #include "ads/ADUtil.h"
 #include "ads/AdMonitor.h"
 #include "ads/AdReqCenter.h"
+#include "engine/core/ProcessState.h"
 
 namespace Ad {
 
@@ -212,5 +213,10 @@ void ADUnitBase::ClearUnits() {
     for (auto& [code, unit] : _dictUnit) unit->Dispose();
     _dictUnit.clear();
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&ADUnitBase::ClearUnits);
+}  // namespace
 
 }  // namespace Ad

@@ -7,6 +7,7 @@
 #include "ads/ADUnitBase.h"
 #include "ads/AdReqCenter.h"
 #include "ads/IBanner.h"
+#include "engine/core/ProcessState.h"
 #include "sdk/ThirdSDK.h"
 
 namespace Ad {
@@ -172,8 +173,31 @@ void ADUtil::DefaultCollectAD(const std::string& strEvent, const std::string& so
                                              paidValue, scene, group, adType, paidType);
 }
 
+void ADUtil::Reset() {
+    isBuyNoAd = false;
+    realtimeSinceStartup = 0;
+    calleeADDataCollect = {};
+    calleeMainThread = {};
+    calleeMainTicker = {};
+    calleeVideoStateChange = {};
+    calleeLastGameName = {};
+    calleeFetchMainCamera = {};
+    calleePipleInvoke = {};
+    calleeDailyShowCnt = {};
+    calleeShowOnce4DailySave = {};
+    calleeNativeInterstitialTrap = {};
+    calleeNativeInterstitialCatchOnce = {};
+    _unitLoadOvertimeSec = 60.0f;
+    _unitFactory = {};
+}
+
 int ADUtil::LastGameName() {
     return calleeLastGameName ? calleeLastGameName() : -1;
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&ADUtil::Reset);
+}  // namespace
 
 }  // namespace Ad

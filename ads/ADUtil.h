@@ -77,6 +77,8 @@ public:
                                  const std::string& scene, const std::string& group, int adType,
                                  int paidType);
     static int LastGameName();
+    // No hand-off, factory or purchase: the state before Init.
+    static void Reset();
 
 private:
     static inline float _unitLoadOvertimeSec = 60.0f;

@@ -4,6 +4,7 @@
 #include "ads/ADUtil.h"
 #include "ads/AdAgent.h"
 #include "ads/AdSceneName.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/core/MsgType.h"
 
 namespace Ad {
@@ -59,5 +60,18 @@ void AdLabor::OnVideoStateChange(bool avaiable) {
 void AdLabor::OnVideoClose() {
     _lastVideoClose = ADUtil::realtimeSinceStartup;
 }
+
+void AdLabor::Reset() {
+    hasInit = false;
+    calleeHolderShow = {};
+    calleeHolderHide = {};
+    _gameOpBack = false;
+    _lastVideoClose = 0;
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&AdLabor::Reset);
+}  // namespace
 
 }  // namespace Ad

@@ -28,6 +28,9 @@ public:
     static void MayCauseGameBack() { _gameOpBack = true; }
     static void CheckBack2MainItst() {}
 
+    // The state before the network was ready, no placeholder.
+    static void Reset();
+
 private:
     static inline bool _gameOpBack = false;
     // Seconds since start-up of the last video close; 0 until one closed.

@@ -1,6 +1,7 @@
 #include "ads/AdMonitor.h"
 
 #include "ads/ADUtil.h"
+#include "engine/core/ProcessState.h"
 
 namespace Ad {
 
@@ -66,7 +67,14 @@ void AdMonitor::OnUnitClose(AD_TYPE type, bool canRwd) {
 void AdMonitor::Reset() {
     _totalCntVideo = _totalCntInterstitial = _totalCntNative = 0;
     VideoShowingCnt = InterstitialShowingCnt = 0;
+    LastVideoOpenSec = LastVideoCloseSec = LastItstOpenSec = LastItstCloseSec = 0;
+    VideoRwdCnt = 0;
     _dictGlobalGroupLastShowSec.clear();
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&AdMonitor::Reset);
+}  // namespace
 
 }  // namespace Ad

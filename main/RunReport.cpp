@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "ui/framework/WindowManager.h"
 
 namespace wreckcrew {
@@ -12,6 +13,15 @@ using engine::Log;
 RunReport& RunReport::inst() {
     static RunReport r;
     return r;
+}
+
+RunReport::RunReport() {
+    // The events it listens to lose their listeners in a process reset; the next run listens again.
+    engine::ProcessState::inst().OnReset({}, [this] {
+        levels_.clear();
+        windows_.clear();
+        listening_ = false;
+    });
 }
 
 void RunReport::Listen() {

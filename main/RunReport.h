@@ -24,8 +24,10 @@ public:
     };
 
     static RunReport& inst();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
 
-    // Subscribes to the level events and the window opens; once per process.
+    // Subscribes to the level events and the window opens; once per process (again after a reset).
     void Listen();
 
     // A level starts: a new entry that stays "running" until it ends.
@@ -42,6 +44,7 @@ public:
     nlohmann::json ToJson(long long frames, double simSeconds, double wallSeconds) const;
 
 private:
+    RunReport();
     std::vector<Level> levels_;
     std::vector<std::string> windows_;
     bool listening_ = false;

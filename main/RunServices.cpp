@@ -1,9 +1,6 @@
 #include "main/RunServices.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/ServiceStack.h"
+#include "engine/core/ProcessState.h"
 #include "main/DataFolderClaim.h"
 #include "main/SignalShutdown.h"
 
@@ -20,13 +17,7 @@ int RunServices::ClaimDataFolder() {
 bool RunServices::Close() {
     if (closed_) return saved_;
     closed_ = true;
-    // The scene's hooks (a window saving on close, a component ending a transfer) still see every
-    // service, and what they save is flushed below.
-    engine::Runtime::inst().Shutdown();
-    engine::Log::Info("stopped the scene");
-    engine::ServiceStack::inst().StopAll();
-    saved_ = engine::PlayerPrefs::Close();
-    engine::Log::Info("stopped the preferences store");
+    saved_ = engine::ProcessState::EndRun();
     return saved_;
 }
 

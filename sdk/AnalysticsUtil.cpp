@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/PlatformBridge.h"
 #include "sdk/AnalysticsCacher.h"
 #include "sdk/ThirdSDK.h"
@@ -116,5 +117,19 @@ int64_t AnalysticsUtil::NetState() {
     return engine::PlatformBridge::inst().CallStatic<int64_t>("android.net.ConnectivityManager",
                                                               "activeNetworkType", int64_t{0});
 }
+
+void AnalysticsUtil::Reset() {
+    isTest = false;
+    uid.clear();
+    useUMeng = false;
+    _sdk = nullptr;
+    _dictParams = {};
+    for (Collector& c : _arrCollector) c.Clear();
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&AnalysticsUtil::Reset);
+}  // namespace
 
 }  // namespace ThirdSdk

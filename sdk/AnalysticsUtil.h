@@ -40,6 +40,8 @@ public:
 
     // 0 no network, 1 mobile data, 2 local network.
     static int64_t NetState();
+    // The state before Init.
+    static void Reset();
 
 private:
     // game_end with the level's outcome, cause and rooms beside the stage, time and fail.

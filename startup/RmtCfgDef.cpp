@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "startup/RmtCfgKey.h"
 
@@ -23,5 +24,13 @@ void RmtCfgDef::InitDefault() {
     defaultCfg.emplace();
     defaultCfg->emplace(RmtCfgKey::AD_CFG, AdCfgDefault);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset([] {
+    RmtCfgDef::defaultCfg.reset();
+    RmtCfgDef::AdCfgDefault.clear();
+});
+}  // namespace
 
 }  // namespace app

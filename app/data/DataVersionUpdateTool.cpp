@@ -10,9 +10,10 @@ namespace app {
 using engine::PlayerPrefs;
 
 void DataVersionUpdateTool::AddStep(int number, foundation::DelegateDef::calleeVoid step) {
-    auto at = std::upper_bound(_lstUpdateStructs.begin(), _lstUpdateStructs.end(), number,
+    std::vector<UpdateStruct>& steps = inst()._lstUpdateStructs;
+    auto at = std::upper_bound(steps.begin(), steps.end(), number,
                                [](int n, const UpdateStruct& u) { return n < u._number; });
-    _lstUpdateStructs.insert(at, UpdateStruct{number, std::move(step)});
+    steps.insert(at, UpdateStruct{number, std::move(step)});
 }
 
 void DataVersionUpdateTool::DoDataUpdate() {

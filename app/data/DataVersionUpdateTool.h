@@ -23,7 +23,7 @@ public:
 
 private:
     DataVersionUpdateTool() = default;
-    static inline std::vector<UpdateStruct> _lstUpdateStructs;
+    std::vector<UpdateStruct> _lstUpdateStructs;
 };
 
 }  // namespace app

@@ -78,6 +78,14 @@ int AudioMixer::CreateGroup(std::string name, int parent) {
     return groupCount_++;
 }
 
+void AudioMixer::ResetGroups() {
+    std::lock_guard lock(mutex_);
+    groups_ = {};
+    groupCount_ = 0;
+    master_ = 1.0f;
+    for (Slot& s : slots_) s.settings.group = kNoGroup;
+}
+
 int AudioMixer::FindGroup(std::string_view name) const {
     std::lock_guard lock(mutex_);
     for (int g = 0; g < groupCount_; ++g)

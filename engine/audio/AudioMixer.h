@@ -60,6 +60,8 @@ public:
 
     // Mixer groups. A parent must exist already, so groups never form a cycle. kNoGroup when full.
     int CreateGroup(std::string name, int parent = kNoGroup);
+    // No group, the master at full volume; voices sent to a group go straight to the master.
+    void ResetGroups();
     int FindGroup(std::string_view name) const;
     std::string groupName(int group) const;
     void SetGroupVolume(int group, float volume);  // 0..1

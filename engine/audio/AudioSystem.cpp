@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ServiceStack.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,8 @@ AudioSystem& AudioSystem::inst() {
 
 AudioSystem::AudioSystem() {
     EnsureFrameHook();
+    // The groups are made by the templates a run loads, which a process reset unloads.
+    ProcessState::inst().OnReset({}, [this] { mixer_.ResetGroups(); });
 }
 
 void AudioSystem::EnsureFrameHook() {

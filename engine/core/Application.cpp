@@ -37,4 +37,9 @@ void Application::RemovePauseListener(int id) {
     std::erase_if(Listeners(), [id](auto& p) { return p.first == id; });
 }
 
+void Application::Reset() {
+    s_ = ApplicationState{};
+    Listeners().clear();
+}
+
 }  // namespace engine

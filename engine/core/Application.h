@@ -57,6 +57,8 @@ public:
     static void SetFocused(bool focused);
     static int AddPauseListener(std::function<void(bool paused)> l);
     static void RemovePauseListener(int id);
+    // The settings a fresh process starts with; the pause listeners go.
+    static void Reset();
 
 private:
     static inline ApplicationState s_{};

@@ -79,4 +79,8 @@ void FileRoots::SetPersistentDataPath(std::filesystem::path p) {
     R().dataReady = false;
 }
 
+void FileRoots::Reset() {
+    R() = Roots{};
+}
+
 }  // namespace engine

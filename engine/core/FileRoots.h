@@ -25,6 +25,8 @@ public:
     static void SetPersistentDataPath(std::filesystem::path p);
     // Empty when neither an absolute XDG_DATA_HOME nor HOME is set.
     static std::filesystem::path DefaultPersistentDataPath();
+    // Every root back to what a fresh process finds.
+    static void Reset();
 };
 
 }  // namespace engine

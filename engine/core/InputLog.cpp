@@ -1,5 +1,7 @@
 #include "engine/core/InputLog.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 void InputLog::StartRecording(size_t reserve) {
@@ -23,5 +25,16 @@ void InputLog::Record(InputEventKind kind, uint8_t code, int16_t value, float x,
     e.y = y;
     events_.push_back(e);
 }
+
+void InputLog::Reset() {
+    recording_ = inStep_ = false;
+    step_ = 0;
+    events_.clear();
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&InputLog::Reset);
+}  // namespace
 
 }  // namespace engine

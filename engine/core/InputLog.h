@@ -36,6 +36,8 @@ public:
 
     static void Record(InputEventKind kind, uint8_t code, int16_t value, float x = 0, float y = 0);
     static const std::vector<InputEvent>& events() { return events_; }
+    // Not recording, nothing recorded.
+    static void Reset();
 
 private:
     static inline bool recording_ = false;

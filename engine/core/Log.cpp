@@ -110,6 +110,11 @@ void Log::RemoveListener(int id) {
     std::erase_if(v, [id](auto& p) { return p.first == id; });
 }
 
+void Log::RemoveAllListeners() {
+    std::lock_guard lock(State().mutex);
+    State().listeners.clear();
+}
+
 int Log::ErrorCount() {
     std::lock_guard lock(State().mutex);
     return State().errors;

@@ -49,6 +49,8 @@ public:
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+    // A process reset: every listener left behind goes.
+    static void RemoveAllListeners();
     static int ErrorCount();
     static int WarningCount();
     static void ResetCounts();

@@ -160,6 +160,16 @@ bool Flush(Store& s) {
 // A write that failed (a full device, a store held a moment longer) may pass a little later.
 constexpr auto kFinalRetryPause = std::chrono::milliseconds(250);
 
+void Forget(Store& s) {
+    s.db.Close();
+    s.values.clear();
+    s.dirty.clear();
+    s.floors.clear();
+    s.clearAll = false;
+    s.lastFlushFailed = false;
+    s.opened = false;
+}
+
 bool Shut(Store& s) {
     if (!s.opened) return true;
     bool saved = Flush(s);
@@ -170,13 +180,7 @@ bool Shut(Store& s) {
     if (!saved)
         Log::Error("preferences: this run's changes could not be saved to ", s.db.file().string(),
                    "; the store keeps its last saved state");
-    s.db.Close();
-    s.values.clear();
-    s.dirty.clear();
-    s.floors.clear();
-    s.clearAll = false;
-    s.lastFlushFailed = false;
-    s.opened = false;
+    Forget(s);
     return saved;
 }
 
@@ -272,6 +276,11 @@ bool PlayerPrefs::StoreUsable() {
 
 bool PlayerPrefs::Close() {
     return Shut(S());
+}
+
+void PlayerPrefs::Discard() {
+    Forget(S());
+    S().rules.clear();
 }
 
 }  // namespace engine

@@ -49,6 +49,8 @@ public:
     // Flushes (one more try after a short pause when the first fails) and closes; the next use opens
     // the default file again. False when changes could not be written and are lost.
     static bool Close();
+    // Closes without writing: the changes since the last Save are dropped (a finished test case's).
+    static void Discard();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/ServiceStack.h"
 
 namespace engine {
@@ -20,6 +21,14 @@ ResourceDecodeThread::Finisher Decode(const std::function<ResourceDecodeThread::
 ResourceDecodeThread& ResourceDecodeThread::inst() {
     static ResourceDecodeThread t;
     return t;
+}
+
+ResourceDecodeThread::ResourceDecodeThread() {
+    ProcessState::inst().OnReset({}, [this] {
+        Stop();
+        std::lock_guard lock(mutex_);
+        stopping_ = stopped_ = false;
+    });
 }
 
 std::shared_ptr<ResourceDecodeThread::Job> ResourceDecodeThread::Submit(std::function<Finisher()> decode) {

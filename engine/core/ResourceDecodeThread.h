@@ -27,7 +27,8 @@ public:
     ResourceDecodeThread(const ResourceDecodeThread&) = delete;
     ResourceDecodeThread& operator=(const ResourceDecodeThread&) = delete;
 
-    // Starts the thread on first use; once stopped, decodes on the caller's thread at once.
+    // Starts the thread on first use; once stopped, decodes on the caller's thread at once (until a
+    // process reset, after which the next use starts it again).
     std::shared_ptr<Job> Submit(std::function<Finisher()> decode);
     // Whether the job has finished; with `wait` it blocks until it has.
     bool Ready(Job& job, bool wait);
@@ -35,7 +36,7 @@ public:
     void Stop();
 
 private:
-    ResourceDecodeThread() = default;
+    ResourceDecodeThread();
     ~ResourceDecodeThread() { Stop(); }
     void Run();
 

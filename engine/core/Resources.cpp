@@ -207,4 +207,11 @@ void Resources::UnloadAll() {
     S().refused.clear();
 }
 
+void Resources::Reset() {
+    UnloadAll();
+    S().pending.clear();
+    S().decoding.clear();
+    S().waitForDecodes = true;
+}
+
 }  // namespace engine

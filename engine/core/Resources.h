@@ -67,6 +67,8 @@ public:
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
 
     static void UnloadAll();
+    // UnloadAll, the loads still waiting or decoding dropped, frames waiting for decodes again.
+    static void Reset();
     // Pumps asynchronous loads; the runtime calls it once per frame.
     static void Pump();
     // Whether a frame waits for the decodes that are due (the default; a windowed game does not).

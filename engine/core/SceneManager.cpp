@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -109,5 +110,18 @@ void SceneManager::ProcessPending() {
     }
     for (auto& d : done) d();
 }
+
+void SceneManager::Reset() {
+    State& s = S();
+    s.builders.clear();
+    s.pending = false;
+    s.pendingName.clear();
+    s.pendingDone.clear();
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&SceneManager::Reset);
+}  // namespace
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     static bool loadPending();
     // Called by the runtime at the end of each frame.
     static void ProcessPending();
+    // No builder, nothing pending.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Input.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTweenManager.h"
 #include "engine/gui/LentBuffer.h"
@@ -252,5 +253,10 @@ void Stage::TouchEnd(int touchId, Vector2 position, bool canceled) {
     ended->captures.clear();
     spareTouches_.splice(spareTouches_.end(), endingTouches_, ended);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&Stage::Reset);
+}  // namespace
 
 }  // namespace engine::gui

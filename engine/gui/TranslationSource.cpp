@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine::gui {
 namespace {
@@ -61,5 +62,10 @@ const std::string* TranslationSource::Find(std::string_view key) const {
     auto it = strings_.find(key);
     return it != strings_.end() ? &it->second : nullptr;
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset([] { TranslationSource::inst().Clear(); });
+}  // namespace
 
 }  // namespace engine::gui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/ResourcePath.h"
 #include "engine/gui/GObject.h"
 #include "engine/gui/PackageReader.h"
@@ -126,5 +127,10 @@ std::shared_ptr<GObject> UIPackage::CreateObjectFromURL(std::string_view url) {
 bool UIPackage::SetStringsSource(std::string_view xml, std::string_view origin) {
     return TranslationSource::inst().LoadFromXml(xml, origin);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&UIPackage::RemoveAllPackages);
+}  // namespace
 
 }  // namespace engine::gui

@@ -1,5 +1,6 @@
 #include "engine/scene3d/RenderInterpolation.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
@@ -55,5 +56,19 @@ void RenderInterpolation::CameraPose(Vector3& position, Quaternion& rotation) {
     position = Vector3::LerpUnclamped(cameraPosition_, position, t);
     rotation = Quaternion::SlerpUnclamped(cameraRotation_, rotation, t);
 }
+
+void RenderInterpolation::Reset() {
+    enabled_ = false;
+    fraction_ = 1.0f;
+    step_ = 0;
+    cameraKnown_ = false;
+    cameraPosition_ = {};
+    cameraRotation_ = Quaternion::identity();
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&RenderInterpolation::Reset);
+}  // namespace
 
 }  // namespace engine

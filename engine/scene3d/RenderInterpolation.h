@@ -26,6 +26,8 @@ public:
     static Matrix4x4 WorldOf(const MeshRenderer& r, const Matrix4x4& now);
     // The camera's place and turn to draw from.
     static void CameraPose(Vector3& position, Quaternion& rotation);
+    // Off, nothing remembered.
+    static void Reset();
 
 private:
     static inline bool enabled_ = false;

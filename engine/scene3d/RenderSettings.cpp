@@ -1,5 +1,7 @@
 #include "engine/scene3d/RenderSettings.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 RenderSettingsState& RenderSettings::state() {
@@ -21,5 +23,10 @@ std::shared_ptr<Material> RenderSettings::DefaultSkybox() {
 void RenderSettings::Reset() {
     state() = RenderSettingsState{DefaultSkybox()};
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&RenderSettings::Reset);
+}  // namespace
 
 }  // namespace engine

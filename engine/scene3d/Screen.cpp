@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 Rect Screen::safeArea() {
@@ -18,5 +20,10 @@ void Screen::SetSafeArea(Rect area) {
     s_.safeArea = area;
     s_.hasSafeArea = true;
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&Screen::Reset);
+}  // namespace
 
 }  // namespace engine

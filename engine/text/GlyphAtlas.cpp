@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/ProcessState.h"
 #include "engine/text/FontFace.h"
 
 namespace engine::text {
@@ -14,6 +15,14 @@ constexpr int kPadding = 1;  // empty pixels around each glyph, so that filterin
 GlyphAtlas& GlyphAtlas::inst() {
     static GlyphAtlas atlas;
     return atlas;
+}
+
+GlyphAtlas::GlyphAtlas() {
+    // A process reset empties it, as the fonts that filled it may be others in the next run.
+    ProcessState::inst().OnReset({}, [this] {
+        glyphs_.clear();
+        pages_.clear();
+    });
 }
 
 size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& k) const {

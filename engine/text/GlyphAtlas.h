@@ -47,7 +47,7 @@ private:
     struct KeyHash {
         size_t operator()(const GlyphKey& k) const;
     };
-    GlyphAtlas() = default;
+    GlyphAtlas();
     bool Place(int w, int h, Page*& page, int& x, int& y);
     bool PlaceOn(Page& page, int w, int h, int& x, int& y);
     Page& NewPage();

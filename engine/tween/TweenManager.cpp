@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -16,6 +17,7 @@ TweenManager& TweenManager::inst() {
 TweenManager::TweenManager() {
     active_.reserve(256);
     Runtime::inst().AddSystem(Phase::AfterUpdate, kSystemOrder, [this] { Update(); });
+    ProcessState::inst().OnReset([this] { Clear(); }, {});
 }
 
 TweenState* TweenManager::Spawn(TweenKind kind) {

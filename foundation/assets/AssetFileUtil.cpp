@@ -10,6 +10,7 @@
 #include "engine/core/BoundedFileReader.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/render/Texture.h"
 #include "foundation/assets/AssetBundle.h"
 #include "foundation/assets/LoaderCluster.h"
@@ -184,5 +185,10 @@ void AssetFileUtil::DownloadFile(const std::string& url, DelegateDef::calleeByte
     DownloadFile(url, DelegateDef::calleeStrBytes2Void([callee](std::string, Bytes b) { callee(b); }),
                  pathSave2);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset([] { AssetFileUtil::b2bSer = {}; });
+}  // namespace
 
 }  // namespace foundation

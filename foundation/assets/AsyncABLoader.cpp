@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/assets/AssetBundle.h"
 #include "foundation/assets/AssetBundleCreateRequest.h"
 #include "foundation/assets/AssetFileUtil.h"
@@ -116,5 +117,17 @@ void AsyncABLoader::DropRequest() {
     _request->completed -= Callee<void(AssetBundleCreateRequest*)>(this, &AsyncABLoader::OnAbComplete);
     _request.reset();
 }
+
+void AsyncABLoader::Reset() {
+    AnalysticError.Clear();
+    _dictLoaders.clear();
+    _lstWait4Loading.clear();
+    _cntLoading = 0;
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&AsyncABLoader::Reset);
+}  // namespace
 
 }  // namespace foundation

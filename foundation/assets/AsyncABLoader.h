@@ -26,6 +26,8 @@ public:
     static int cntLoading() { return _cntLoading; }
     static size_t waitingCount() { return _lstWait4Loading.size(); }
     static bool IsRegistered(const std::string& path) { return _dictLoaders.count(path) != 0; }
+    // No loader, nothing waiting, no listener.
+    static void Reset();
 
     explicit AsyncABLoader(std::string path) : _pathAB(std::move(path)) {}
     virtual ~AsyncABLoader();

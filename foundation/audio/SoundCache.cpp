@@ -1,6 +1,7 @@
 #include "foundation/audio/SoundCache.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/audio/SoundTool.h"
 
@@ -28,5 +29,15 @@ void SoundCache::InitInGameSound() {
 void SoundCache::Play(const std::shared_ptr<engine::AudioClip>& audio) {
     if (audio) SoundTool::inst().PlaySoundEffect(audio, false);
 }
+
+void SoundCache::Reset() {
+    _hasInit = false;
+    click = vip = clock = fly0 = fly1 = fly2 = fly3 = nullptr;
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&SoundCache::Reset);
+}  // namespace
 
 }  // namespace foundation

@@ -18,6 +18,8 @@ public:
     static void Init();
     // Loads the missing wind sounds over frames.
     static void InitInGameSound();
+    // Nothing loaded: Init loads again.
+    static void Reset();
     static void Play(const std::shared_ptr<engine::AudioClip>& audio);
 };
 

@@ -28,6 +28,9 @@ struct LevelEvents {
     static inline Multicast<void(const LevelResult&)> LEVEL_END;
     // A destroyed room paid its coins (the heads-up display shows them coming in).
     static inline Multicast<void(engine::Vector3 worldPos, int coins)> ROOM_PAID;
+
+    // No listener left.
+    static void Reset();
 };
 
 }  // namespace foundation

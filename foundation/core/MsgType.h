@@ -11,6 +11,9 @@ struct MsgType {
     static inline DelegateDef::calleeVoid LOBBY_THIRD_INIT_COMPLETE;
     static inline DelegateDef::calleeVoid UMP_INIT;
     static inline DelegateDef::calleeBool2Void AD_VIDEO_STATE_CHANGE;
+
+    // No handler left.
+    static void Reset();
 };
 
 }  // namespace foundation

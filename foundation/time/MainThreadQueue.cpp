@@ -3,9 +3,25 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/time/SystemClock.h"
 
 namespace foundation {
+
+MainThreadQueue::MainThreadQueue(std::string name) : name_(std::move(name)) {
+    engine::ProcessState::inst().OnReset([this] { Clear(); }, {});
+}
+
+void MainThreadQueue::Clear() {
+    std::deque<Action> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(lock_);
+        dropped.swap(main_);
+        for (Action& a : fromOtherThread_) dropped.push_back(std::move(a));
+        fromOtherThread_.clear();
+        hasFromOtherThread_.store(false);
+    }
+}
 
 void MainThreadQueue::Post(Action callee) {
     if (IsMainThread()) {

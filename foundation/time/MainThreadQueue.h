@@ -16,7 +16,8 @@ namespace foundation {
 
 class MainThreadQueue {
 public:
-    explicit MainThreadQueue(std::string name) : name_(std::move(name)) {}
+    // Lives as long as the process; a process reset drops the waiting actions unrun.
+    explicit MainThreadQueue(std::string name);
 
     void SetMainThread(std::thread::id id) { mainThread_.store(id); }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_.load(); }
@@ -29,6 +30,7 @@ public:
     // next drain. An action that fails is logged and ends this drain.
     void DrainWaiting();
     size_t pendingCount() const;
+    void Clear();
 
 private:
     void TakeFromOtherThreads();

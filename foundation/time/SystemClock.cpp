@@ -4,6 +4,8 @@
 #include <chrono>
 #include <mutex>
 
+#include "engine/core/ProcessState.h"
+
 namespace foundation {
 namespace {
 struct Sources {
@@ -47,5 +49,13 @@ void SystemClock::SetMonotonicSource(Source s) {
     S().monotonic = std::move(s);
     S().hasMonotonic.store(static_cast<bool>(S().monotonic), std::memory_order_release);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset([] {
+    SystemClock::SetUtcSource({});
+    SystemClock::SetMonotonicSource({});
+});
+}  // namespace
 
 }  // namespace foundation

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/time/Core.h"
 
 namespace foundation {
@@ -13,6 +14,7 @@ auto FindIt(std::vector<TimerStruct>& v, uint32_t id) {
                                [](const TimerStruct& t, uint32_t i) { return t.timerId < i; });
     return (it != v.end() && it->timerId == id) ? it : v.end();
 }
+const engine::ResetWithProcess timersReset(&TimeManager::Reset);
 }  // namespace
 
 uint32_t TimeManager::Insert(float interval, Action callBack, TimerCall call, int repeatCount,
@@ -81,6 +83,14 @@ void TimeManager::Remove(const void* target) {
 
 void TimeManager::ClearInvoke() {
     _dicTimer.clear();
+}
+
+void TimeManager::Reset() {
+    _dicTimer.clear();
+    _playingTime = 0;
+    _fireBuffer.clear();
+    _doneBuffer.clear();
+    _timeId = 0;
 }
 
 const TimerStruct* TimeManager::Find(uint32_t timerId) {

@@ -37,6 +37,8 @@ public:
     static float GetPlayingTime() { return _playingTime; }
     static size_t Count() { return _dicTimer.size(); }
     static const TimerStruct* Find(uint32_t timerId);
+    // No timer, no time played, as in a fresh process.
+    static void Reset();
 
 private:
     static uint32_t Insert(float interval, Action callBack, TimerCall call, int repeatCount,

@@ -2,10 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "foundation/time/SystemClock.h"
 
 namespace foundation {
+
+UtcSecondCache::UtcSecondCache(float window) : window_(window) {
+    engine::ProcessState::inst().OnReset({}, [this] {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        _CacheUtcSecond = 0;
+        _lastCheckSec = 0;
+    });
+}
 
 uint32_t UtcSecondCache::Get() {
     const std::lock_guard<std::mutex> lock(mutex_);

@@ -9,7 +9,8 @@ namespace foundation {
 
 class UtcSecondCache {
 public:
-    explicit UtcSecondCache(float window) : window_(window) {}
+    // Lives as long as the process; a process reset forgets the reading.
+    explicit UtcSecondCache(float window);
     uint32_t Get();
 
 private:

@@ -1,5 +1,6 @@
 #include "main/bot/AutoPlay.h"
 
+#include "engine/core/ProcessState.h"
 #include "main/bot/AutoPlayBot.h"
 #include "main/bot/LevelAdvancer.h"
 
@@ -14,6 +15,11 @@ AutoPlayBot& Bot() {
     static AutoPlayBot bot;
     return bot;
 }
+// Neither plays after a process reset until enabled again.
+const engine::ResetWithProcess autoPlayReset([] {
+    Advancer().Uninstall();
+    Bot().Uninstall();
+});
 }  // namespace
 
 void AutoPlay::Enable(bool buy) {

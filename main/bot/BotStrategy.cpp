@@ -1,5 +1,6 @@
 #include "main/bot/BotStrategy.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/flow/GameManager.h"
@@ -51,6 +52,11 @@ std::optional<EnumWorkerType> BotStrategy::Greedy(const cfg::LevelData& level, c
 void BotStrategy::Set(Kind kind) {
     _current = kind;
     _draws = engine::RandomStream(engine::Random::seed() ^ 0xB07B07B07B07B07Bull);
+}
+
+void BotStrategy::Reset() {
+    _current = Kind::Greedy;
+    _draws = engine::RandomStream();
 }
 
 std::optional<EnumWorkerType> BotStrategy::RandomTap(const cfg::LevelData& level, const GameManager& gm,
@@ -118,5 +124,10 @@ std::optional<EnumWorkerType> BotStrategy::Choose(Kind kind, const cfg::LevelDat
     }
     return std::nullopt;
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&BotStrategy::Reset);
+}  // namespace
 
 }  // namespace wreckcrew

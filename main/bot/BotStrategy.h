@@ -31,6 +31,8 @@ public:
     // Also starts the bot's draws afresh from the run's seed.
     static void Set(Kind kind);
     static Kind current() { return _current; }
+    // Greedy, with the draws a fresh process starts with.
+    static void Reset();
 
     // The worker to buy now, or none.
     static std::optional<Game::EnumWorkerType> Choose(Kind kind, const cfg::LevelData& level,

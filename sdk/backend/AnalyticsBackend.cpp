@@ -2,12 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ProcessState.h"
 #include "sdk/ThirdThread.h"
 #include "sdk/backend/AnalyticsLog.h"
 #include "sdk/backend/InstanceId.h"
 #include "sdk/backend/SdkWorker.h"
 
 namespace ThirdInnerSdk {
+namespace {
+// Collection is switched on once per session: the first switch starts it.
+bool sessionStarted = false;
+const engine::ResetWithProcess sessionReset([] { sessionStarted = false; });
+}  // namespace
 
 void AnalyticsBackend::CheckAndFixDependencies(std::function<void(DependencyStatus)> onMainThread) {
     SdkWorker::inst().Post([onMainThread = std::move(onMainThread)] {
@@ -23,9 +29,8 @@ void AnalyticsBackend::LogEvent(const std::string& name, const nlohmann::json& p
 }
 
 void AnalyticsBackend::SetAnalyticsCollectionEnabled(bool enabled) {
-    static bool enabledOnce = false;
-    if (!enabled || enabledOnce) return;
-    enabledOnce = true;
+    if (!enabled || sessionStarted) return;
+    sessionStarted = true;
     if (InstanceId::MadeThisRun()) LogEvent("first_open", nullptr);
     LogEvent("session_start", nullptr);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/FileOutput.h"
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace ThirdInnerSdk {
 namespace {
@@ -71,5 +72,10 @@ void InstanceId::Reset() {
     g_id.clear();
     g_made = false;
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&InstanceId::Reset);
+}  // namespace
 
 }  // namespace ThirdInnerSdk

@@ -84,6 +84,8 @@ TEST_F(AdAgentSdkTest, PaidImpressionsReachAnalyticsWithTheirSumAndMilestone) {
     ThirdSdk::ThirdSDK::inst().AddAdPaidSentEventParam(0.01f, 0, "ads_ltv_001");
     init->Init();
     ASSERT_TRUE(Frames([&] { return agent->hasInit() && ThirdSdk::ThirdSDK::inst().IsFirebaseAvailable(); }));
+    // The social SDK's answer marks the player as its user; milestones before it are dropped.
+    ASSERT_TRUE(Frames([] { return engine::PlayerPrefs::HasKey("zefnook_fb_link_cache"); }));
 
     TestAdNetwork net;
     ASSERT_TRUE(net.Deploy(AdCfgText()

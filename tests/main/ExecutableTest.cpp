@@ -42,8 +42,13 @@ Result RunGame(const std::string& args, bool withStderr = false) {
     int status = pclose(p);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+// An empty folder of its own for each call: the cases share one process, and a case that failed
+// leaves its folder behind.
 std::string TempDir() {
-    auto d = std::filesystem::temp_directory_path() / ("wc_exe_" + std::to_string(::getpid()));
+    static int made = 0;
+    auto d = std::filesystem::temp_directory_path() /
+             ("wc_exe_" + std::to_string(::getpid()) + "_" + std::to_string(made++));
+    std::filesystem::remove_all(d);
     std::filesystem::create_directories(d);
     return d.string();
 }

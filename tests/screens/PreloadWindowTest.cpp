@@ -32,7 +32,8 @@ protected:
     void FinishConsent() {
         third->Init();
         ThirdSdk::ThirdEvent::inst().SendEvent(ThirdSdk::TET_UMP_INIT_COMPLETE);
-        foundation::CodePipeline::OnMainThreadUpdate();
+        // Each drain has a frame's time budget, which a loaded machine may spend before the event.
+        for (int i = 0; i < 100 && !third->isUmpInit(); ++i) foundation::CodePipeline::OnMainThreadUpdate();
         ASSERT_TRUE(third->isUmpInit());
     }
     ThirdSdk::ThirdInit* third = nullptr;

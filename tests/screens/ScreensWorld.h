@@ -33,11 +33,12 @@ protected:
         engine::Runtime::inst().ResetActiveScene("Game");
         cfg::ConfigManager::inst().Reload();
         ui::WinTool::RegisterWindows();
-        engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
+        _stageUpdate = engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
             engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
         });
     }
     void TearDown() override {
+        engine::Runtime::inst().RemoveSystem(_stageUpdate);
         engine::Runtime::inst().Shutdown();
         engine::gui::Stage::Reset();
         foundation::TimeManager::ClearInvoke();
@@ -63,4 +64,5 @@ protected:
 private:
     std::filesystem::path _dir;
     float _clock = 0;
+    int _stageUpdate = 0;
 };

@@ -113,10 +113,8 @@ class ReferrerTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ThirdEvent::inst().AddListener(TET_THIRD_MARK_FB4A_USER,
-                                       ThirdEventListener(&marks, &sdktest::EventRecorder::On));
-        ThirdEvent::inst().AddListener(TET_ZEF_CROSS_URL,
-                                       ThirdEventListener(&cross, &sdktest::EventRecorder::On));
+        marks.Listen(TET_THIRD_MARK_FB4A_USER);
+        cross.Listen(TET_ZEF_CROSS_URL);
         InternalSdkManager::inst().Init(nullptr, false);
         queue.Drain();
     }

@@ -20,8 +20,7 @@ protected:
         SdkTest::SetUp();
         ThirdSDK::inst().SetRemoteConfig(
             {{"a", int64_t{1}}, {"s", std::string("d")}, {"b", true}, {"r", 0.5}});
-        ThirdEvent::inst().AddListener(TET_REMOTE_CONFIG_SUCCESS,
-                                       ThirdEventListener(&success, &sdktest::EventRecorder::On));
+        success.Listen(TET_REMOTE_CONFIG_SUCCESS);
     }
     void WriteRemote(const std::string& text) { std::ofstream(dir / "remote_config.json") << text; }
     // Sets the analytics platform up and waits for its first fetch to be handled.

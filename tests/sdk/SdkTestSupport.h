@@ -19,6 +19,7 @@
 #include "engine/core/FileRoots.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "sdk/ThirdEvent.h"
 #include "sdk/ThirdThread.h"
 #include "sdk/backend/AnalyticsLog.h"
 #include "sdk/backend/SdkSettings.h"
@@ -136,10 +137,26 @@ protected:
     int logListener = -1;
 };
 
-// Records the payloads an event delivered.
+// Records the payloads an event delivered. What it listens to through Listen it stops listening to
+// when it goes: the event hub outlives the case.
 struct EventRecorder {
+    EventRecorder() = default;
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+    ~EventRecorder() {
+        for (int32_t event : events_) ThirdSdk::ThirdEvent::inst().RemoveListener(event, Listener());
+    }
+
     std::vector<std::any> payloads;
     void On(std::any p) { payloads.push_back(std::move(p)); }
+    void Listen(int32_t event) {
+        ThirdSdk::ThirdEvent::inst().AddListener(event, Listener());
+        events_.push_back(event);
+    }
+
+private:
+    ThirdSdk::ThirdEventListener Listener() { return ThirdSdk::ThirdEventListener(this, &EventRecorder::On); }
+    std::vector<int32_t> events_;
 };
 
 }  // namespace sdktest

@@ -19,12 +19,9 @@ class SocialTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ThirdEvent::inst().AddListener(TET_FB_DEEP_LINK_URL,
-                                       ThirdEventListener(&link, &sdktest::EventRecorder::On));
-        ThirdEvent::inst().AddListener(TET_FB_DEEP_LINK_URL_FIRST_GET,
-                                       ThirdEventListener(&firstLink, &sdktest::EventRecorder::On));
-        ThirdEvent::inst().AddListener(TET_FB_SHARE,
-                                       ThirdEventListener(&shared, &sdktest::EventRecorder::On));
+        link.Listen(TET_FB_DEEP_LINK_URL);
+        firstLink.Listen(TET_FB_DEEP_LINK_URL_FIRST_GET);
+        shared.Listen(TET_FB_SHARE);
         ThirdInnerSdk::SdkWorker::inst().Start();
     }
     void Launch() {

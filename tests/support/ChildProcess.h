@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,6 +41,14 @@ struct Child {
     ~Child() { Stop(); }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
+    // False once it has ended (it is then reaped).
+    bool Running() {
+        if (pid <= 0) return false;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == 0) return true;
+        pid = -1;
+        return false;
+    }
     int Stop(int sig = SIGTERM) {
         if (pid <= 0) return -1;
         kill(pid, sig);
@@ -73,17 +82,28 @@ inline bool Exists(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// An Xvfb server on a display of its own; `ready` is false when it did not come up.
+// An Xvfb server on a display of its own, the first free one from `first` on (a display another
+// process holds, the tests of another checkout among them, is passed over); `ready` is false when
+// none came up.
 struct VirtualDisplay {
     std::string name;
-    Child server;
+    std::unique_ptr<Child> server;
     bool ready = false;
-    VirtualDisplay(int number, const std::string& screen)
-        : name(":" + std::to_string(number)),
-          server({"Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp"}, {}) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int i = 0; i < 50 && !(ready = std::filesystem::exists(socket)); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    VirtualDisplay(int first, const std::string& screen) {
+        for (int number = first; number < first + 100 && !ready; ++number) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+            name = ":" + std::to_string(number);
+            server = std::make_unique<Child>(
+                std::vector<std::string>{"Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp"},
+                std::vector<std::string>{});
+            // Up when its socket is there while it still runs; a server that lost the display to
+            // another one ends at once.
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            for (int i = 0; i < 50 && server->Running(); ++i) {
+                if ((ready = std::filesystem::exists(socket) && server->Running())) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
     }
 };
 

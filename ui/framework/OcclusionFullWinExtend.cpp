@@ -1,5 +1,6 @@
 #include "ui/framework/OcclusionFullWinExtend.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GRoot.h"
 #include "ui/framework/UIStacker.h"
 #include "ui/framework/WindowManager.h"
@@ -42,5 +43,10 @@ void OcclusionFullWinExtend::ReMakeFullScreen() {
     const engine::gui::GRoot& root = engine::gui::GRoot::inst();
     SetSize(root.width(), root.height() - FixBottomHeight);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset([] { OcclusionFullWinExtend::FixBottomHeight = 0; });
+}  // namespace
 
 }  // namespace ui

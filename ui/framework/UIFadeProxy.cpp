@@ -1,5 +1,6 @@
 #include "ui/framework/UIFadeProxy.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GObject.h"
 #include "engine/gui/GTweener.h"
 
@@ -18,5 +19,10 @@ void UIFadeProxy::FadeOut(engine::gui::GObject& ui, std::function<void()> callee
     if (calleeOut) scale.OnComplete([calleeOut](engine::gui::GTweener&) { calleeOut(); });
     ui.TweenFade(0, 0.2f)->SetDelay(0.13f).SetEase(engine::Ease::Linear);
 }
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset([] { UIFadeProxy::vecStand = {1, 1}; });
+}  // namespace
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GRoot.h"
 #include "ui/framework/IAdaptFullWin.h"
 #include "ui/framework/IOcclusionFullWin.h"
@@ -72,5 +73,16 @@ void UIStacker::AdaptWinValidateSize() {
     for (const auto& child : RootChildrenTopFirst())
         if (auto* win = dynamic_cast<IAdaptFullWin*>(child.get())) win->ValidateSize();
 }
+
+void UIStacker::Reset() {
+    OnActiveChange = {};
+    _curState = std::string("NONE");
+    _curActiveState.clear();
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&UIStacker::Reset);
+}  // namespace
 
 }  // namespace ui

@@ -27,6 +27,8 @@ public:
     static void OcclusionFullWinUpdate(bool hiddenAll);
     static void AdaptWinValidateSize();
     static engine::gui::Window* GRootTopVisibleWin();
+    // No listener, the state "NONE".
+    static void Reset();
 
 private:
     static inline std::any _curState = std::string("NONE");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GObject.h"
 #include "engine/gui/UIPackage.h"
 #include "engine/scene3d/Camera.h"
@@ -138,5 +139,19 @@ engine::Vector3 UITool::UILocalPosToWorldPos(const engine::gui::GObject& compone
                                              engine::Vector2 uiLocalPos, float cameraForwardZ) {
     return UIGlobalPosToWorldPos(component.LocalToGlobal(uiLocalPos), cameraForwardZ);
 }
+
+void UITool::Reset() {
+    UI_DIR = "UI/";
+    _lstPackAdded.clear();
+    _lstPackPersistence.clear();
+    _dicLoadingCallBack.clear();
+    _calleeUseBandleMode = {};
+    _calleeLoadBandle = {};
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&UITool::Reset);
+}  // namespace
 
 }  // namespace ui

@@ -43,6 +43,8 @@ public:
     static void RemovePackage(const std::string& packageName);
     // Every package that is not persistent.
     static void RemoveAllPackage();
+    // Nothing loaded or loading, no bundle mode: the state before Init4ABMode.
+    static void Reset();
 
     // Window pixels, origin top left; z is the distance in front of the main camera. A point behind the
     // camera is mirrored. Zero without a main camera.

@@ -1,5 +1,6 @@
 #include "ui/framework/WinTool.h"
 
+#include "engine/core/ProcessState.h"
 #include "ui/framework/WindowManager.h"
 
 namespace ui {
@@ -15,6 +16,10 @@ bool WinTool::AddWindowPackage(WindowPackage package) {
     else
         packages().push_back(std::move(package));
     return true;
+}
+
+void WinTool::RemoveWindowPackage(const std::string& packageName) {
+    std::erase_if(packages(), [&](const WindowPackage& p) { return p.packageName == packageName; });
 }
 
 void WinTool::RegisterWindows() {
@@ -51,5 +56,10 @@ void WinTool::BlockTouch(bool block) {
 
 void WinTool::ShowAsk(const std::string& /*ubbContent*/, std::function<void()> /*onConfirm*/,
                       std::function<void()> /*onCancel*/) {}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&WinTool::Reset);
+}  // namespace
 
 }  // namespace ui

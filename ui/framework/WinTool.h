@@ -29,7 +29,9 @@ public:
     // Returns true, for use as a static initialiser. A package added after RegisterWindows ran is
     // registered at once.
     static bool AddWindowPackage(WindowPackage package);
-    // Once per process; later calls do nothing.
+    // A package added but not yet registered is no longer registered by RegisterWindows.
+    static void RemoveWindowPackage(const std::string& packageName);
+    // Once per process (again after a process reset); later calls do nothing.
     static void RegisterWindows();
     // Binds the package's classes, then registers every window of the list, single-instance.
     static void InitWindowPackage(const WindowInfo::Binder& binderType, const std::string& packageName,
@@ -43,6 +45,8 @@ public:
     // Nothing: the game has no ask window.
     static void ShowAsk(const std::string& ubbContent, std::function<void()> onConfirm,
                         std::function<void()> onCancel);
+    // The packages are registered into the window manager again on the next use (after its reset).
+    static void Reset() { _isRegistered = false; }
 
 private:
     static std::vector<WindowPackage>& packages();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GGraph.h"
 #include "engine/gui/GRoot.h"
 #include "engine/gui/GTween.h"
@@ -374,5 +375,18 @@ void WindowExtend::StandScaleFadeOut() {
 }
 
 void WindowExtend::OnStandFadeOut(std::any /*param*/) {}
+
+void WindowExtend::ResetShared() {
+    fadeInDuration = 0.5f;
+    fadeOutDuration = 0.3f;
+    openAudio = closeAudio = nullptr;
+    calleeWindowOpen = calleeWindowClose = nullptr;
+    _escapeFrame = -1;
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&WindowExtend::ResetShared);
+}  // namespace
 
 }  // namespace ui

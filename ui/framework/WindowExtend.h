@@ -58,6 +58,8 @@ public:
     static inline float fadeOutDuration = 0.3f;
     static inline std::shared_ptr<engine::AudioClip> openAudio, closeAudio;
     static inline std::function<void()> calleeWindowOpen, calleeWindowClose;
+    // The fades, sounds and hooks every window shares, as a fresh process has them.
+    static void ResetShared();
 
     void Dispose() override;
     // Shows a hidden window again; the base ignores `values`.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gui/GRoot.h"
 #include "ui/framework/WindowExtend.h"
 
@@ -234,5 +235,14 @@ void WindowManager::NotifyOpened(WindowId windowId, const std::vector<std::any>&
     auto listeners = state()._openListeners;
     for (auto& [id, l] : listeners) l(windowId, values);
 }
+
+void WindowManager::Reset() {
+    state() = State{};
+}
+
+namespace {
+// What a fresh process starts with, again after a process reset.
+const engine::ResetWithProcess reset(&WindowManager::Reset);
+}  // namespace
 
 }  // namespace ui

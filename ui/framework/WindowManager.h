@@ -62,6 +62,8 @@ public:
     // open or close windows themselves.
     static int AddOpenListener(OpenListener listener);
     static void RemoveOpenListener(int id);
+    // No window registered or live, no listener: the manager of a fresh process.
+    static void Reset();
 
     // A window taken apart without a close (disposed directly) leaves the registry.
     static void Forget(const WindowExtend& window);

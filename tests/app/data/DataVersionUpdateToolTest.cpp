@@ -11,7 +11,7 @@ using app::DataVersionUpdateTool;
 using engine::PlayerPrefs;
 
 namespace {
-// The step list is process-wide (each case runs in its own process), so steps note into a global.
+// Steps note into a global: the step list lives as long as the tool.
 std::vector<int> ran;
 
 class DataVersionTest : public ::testing::Test {

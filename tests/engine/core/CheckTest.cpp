@@ -69,6 +69,11 @@ TEST_F(CheckDeathTest, AParentCycleIsAFaultNotASilentRefusal) {
 }
 
 TEST_F(CheckDeathTest, ASecondRegistrationUnderOneComponentNameIsAFault) {
-    ASSERT_TRUE(ComponentRegistry::Add("CheckTestDuplicate", {}));
-    EXPECT_DEATH(ComponentRegistry::Add("CheckTestDuplicate", {}), "a component type registered twice");
+    // Both in the dying process: the registry lives as long as the process, which runs more cases.
+    EXPECT_DEATH(
+        {
+            if (ComponentRegistry::Add("CheckTestDuplicate", {}))
+                ComponentRegistry::Add("CheckTestDuplicate", {});
+        },
+        "a component type registered twice");
 }

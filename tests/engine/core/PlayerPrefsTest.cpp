@@ -280,13 +280,21 @@ TEST_F(PrefsFixture, ProcessKilledDuringSavesLeavesOneWholeFlush) {
 }
 
 TEST_F(PrefsFixture, NormalProcessExitFlushes) {
-    int status = InChild([&] {
-        PlayerPrefs::OpenAt(file);
-        PlayerPrefs::SetInt("MaxLayerCount", 5);
-        std::exit(0);
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // A process started afresh, not a fork: the exit of a fork would also run the exit handlers of the
+    // libraries this one loaded so far (the GL driver's joins threads the fork does not have). It finds
+    // this case's store through its environment (the case runs again in it up to here, so the
+    // variable is not overwritten) and leaves its own case folder behind.
+    PlayerPrefs::Close();
+    ::setenv("WRECKCREW_TEST_PREFS_FILE", file.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            std::filesystem::remove_all(dir);
+            PlayerPrefs::OpenAt(std::getenv("WRECKCREW_TEST_PREFS_FILE"));
+            PlayerPrefs::SetInt("MaxLayerCount", 5);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("WRECKCREW_TEST_PREFS_FILE");
     PlayerPrefs::OpenAt(file);
     EXPECT_EQ(PlayerPrefs::GetInt("MaxLayerCount"), 5);
 }

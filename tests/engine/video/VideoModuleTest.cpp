@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -26,13 +28,25 @@ std::string FailedPlayError() {
 }
 
 #if WRECKCREW_VIDEO
-TEST(VideoModuleTest, IsLoadedOnTheFirstPlayNotBefore) {
-    EXPECT_FALSE(ModuleMapped());
+// What went wrong, or nothing.
+std::string FirstPlayLoadsTheModule() {
+    if (ModuleMapped()) return "the module is mapped before the first play";
     const std::string error = FailedPlayError();
-    EXPECT_EQ(error.rfind("cannot open", 0), 0u) << error;
-    EXPECT_TRUE(ModuleMapped());
-    EXPECT_TRUE(engine::VideoModule::Get().available());
-    EXPECT_EQ(engine::VideoModule::Get().error(), "");
+    if (error.rfind("cannot open", 0) != 0) return "the play failed with: " + error;
+    if (!ModuleMapped()) return "the module is not mapped after the first play";
+    if (!engine::VideoModule::Get().available()) return "the module is not available";
+    return engine::VideoModule::Get().error();
+}
+
+// A process loads the module once and keeps it, so this runs in a process of its own.
+TEST(VideoModuleTest, IsLoadedOnTheFirstPlayNotBefore) {
+    EXPECT_EXIT(
+        {
+            const std::string fault = FirstPlayLoadsTheModule();
+            std::fputs(fault.c_str(), stderr);
+            std::_Exit(fault.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 #else
 TEST(VideoModuleTest, ABuildWithoutVideoSaysSoOnEveryPlay) {

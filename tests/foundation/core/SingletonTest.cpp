@@ -48,6 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(SingletonTest, RacingFirstReadsMakeOneInstance) {
+    g_created = 0;  // a case before may have made one, which the process reset took apart
     std::vector<std::thread> threads;
     std::vector<SlowService*> seen(8);
     for (int i = 0; i < 8; ++i) threads.emplace_back([&seen, i] { seen[i] = &SlowService::inst(); });

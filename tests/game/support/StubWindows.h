@@ -26,12 +26,10 @@ public:
     int ironBallPresses = 0;
 };
 
-// Once per process.
+// Once per window manager (a process reset empties it).
 inline void RegisterStubWindows() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     using ui::WindowId;
+    if (ui::WindowManager::GetWindowInfo(WindowId::FULL_ROOT)) return;
     using Type = ui::WindowInfo::WindowType;
     ui::WindowInfo::Skin pane = [] {
         auto c = std::make_shared<engine::gui::GComponent>();

@@ -35,13 +35,17 @@ class AutoPlayTest : public PlatformWorld {};
 class AutoPlayHudTest : public PlatformWorld {
 protected:
     void SetUp() override {
-        bottest::RegisterCodeHud();
+        stageUpdate_ = bottest::RegisterCodeHud();
         PlatformWorld::SetUp();
     }
     void TearDown() override {
+        engine::Runtime::inst().RemoveSystem(stageUpdate_);
         engine::gui::Stage::Reset();
         PlatformWorld::TearDown();
     }
+
+private:
+    int stageUpdate_ = 0;
 };
 
 }  // namespace

@@ -54,14 +54,15 @@ inline std::shared_ptr<UI::GameMain::UILevelFailFrame> BuildFailFrame() {
     return frame;
 }
 
-// Once per process, before any other registration of the game's windows.
-inline void RegisterCodeHud() {
+// Once per case, before any other registration of the game's windows. Returns the stage's update
+// system, which the case removes at its end.
+inline int RegisterCodeHud() {
     ui::WinTool::InitWindowPackage(nullptr, "",
                                    {{ui::WindowId::GAME_MAIN, [] { return BuildHudFrame(); },
                                      ui::WindowInfo::WindowType::Of<Game::GameMainWindow>()},
                                     {ui::WindowId::LEVEL_FAIL, [] { return BuildFailFrame(); },
                                      ui::WindowInfo::WindowType::Of<Game::LevelFailWindow>()}});
-    engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
+    return engine::Runtime::inst().AddSystem(engine::Phase::AfterLateUpdate, 0, [] {
         engine::gui::Stage::inst().Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
 }

@@ -7,7 +7,14 @@ namespace {
 using engine::LogLevel;
 using engine::gui::test::LogCapture;
 
-class WinToolTest : public WindowTest {};
+class WinToolTest : public WindowTest {
+protected:
+    // The packages a case added stay with the tool, which the process keeps; they go with the case.
+    void TearDown() override {
+        WinTool::RemoveWindowPackage("WinDialog");
+        WindowTest::TearDown();
+    }
+};
 
 TEST_F(WinToolTest, RegisterWindowsBindsAndRegistersEachPackageOnce) {
     int binds = 0;

@@ -84,6 +84,7 @@ protected:
     void TearDown() override {
         DialogWindow::configure = nullptr;
         DialogWindow::initHook = nullptr;
+        DialogWindow::constructed = 0;
         UiTest::TearDown();
     }
     static void RegisterDialog(WindowId id = WindowId::ASK, bool multiOpen = false) {
