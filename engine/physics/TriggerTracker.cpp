@@ -13,7 +13,8 @@
 namespace engine {
 
 TriggerTracker::TriggerTracker() {
-    for (std::vector<Pair>* pairs : {&previous_, &current_, &entered_, &exited_}) pairs->reserve(kInitialPairs);
+    for (std::vector<Pair>* pairs : {&previous_, &current_, &entered_, &exited_})
+        pairs->reserve(kInitialPairs);
     reports_.reserve(kInitialPairs);
     scratch_.reserve(kInitialPairs);
 }
