@@ -5,6 +5,18 @@
 
 namespace engine {
 
+CosmeticIslandSolver::CosmeticIslandSolver() {
+    m_tmpSolverBodyPool.reserve(kReservedBodies);
+    m_tmpSolverContactConstraintPool.reserve(kReservedBodies);
+    m_tmpSolverContactFrictionConstraintPool.reserve(2 * kReservedBodies);
+    m_tmpSolverContactRollingFrictionConstraintPool.reserve(kReservedBodies);
+    m_tmpSolverNonContactConstraintPool.reserve(kReservedBodies);
+    m_orderTmpConstraintPool.reserve(kReservedBodies);
+    m_orderFrictionConstraintPool.reserve(2 * kReservedBodies);
+    m_orderNonContactConstraintPool.reserve(kReservedBodies);
+    m_tmpConstraintSizesPool.reserve(kReservedBodies);
+}
+
 btScalar CosmeticIslandSolver::solveGroup(btCollisionObject** bodies, int numBodies,
                                           btPersistentManifold** manifolds, int numManifolds,
                                           btTypedConstraint** constraints, int numConstraints,

@@ -9,6 +9,11 @@ namespace engine {
 class CosmeticIslandSolver : public btSequentialImpulseConstraintSolver {
 public:
     static constexpr int kCosmeticIterations = 4;
+    // The solver's working arrays start with room for an island of this many bodies (and contacts), so
+    // that the first large island of a level does not allocate.
+    static constexpr int kReservedBodies = 1024;
+
+    CosmeticIslandSolver();
 
     btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                         int numManifolds, btTypedConstraint** constraints, int numConstraints,

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CosmeticIslandSolver.h"
@@ -23,6 +25,38 @@
 namespace engine {
 namespace {
 PhysicsWorld* g_world = nullptr;
+
+// Bullet's dispatcher with room for a level's contact manifolds from the start.
+class ReservedDispatcher : public btCollisionDispatcher {
+public:
+    ReservedDispatcher(btCollisionConfiguration* config, int manifolds) : btCollisionDispatcher(config) {
+        m_manifoldsPtr.reserve(manifolds);
+    }
+};
+
+// Bullet's world with room for a level's joints in its lists of them.
+class ReservedDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    ReservedDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                          btConstraintSolver* solver, btCollisionConfiguration* config, int joints)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+        m_constraints.reserve(joints);
+        m_sortedConstraints.reserve(joints);
+    }
+};
+
+// Bullet's pair cache has no way to reserve: its arrays (and hash table) grow as pairs come. Pairs of
+// stand-in proxies, added and removed, leave it with room for `pairs` (the order of real pairs does not
+// depend on the room).
+void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+    std::vector<btBroadphaseProxy> proxies(static_cast<size_t>(pairs) + 1);
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        proxies[i].m_uniqueId = static_cast<int>(i);
+        proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
+    }
+    for (size_t i = 1; i < proxies.size(); ++i) cache.addOverlappingPair(&proxies[0], &proxies[i]);
+    for (size_t i = proxies.size() - 1; i > 0; --i) cache.removeOverlappingPair(&proxies[0], &proxies[i], &dispatcher);
+}
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::inst() {
@@ -38,23 +72,54 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
     // The runtime is made first so that it outlives the world: objects destroyed at process end find
     // the world already gone and only free their own parts.
     Runtime& runtime = Runtime::inst();
+    // The broadphase tree's nodes for the objects of a level (two a proxy), ready before it loads.
+    BulletMemory::Reserve(sizeof(btDbvtNode), 2 * kReservedObjects);
+    // The island arrays Bullet keeps to itself (an island's bodies and manifolds) grow by doubling, to
+    // the size of the largest island yet: blocks for each step of that growth.
+    for (size_t bytes = sizeof(void*); bytes <= BulletMemory::kLargestKept; bytes *= 2)
+        BulletMemory::Reserve(bytes, bytes <= kSmallArray ? kSmallArrays : kLargeArrays);
+    // What a body and a joint made in play take (a level's ragdolls going limp for the first time): the
+    // body, its compound shape with its tree and its child, its proxy, the joint and the bodies' lists of
+    // their joints.
+    BulletMemory::Reserve(sizeof(btRigidBody), kPooledBodies);
+    BulletMemory::Reserve(sizeof(btCompoundShape), kPooledBodies);
+    BulletMemory::Reserve(sizeof(btDbvt), kPooledBodies);
+    BulletMemory::Reserve(sizeof(btCompoundShapeChild), kPooledBodies);
+    BulletMemory::Reserve(sizeof(btDbvtProxy), kPooledBodies);
+    BulletMemory::Reserve(sizeof(btConeTwistConstraint), kPooledBodies);
+    BulletMemory::Reserve(2 * sizeof(btTypedConstraint*), 2 * kPooledBodies);
+    BulletMemory::Reserve(4 * sizeof(btTypedConstraint*), kPooledBodies);
     filter_ = std::make_unique<PairFilter>();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<ReservedDispatcher>(config_.get(), kReservedPairs);
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     // Bounds stretched along the motion: falling bodies (ragdolls thrown from the top reach 50 m/s)
     // are reinserted in the tree far less often.
     broadphase->setVelocityPrediction(kBroadphasePrediction);
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<CosmeticIslandSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<ReservedDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                     config_.get(), kReservedBodies);
     world_->setGravity(ToBt(gravity_));
     // Each island solved alone, so that cosmetic ones get their fewer iterations.
     world_->getSolverInfo().m_minimumSolverBatchSize = 1;
     // Static colliders sleep and are only updated when they move.
     world_->setForceUpdateAllAabbs(false);
+    ReservePairs(*broadphase_->getOverlappingPairCache(), *dispatcher_, kReservedPairs);
+    world_->getSimulationIslandManager()->getUnionFind().allocate(kReservedObjects);
+    world_->getCollisionObjectArray().reserve(kReservedObjects);
+    world_->getNonStaticRigidBodies().reserve(kReservedBodies);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    // Our lists of members and the step's scratch lists, so that a level's bodies joining do not grow them.
+    bodies_.reserve(kReservedBodies);
+    dormant_.reserve(kReservedBodies);
+    scratchAwake_.reserve(kReservedBodies);
+    scratchMoved_.reserve(kReservedBodies);
+    scratchOrder_.reserve(kReservedBodies);
+    standalone_.reserve(kReservedObjects);
+    joints_.reserve(kReservedBodies);
+    scratchRebuild_.reserve(kReservedBodies);
+    scratchColliders_.reserve(kReservedBodies);
     MaterialCombine::Install();
     systemId_ =
         runtime.AddSystem(Phase::FixedStep, 0, [] { PhysicsWorld::inst().Simulate(Time::fixedDeltaTime()); });
@@ -189,6 +254,7 @@ void PhysicsWorld::Add(std::span<Rigidbody* const> joining) {
     // The step's scratch lists follow the bodies' room, so a step never grows them.
     scratchAwake_.reserve(bodies_.capacity());
     scratchMoved_.reserve(bodies_.capacity());
+    scratchOrder_.reserve(bodies_.capacity());
     // Colliders below that had no nearer body move into the nearest one now.
     const size_t joined = rebuild.size();
     for (size_t i = 0; i < joined; ++i) {

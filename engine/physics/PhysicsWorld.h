@@ -127,6 +127,14 @@ private:
     void WakeBodiesTouching(const btCollisionObject* o);
     static constexpr float kWakeMargin = 0.05f;
     static constexpr float kBroadphasePrediction = 1.0f;
+    // Room made when the world is created, past what a level holds (bodies, collision objects, pairs).
+    static constexpr int kReservedBodies = 1024;
+    static constexpr int kReservedObjects = 4096;
+    static constexpr int kReservedPairs = 8192;
+    static constexpr size_t kSmallArray = 4096;
+    static constexpr int kSmallArrays = 8;
+    static constexpr int kLargeArrays = 2;
+    static constexpr int kPooledBodies = 512;
     void RebuildAll(std::vector<Rigidbody*>& bodies);
     void DetachJoints(const Rigidbody* rb);
     void AttachJoints();

@@ -59,7 +59,10 @@ btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& inertia) {
 
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() {
+    // Room for its parts from the start: a body joins the world in play (a ragdoll's bones going limp).
+    colliders_.reserve(kPartsReserved);
+}
 
 Rigidbody::~Rigidbody() {
     PhysicsWorld::LeaveAtDestruction(this);
@@ -120,7 +123,11 @@ void Rigidbody::setWelded(bool on) {
 
 void Rigidbody::SetWelded(std::span<Rigidbody* const> bodies, bool on) {
     // The bodies that join or leave the world (kept between calls: ragdolls weld in steady frames).
-    static std::vector<Rigidbody*> moving;
+    static std::vector<Rigidbody*> moving = [] {
+        std::vector<Rigidbody*> list;
+        list.reserve(kWeldedAtOnce);
+        return list;
+    }();
     moving.clear();
     for (Rigidbody* rb : bodies) {
         if (!rb || rb->welded_ == on) continue;

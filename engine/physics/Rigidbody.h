@@ -149,6 +149,9 @@ private:
     // The body a welded one is part of (none when not welded, or nothing above it is in the world).
     Rigidbody* Carrier() const;
 
+    static constexpr size_t kPartsReserved = 4;
+    static constexpr size_t kWeldedAtOnce = 64;
+
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;

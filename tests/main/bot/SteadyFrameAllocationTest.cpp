@@ -165,11 +165,6 @@ struct KnownSite {
     bool anywhere = false;
 };
 const KnownSite kKnownSites[] = {
-    {"libLinearMath", "Bullet: broadphase tree nodes and pair-cache growth"},
-    {"libBullet", "Bullet: broadphase tree nodes and pair-cache growth"},
-    {"PhysicsWorld::BuildStandalone", "a collider or body joining the world (a room shown as one goes)"},
-    {"PhysicsWorld::Add", "a collider or body joining the world (a room shown as one goes)"},
-    {"Rigidbody::Build", "a collider or body joining the world (a pooled effect shown again)"},
     {"AnimatorPose::Bind", "an animator's bindings, made at its first evaluation"},
     {"AnimatorPose::SlotFor", "an animator's bindings, made at its first evaluation"},
     {"HumanSkeleton::Bind", "an animator's bindings, made at its first evaluation"},
@@ -177,7 +172,6 @@ const KnownSite kKnownSites[] = {
     {"GameManager::ReleaseIronBall",
      "the ball's release (once a level): its flight's routine, the sky's material loaded and copied", true},
     {"Transform::SetParent", "a list growing past its largest (a transform's children, the moved bodies)"},
-    {"PhysicsWorld::WriteBack", "a list growing past its largest (a transform's children, the moved bodies)"},
     {"Room::Explode",
      "a room's pieces set flying where they show (their flights and their tween's callable)"},
     {"TweenShake::Generate", "a pooled tween's first shake path"},
