@@ -292,8 +292,7 @@ void PhysicsWorld::Remove(std::span<Rigidbody* const> leaving) {
     for (Rigidbody* rb : leaving) {
         if (rb->registered_) continue;
         rb->colliders_.clear();
-        rb->body_.reset();
-        rb->compound_.reset();
+        rb->Retire();
         std::erase(rebuild, rb);
     }
     RebuildAll(rebuild);
@@ -318,7 +317,7 @@ void PhysicsWorld::Rebuild(Rigidbody* rb) {
         if (rb->body_) {
             rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
             rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
-            rb->body_.reset();
+            rb->Retire();
         }
         FileBody(rb, true);
         rb->RecordSync();

@@ -439,7 +439,14 @@ void Rigidbody::Build(Vector3 gravity, float fixedDelta) {
 
     if (!body_) {
         btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, shape, ToBt(inertiaTensor_));
-        body_ = std::make_unique<btRigidBody>(info);
+        if (btRigidBody* kept = spare_.release()) {
+            // The same Bullet object, made afresh where it is: nothing of its last time in the world
+            // (forces, sleep timers, joint lists) carries over.
+            kept->~btRigidBody();
+            body_.reset(new (kept) btRigidBody(info));
+        } else {
+            body_ = std::make_unique<btRigidBody>(info);
+        }
         body_->setLinearVelocity(ToBt(velocity_));
         body_->setAngularVelocity(ToBt(angularVelocity_));
     } else {
@@ -475,6 +482,10 @@ void Rigidbody::Build(Vector3 gravity, float fixedDelta) {
     ApplyFactors();
     ApplyContinuous();
     ApplySleep();
+}
+
+void Rigidbody::Retire() {
+    if (body_) spare_ = std::move(body_);
 }
 
 void Rigidbody::ApplySleep() {

@@ -127,6 +127,9 @@ private:
     // Physics world side: shape, mass and settings from the colliders and fields, placed at the
     // transform. The body must be out of the world.
     void Build(Vector3 gravity, float fixedDelta);
+    // Out of the world (disabled, welded into another body, dormant): the Bullet body and compound shape
+    // are kept for the next build, which makes them afresh in place instead of allocating.
+    void Retire();
     void ApplyDamping(float fixedDelta);
     void ApplyGravity(Vector3 gravity);
     void ApplyFactors();
@@ -177,6 +180,7 @@ private:
 
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btRigidBody> spare_;  // the retired body, out of the world
     std::vector<Collider*> colliders_;  // every collider attached, triggers included
     bool registered_ = false;
     bool inWorld_ = false;

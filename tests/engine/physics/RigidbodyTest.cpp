@@ -1,9 +1,11 @@
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
 using physics_test::PhysicsTest;
@@ -235,6 +237,41 @@ TEST_F(Bodies, DeactivatedObjectsLeaveTheWorldUntilReactivated) {
     Step(10);
     EXPECT_NEAR(g->transform()->position().y, 9.6f, 1e-3f);  // it keeps its velocity
     EXPECT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down()));
+}
+
+// The Bullet object of a body in the world (none while the body is out of it).
+const btCollisionObject* BulletBodyOf(const Rigidbody* rb) {
+    const btCollisionObjectArray& objects = PhysicsWorld::inst().collisionWorld().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getUserIndex() == PhysicsWorld::kBodyTag && PhysicsWorld::BodyOf(objects[i]) == rb)
+            return objects[i];
+    return nullptr;
+}
+
+TEST_F(Bodies, OutOfTheWorldABodyKeepsItsBulletObjectAndComesBackWithNothingOfItsLastStay) {
+    GameObject* g = Box("crate", {0, 10, 0});
+    Rigidbody* rb = Body(g, false, false);
+    rb->setVelocity({0, -1, 0});
+    Step(10);
+    const btCollisionObject* kept = BulletBodyOf(rb);
+    ASSERT_NE(kept, nullptr);
+    // A push given as it leaves goes with it.
+    rb->AddForce({100, 0, 0});
+    g->SetActive(false);
+    EXPECT_EQ(BulletBodyOf(rb), nullptr);
+    // A body made meanwhile does not take its place.
+    GameObject* other = Box("other", {5, 10, 0});
+    Body(other, false, false);
+    g->SetActive(true);
+    EXPECT_EQ(BulletBodyOf(rb), kept);
+    Step(10);
+    EXPECT_EQ(g->transform()->position().x, 0.0f);
+    EXPECT_NEAR(g->transform()->position().y, 9.6f, 1e-3f);  // with the velocity it had
+    rb->setSuspended(true);
+    EXPECT_EQ(BulletBodyOf(rb), nullptr);
+    rb->setSuspended(false);
+    EXPECT_EQ(BulletBodyOf(rb), kept);
+    EXPECT_EQ(rb->velocity(), Vector3(0, -1, 0));
 }
 
 }  // namespace
