@@ -145,7 +145,13 @@ std::unique_ptr<btTypedConstraint> CharacterJoint::Connect(Rigidbody& own, Rigid
     float middle = (low + high) * 0.5f * Mathf::Deg2Rad;
     frameA = frameA * btTransform(btQuaternion(btVector3(1, 0, 0), -middle));
 
-    auto joint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
+    std::unique_ptr<btConeTwistConstraint> joint;
+    if (btConeTwistConstraint* kept = spare_.release()) {
+        kept->~btConeTwistConstraint();
+        joint.reset(new (kept) btConeTwistConstraint(a, b, frameA, frameB));
+    } else {
+        joint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
+    }
     joint->setLimit(std::clamp(swing1Limit_.limit, 0.0f, kMaxLimit) * Mathf::Deg2Rad,
                     std::clamp(swing2Limit_.limit, 0.0f, kMaxLimit) * Mathf::Deg2Rad,
                     (high - low) * 0.5f * Mathf::Deg2Rad);
@@ -159,7 +165,7 @@ std::unique_ptr<btTypedConstraint> CharacterJoint::Connect(Rigidbody& own, Rigid
 }
 
 void CharacterJoint::Disconnect() {
-    constraint_.reset();
+    if (constraint_) spare_.reset(static_cast<btConeTwistConstraint*>(constraint_.release()));
     ownBody_ = nullptr;
     otherBody_ = nullptr;
 }

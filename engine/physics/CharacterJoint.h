@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/JointLimits.h"
 
+class btConeTwistConstraint;
 class btTypedConstraint;
 struct btJointFeedback;
 
@@ -117,6 +118,9 @@ private:
     float connectedMassScale_ = 1.0f;
 
     std::unique_ptr<btTypedConstraint> constraint_;
+    // The last constraint, kept while disconnected (its bodies out of the world, welded or rebuilt) to be
+    // made afresh in place by the next Connect.
+    std::unique_ptr<btConeTwistConstraint> spare_;
     std::unique_ptr<btJointFeedback> feedback_;
     Rigidbody* ownBody_ = nullptr;
     Rigidbody* otherBody_ = nullptr;
