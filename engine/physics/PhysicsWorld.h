@@ -127,13 +127,16 @@ private:
     void WakeBodiesTouching(const btCollisionObject* o);
     static constexpr float kWakeMargin = 0.05f;
     static constexpr float kBroadphasePrediction = 1.0f;
-    // Room made when the world is created, past what a level holds (bodies, collision objects, pairs).
+    // Room made when the world is created, about twice what the bot's levels reach (10 levels, seeds 1
+    // and 2, drawn: at most 508 collision objects, 501 bodies, 464 pairs and as many manifolds).
     static constexpr int kReservedBodies = 1024;
-    static constexpr int kReservedObjects = 4096;
-    static constexpr int kReservedPairs = 8192;
+    static constexpr int kReservedObjects = 1024;
+    static constexpr int kReservedPairs = 2048;
+    // Blocks for each doubling of Bullet's own arrays of pointers (islands, a compound's contacts).
     static constexpr size_t kSmallArray = 4096;
     static constexpr int kSmallArrays = 8;
     static constexpr int kLargeArrays = 2;
+    // Bullet objects of bodies and joints made in play, beyond those a level load leaves for reuse.
     static constexpr int kPooledBodies = 512;
     void RebuildAll(std::vector<Rigidbody*>& bodies);
     void DetachJoints(const Rigidbody* rb);
