@@ -9,7 +9,7 @@
 
 namespace engine::BulletMemory {
 
-inline constexpr size_t kMaxKeptBytes = size_t{32} << 20;
+inline constexpr size_t kMaxKeptBytes = size_t{8} << 20;
 // Larger blocks (arrays reserved once) are not kept.
 inline constexpr size_t kLargestKept = size_t{64} << 10;
 

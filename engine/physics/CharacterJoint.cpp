@@ -51,6 +51,12 @@ CharacterJoint::~CharacterJoint() {
 
 void CharacterJoint::OnEnable() {
     PhysicsWorld::Join(this);
+    // Not connected yet (its body welded into another, as a flying ragdoll's are): its constraint is made
+    // now, as objects are being made, so that connecting in play allocates nothing.
+    if (!constraint_ && !spare_)
+        spare_ = std::make_unique<btConeTwistConstraint>(btTypedConstraint::getFixedBody(),
+                                                         btTypedConstraint::getFixedBody(),
+                                                         btTransform::getIdentity(), btTransform::getIdentity());
 }
 
 void CharacterJoint::OnDisable() {

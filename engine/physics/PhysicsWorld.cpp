@@ -78,15 +78,13 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
     // the size of the largest island yet: blocks for each step of that growth.
     for (size_t bytes = sizeof(void*); bytes <= BulletMemory::kLargestKept; bytes *= 2)
         BulletMemory::Reserve(bytes, bytes <= kSmallArray ? kSmallArrays : kLargeArrays);
-    // What a body and a joint made in play take (a level's ragdolls going limp for the first time): the
-    // body, its compound shape with its tree and its child, its proxy, the joint and the bodies' lists of
-    // their joints.
-    BulletMemory::Reserve(sizeof(btRigidBody), kPooledBodies);
+    // What a body joining in play still takes (a level's ragdolls going limp for the first time; welded
+    // bodies and their joints make their Bullet objects when enabled): its compound shape's child, its
+    // proxy and the bodies' lists of their joints; compound shapes are the size of the island arrays of
+    // 16 bodies, which take that class too.
     BulletMemory::Reserve(sizeof(btCompoundShape), kPooledBodies);
-    BulletMemory::Reserve(sizeof(btDbvt), kPooledBodies);
     BulletMemory::Reserve(sizeof(btCompoundShapeChild), kPooledBodies);
     BulletMemory::Reserve(sizeof(btDbvtProxy), kPooledBodies);
-    BulletMemory::Reserve(sizeof(btConeTwistConstraint), kPooledBodies);
     BulletMemory::Reserve(2 * sizeof(btTypedConstraint*), 2 * kPooledBodies);
     BulletMemory::Reserve(4 * sizeof(btTypedConstraint*), kPooledBodies);
     filter_ = std::make_unique<PairFilter>();

@@ -69,7 +69,14 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (!welded_) PhysicsWorld::Join(this);
+    if (!welded_) {
+        PhysicsWorld::Join(this);
+        return;
+    }
+    // Part of another body for now (a flying ragdoll's bone): its own Bullet body is made now, as objects
+    // are being made, so that joining the world in play allocates nothing.
+    if (!body_ && !spare_) spare_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, nullptr));
+    if (!compound_) compound_ = std::make_unique<btCompoundShape>();
 }
 
 void Rigidbody::OnDisable() {
