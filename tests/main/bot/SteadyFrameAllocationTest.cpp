@@ -173,7 +173,6 @@ const KnownSite kKnownSites[] = {
     {"AnimatorPose::Bind", "an animator's bindings, made at its first evaluation"},
     {"AnimatorPose::SlotFor", "an animator's bindings, made at its first evaluation"},
     {"HumanSkeleton::Bind", "an animator's bindings, made at its first evaluation"},
-    {"TutorialHand::", "the tutorial's hand shown and its step saved (UI built, fonts read, SQLite)", true},
     {"GameManager::ReleaseIronBall",
      "the ball's release (once a level): its flight's routine, the sky's material loaded and copied", true},
     {"Transform::SetParent", "a list growing past its largest (a transform's children, the moved bodies)"},
