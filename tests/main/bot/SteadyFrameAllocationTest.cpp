@@ -170,13 +170,7 @@ const KnownSite kKnownSites[] = {
     {"PhysicsWorld::BuildStandalone", "a collider or body joining the world (a room shown as one goes)"},
     {"PhysicsWorld::Add", "a collider or body joining the world (a room shown as one goes)"},
     {"Rigidbody::Build", "a collider or body joining the world (a pooled effect shown again)"},
-    {"AnimatorPose::Bind", "an animator's bindings, made at its first evaluation"},
-    {"AnimatorPose::SlotFor", "an animator's bindings, made at its first evaluation"},
-    {"HumanSkeleton::Bind", "an animator's bindings, made at its first evaluation"},
     {"PhysicsWorld::WriteBack", "a list growing past its largest (a transform's children, the moved bodies)"},
-    {"TweenShake::Generate", "a pooled tween's first shake path"},
-    {"engine/text/TextLayout.cpp",
-     "a text laid out longer than any before in its field (its glyphs growing)"},
 };
 
 const KnownSite* KnownSiteOf(const std::vector<std::string>& stack) {
