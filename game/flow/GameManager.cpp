@@ -116,7 +116,7 @@ void GameManager::ChangeSkybox() {
     using engine::RenderSettings;
     if (!_preparedSky.to) PrepareSkyChange();  // a release outside a level scene
     if (!_preparedSky.to) return;
-    // A change still running goes on blending what it started with (its callbacks read this one).
+    // The tween's callbacks read the change here; the next level prepares its own apart from it.
     _changingSky = std::move(_preparedSky);
     _preparedSky = {};
     _changingSky.from = RenderSettings::skybox();
