@@ -118,7 +118,7 @@ engine::Rect GlobalBounds(const engine::gui::GObject& o) {
 }
 
 // The ball waiting for its release is what the ball button lets go: it shows whole, over the platform,
-// and neither the coin counter nor the level's label hides any of it.
+// and no part of the HUD (the coin counter and the level's label above it among them) hides any of it.
 TEST_P(WindowShapeTest, TheWaitingBallShowsClearOfTheHud) {
     const Shape shape = GetParam();
     ASSERT_TRUE(StartLevelIn(shape));
@@ -139,10 +139,9 @@ TEST_P(WindowShapeTest, TheWaitingBallShowsClearOfTheHud) {
         static_cast<float>(shape.height) -
         engine::Camera::main()->WorldToScreenPoint(Game::WorkPlatform::inst()->transform()->position()).y;
     EXPECT_LT(ball.yMax(), platformY) << "the ball hangs over the platform's deck";
-    for (const engine::gui::GObject* part :
-         {static_cast<const engine::gui::GObject*>(panel.comCoinCount.get()),
-          static_cast<const engine::gui::GObject*>(panel.txtLevel.get())}) {
-        ASSERT_TRUE(part);
+    ASSERT_TRUE(panel.comCoinCount && panel.txtLevel && panel.comCoinCount->visible() && panel.txtLevel->visible());
+    for (const auto& part : panel.children()) {
+        if (!part->visible()) continue;
         const engine::Rect r = GlobalBounds(*part);
         EXPECT_FALSE(ball.Overlaps(r))
             << part->name() << " at " << where(r) << " covers the ball at " << where(ball);
