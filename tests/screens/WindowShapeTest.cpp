@@ -139,7 +139,8 @@ TEST_P(WindowShapeTest, TheWaitingBallShowsClearOfTheHud) {
         static_cast<float>(shape.height) -
         engine::Camera::main()->WorldToScreenPoint(Game::WorkPlatform::inst()->transform()->position()).y;
     EXPECT_LT(ball.yMax(), platformY) << "the ball hangs over the platform's deck";
-    ASSERT_TRUE(panel.comCoinCount && panel.txtLevel && panel.comCoinCount->visible() && panel.txtLevel->visible());
+    ASSERT_TRUE(panel.comCoinCount && panel.txtLevel && panel.comCoinCount->visible() &&
+                panel.txtLevel->visible());
     for (const auto& part : panel.children()) {
         if (!part->visible()) continue;
         const engine::Rect r = GlobalBounds(*part);
