@@ -39,10 +39,12 @@ constexpr size_t kGrain = 16;
 // Size classes: multiples of 16 bytes up to 256, then four steps a doubling up to kLargestKept.
 constexpr int kFineClasses = 16;
 constexpr int kFineLimitLog = 8;  // 256 bytes
-constexpr int kClasses = kFineClasses + 4 * (static_cast<int>(std::countr_zero(kLargestKept)) - kFineLimitLog);
+constexpr int kClasses =
+    kFineClasses + 4 * (static_cast<int>(std::countr_zero(kLargestKept)) - kFineLimitLog);
 
 int ClassOf(size_t n) {
-    if (n <= kFineClasses * kGrain) return static_cast<int>((std::max<size_t>(n, 1) + kGrain - 1) / kGrain) - 1;
+    if (n <= kFineClasses * kGrain)
+        return static_cast<int>((std::max<size_t>(n, 1) + kGrain - 1) / kGrain) - 1;
     const int p = static_cast<int>(std::bit_width(n - 1)) - 1;  // 2^p < n <= 2^(p+1)
     const size_t step = (n - 1 - (size_t{1} << p)) >> (p - 2);
     return kFineClasses + 4 * (p - kFineLimitLog) + static_cast<int>(step);

@@ -18,8 +18,8 @@ inline constexpr size_t kLargestKept = size_t{64} << 10;
 void Reserve(size_t size, int count);
 
 struct Stats {
-    size_t keptBytes;       // in freed blocks held for reuse
-    long long fromSystem;   // requests that found no kept block
+    size_t keptBytes;      // in freed blocks held for reuse
+    long long fromSystem;  // requests that found no kept block
 };
 Stats stats();
 

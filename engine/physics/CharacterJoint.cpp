@@ -52,11 +52,14 @@ CharacterJoint::~CharacterJoint() {
 void CharacterJoint::OnEnable() {
     PhysicsWorld::Join(this);
     // Not connected yet (its body welded into another, as a flying ragdoll's are): its constraint is made
-    // now, as objects are being made, so that connecting in play allocates nothing.
-    if (!constraint_ && !spare_)
-        spare_ = std::make_unique<btConeTwistConstraint>(btTypedConstraint::getFixedBody(),
-                                                         btTypedConstraint::getFixedBody(),
-                                                         btTransform::getIdentity(), btTransform::getIdentity());
+    // now, as objects are being made, so that connecting in play allocates nothing; not for a body that
+    // is left still (what only shows, in a run that draws nothing).
+    const Rigidbody* own = GetComponent<Rigidbody>();
+    if (constraint_ || spare_ || !own || (own->cosmetic() && !PhysicsWorld::inst().simulatesCosmetic()))
+        return;
+    spare_ = std::make_unique<btConeTwistConstraint>(btTypedConstraint::getFixedBody(),
+                                                     btTypedConstraint::getFixedBody(),
+                                                     btTransform::getIdentity(), btTransform::getIdentity());
 }
 
 void CharacterJoint::OnDisable() {

@@ -55,7 +55,8 @@ void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int p
         proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
     }
     for (size_t i = 1; i < proxies.size(); ++i) cache.addOverlappingPair(&proxies[0], &proxies[i]);
-    for (size_t i = proxies.size() - 1; i > 0; --i) cache.removeOverlappingPair(&proxies[0], &proxies[i], &dispatcher);
+    for (size_t i = proxies.size() - 1; i > 0; --i)
+        cache.removeOverlappingPair(&proxies[0], &proxies[i], &dispatcher);
 }
 }  // namespace
 

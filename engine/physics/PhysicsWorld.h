@@ -57,6 +57,7 @@ public:
     // The step length that damping is tuned for (the fixed delta of the last step).
     float fixedDelta() const { return fixedDelta_; }
     void setSimulateCosmetic(bool on);
+    bool simulatesCosmetic() const { return simulateCosmetic_; }
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
     void IgnoreLayerCollision(int a, int b, bool ignore);
@@ -131,7 +132,7 @@ private:
     // and 2, drawn: at most 508 collision objects, 501 bodies, 464 pairs and as many manifolds).
     static constexpr int kReservedBodies = 1024;
     static constexpr int kReservedObjects = 1024;
-    static constexpr int kReservedPairs = 2048;
+    static constexpr int kReservedPairs = 1024;
     // Blocks for each doubling of Bullet's own arrays of pointers (islands, a compound's contacts).
     static constexpr size_t kSmallArray = 4096;
     static constexpr int kSmallArrays = 8;

@@ -74,8 +74,12 @@ void Rigidbody::OnEnable() {
         return;
     }
     // Part of another body for now (a flying ragdoll's bone): its own Bullet body is made now, as objects
-    // are being made, so that joining the world in play allocates nothing.
-    if (!body_ && !spare_) spare_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, nullptr));
+    // are being made, so that joining the world in play allocates nothing; not when it is left still
+    // (what only shows, in a run that draws nothing).
+    if (cosmetic_ && !PhysicsWorld::inst().simulatesCosmetic()) return;
+    if (!body_ && !spare_)
+        spare_ =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, nullptr));
     if (!compound_) compound_ = std::make_unique<btCompoundShape>();
 }
 

@@ -1,11 +1,11 @@
-#include "engine/physics/BulletMemory.h"
-
 #include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "engine/physics/BulletMemory.h"
 
 using namespace engine;
 
@@ -18,9 +18,25 @@ bool AlignedTo(const void* p, size_t alignment) {
 // Every size is usable whole (the sanitizer build fails a write past a size class that is too small) and
 // comes back aligned as asked, kept or not.
 TEST(BulletMemory, BlocksHoldWhatWasAskedAtTheAlignmentAsked) {
-    const size_t sizes[] = {1,   15,  16,  17,   255,  256,  257,  320,  321,  511,
-                            512, 513, 4095, 4096, 4097, 40000, BulletMemory::kLargestKept,
-                            BulletMemory::kLargestKept + 1, 200000};
+    const size_t sizes[] = {1,
+                            15,
+                            16,
+                            17,
+                            255,
+                            256,
+                            257,
+                            320,
+                            321,
+                            511,
+                            512,
+                            513,
+                            4095,
+                            4096,
+                            4097,
+                            40000,
+                            BulletMemory::kLargestKept,
+                            BulletMemory::kLargestKept + 1,
+                            200000};
     for (size_t size : sizes)
         for (int alignment : {1, 16, 64, 128}) {
             void* p = btAlignedAlloc(size, alignment);
