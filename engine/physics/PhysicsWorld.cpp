@@ -61,8 +61,8 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
         runtime.AddSystem(Phase::FixedStep, 0, [] { PhysicsWorld::inst().Simulate(Time::fixedDeltaTime()); });
     g_world = this;
     // The next run finds a fresh world's settings; its bodies went with the scene.
-    ProcessState::inst().OnReset({}, [this, gravity = gravity_, killHeight = killHeight_, hits = queriesHitTriggers_,
-                                      cosmetic = simulateCosmetic_] {
+    ProcessState::inst().OnReset({}, [this, gravity = gravity_, killHeight = killHeight_,
+                                      hits = queriesHitTriggers_, cosmetic = simulateCosmetic_] {
         setGravity(gravity);
         killHeight_ = killHeight;
         queriesHitTriggers_ = hits;

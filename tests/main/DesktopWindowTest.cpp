@@ -79,6 +79,40 @@ protected:
                 field("Height:")};
     }
     std::string ScreenPixels() const { return X("xwd -root -silent"); }
+    // The window manager and the game take their time on a loaded machine: the geometry is polled until
+    // it has the size asked, or the time is up, and the last one read is returned.
+    Geometry WindowGeometryOnceSized(int width, int height) const {
+        Geometry g = WindowGeometry();
+        for (int i = 0; i < 100 && (g.width != width || g.height != height); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            g = WindowGeometry();
+        }
+        return g;
+    }
+    // The screen once the frames drawn before the pause are shown: two captures half a second apart
+    // agree (or the time is up).
+    std::string SettledScreenPixels() const {
+        std::string last = ScreenPixels();
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::string now = ScreenPixels();
+            if (now == last) break;
+            last = std::move(now);
+        }
+        return last;
+    }
+    // An event the game handles after everything the X server sent it before: the focus goes to a
+    // message window and the game logs its pause once more.
+    void WaitUntilTheGameHasSeenItsEvents() {
+        const std::string paused = "paused: the window is in the background";
+        const std::string log = ReadFile(Log());
+        int before = 0;
+        for (size_t at = log.find(paused); at != std::string::npos; at = log.find(paused, at + 1)) ++before;
+        Child other({"xmessage", "-geometry", "+10+10", "sync"}, Env());
+        const std::string message = X("xdotool search --sync --class xmessage | head -1");
+        X("xdotool windowactivate --sync " + message);
+        ASSERT_TRUE(WaitFor(Log(), paused, before + 1, 60)) << ReadFile(Log());
+    }
 
     std::unique_ptr<testsupport::VirtualDisplay> display_;
     std::unique_ptr<Child> wm_, game_;
@@ -98,33 +132,30 @@ TEST_F(DesktopWindowTest, FitsTheScreenPausesInTheBackgroundGoesFullscreenAndReo
     Child other({"xmessage", "-geometry", "+10+10", "elsewhere"}, Env());
     const std::string message = X("xdotool search --sync --class xmessage | head -1");
     X("xdotool windowactivate --sync " + message);
-    ASSERT_TRUE(WaitFor(Log(), "paused: the window is in the background", 1, 10)) << ReadFile(Log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string before = ScreenPixels();
+    ASSERT_TRUE(WaitFor(Log(), "paused: the window is in the background", 1, 60)) << ReadFile(Log());
+    const std::string before = SettledScreenPixels();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_FALSE(before.empty());
     EXPECT_TRUE(before == ScreenPixels()) << "the screen changed in 2 s in the background";
     other.Stop();
     X("xdotool windowactivate --sync " + window_);
-    ASSERT_TRUE(WaitFor(Log(), "resumed: the window is back", 1, 10)) << ReadFile(Log());
+    ASSERT_TRUE(WaitFor(Log(), "resumed: the window is back", 1, 60)) << ReadFile(Log());
 
     // F11 fills the screen; Alt+Enter gives the window back.
     X("xdotool windowactivate --sync " + window_ + " key F11");
-    ASSERT_TRUE(WaitFor(Log(), "fullscreen on", 1, 10)) << ReadFile(Log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const Geometry full = WindowGeometry();
+    ASSERT_TRUE(WaitFor(Log(), "fullscreen on", 1, 60)) << ReadFile(Log());
+    const Geometry full = WindowGeometryOnceSized(1366, 768);
     EXPECT_EQ(full.width, 1366);
     EXPECT_EQ(full.height, 768);
     X("xdotool key alt+Return");
-    ASSERT_TRUE(WaitFor(Log(), "fullscreen off", 1, 10)) << ReadFile(Log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const Geometry back = WindowGeometry();
+    ASSERT_TRUE(WaitFor(Log(), "fullscreen off", 1, 60)) << ReadFile(Log());
+    const Geometry back = WindowGeometryOnceSized(first.width, first.height);
     EXPECT_EQ(back.width, first.width);
     EXPECT_EQ(back.height, first.height);
 
-    // The player's size is the next start's.
+    // The player's size is the next start's, once the game has seen it.
     X("xdotool windowsize --sync " + window_ + " 450 600");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(WaitUntilTheGameHasSeenItsEvents());
     game_.reset();
     ASSERT_NO_FATAL_FAILURE(StartGame());
     const Geometry again = WindowGeometry();
