@@ -35,7 +35,7 @@ std::string Capture(const std::string& cmd) {
 class DesktopWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "jwm", "xdotool", "xwininfo", "xwd", "xmessage"})
+        for (const char* tool : {"Xvfb", "jwm", "xdotool", "xwininfo", "xwd", "xmessage", "xprop"})
             if (!Exists(tool)) GTEST_SKIP() << tool << " is missing";
         display_ = std::make_unique<testsupport::VirtualDisplay>(300 + ::getpid() % 200, "1366x768x24");
         if (!display_->ready) GTEST_SKIP() << "Xvfb did not start";
@@ -44,7 +44,10 @@ protected:
             (std::filesystem::temp_directory_path() / ("wc_desktop_" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The game's window is placed by the window manager once that has announced itself.
+        for (int i = 0;
+             i < 300 && X("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     void TearDown() override {
         game_.reset();
@@ -67,7 +70,9 @@ protected:
         window_ = X("xdotool search --sync --name 'Wreck Crew' | head -1");
         while (!window_.empty() && window_.back() == '\n') window_.pop_back();
         ASSERT_FALSE(window_.empty());
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // Shown once the window manager has framed and mapped it.
+        for (int i = 0; i < 300 && X("xwininfo -id " + window_).find("IsViewable") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     Geometry WindowGeometry() const {
         const std::string info = X("xwininfo -id " + window_);
