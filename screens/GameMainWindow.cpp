@@ -222,7 +222,11 @@ void GameMainWindow::HideUIByMoveOut() {
         UpdateTutorialHand(0);  // a ball released this frame is a lesson learnt
         _tutorialHand->EndLevel();
     }
-    if (_uiPanel && _uiPanel->transHideUI) _uiPanel->transHideUI->Play();
+    // The win or loss after a release asks again: playing the move from its start would bring the
+    // display back over the result window's fade-in.
+    if (_isMovedOut || !_uiPanel || !_uiPanel->transHideUI) return;
+    _isMovedOut = true;
+    _uiPanel->transHideUI->Play();
 }
 
 bool GameMainWindow::isAskingToQuit() const {

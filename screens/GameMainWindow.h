@@ -79,6 +79,7 @@ private:
     int _coinCount = 0;
     float _progressMaxHeight = 0;
     bool _ironBallShown = false;
+    bool _isMovedOut = false;  // the display has been moved out, for the rest of the level
     std::unique_ptr<QuitConfirm> _quitConfirm;
     std::unique_ptr<SoundSwitch> _soundSwitch;
     std::unique_ptr<TutorialHand> _tutorialHand;

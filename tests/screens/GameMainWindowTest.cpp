@@ -177,6 +177,25 @@ TEST_F(GameMainWindowTest, TheIronBallButtonShowsOnceChargedAndAPressReleasesThe
     EXPECT_EQ(gm.IronBallEnergy, gm.IronBallMaxEnergy);
 }
 
+// The release moves the display out; the win (or loss) that follows asks again and the display stays
+// out, not brought back over the result window to move out once more.
+TEST_F(GameMainWindowTest, TheDisplayMovedOutAtTheReleaseStaysOutAtTheLevelsEnd) {
+    GameMainWindow& hud = OpenHud();
+    Tick();
+    const auto& panel = *hud.uiPanel();
+    const engine::Vector2 inPlace = panel.comCoinCount->LocalToGlobal({0, 0});
+    hud.HideUIByMoveOut();
+    Tick(120);
+    ASSERT_FALSE(panel.transHideUI->playing());
+    const engine::Vector2 movedOut = panel.comCoinCount->LocalToGlobal({0, 0});
+    ASSERT_NE(movedOut, inPlace);
+    hud.HideUIByMoveOut();
+    for (int frame = 0; frame < 60; ++frame) {
+        Tick();
+        ASSERT_EQ(panel.comCoinCount->LocalToGlobal({0, 0}), movedOut) << "frame " << frame;
+    }
+}
+
 TEST_F(GameMainWindowTest, SpaceWipesTheSavesOnlyInADevelopmentRun) {
     engine::PlayerPrefs::SetInt(GameManager::LEVEL_COUNT, 4);
     OpenHud();

@@ -1,5 +1,6 @@
 // The portrait game in windows of any shape: the building's full width, the platform and the room below
-// the top one stay in the frame, and the HUD keeps to an upright phone's column inside the window.
+// the top one stay in the frame, the HUD keeps to an upright phone's column inside the window, and the
+// iron ball waiting for its release shows whole, clear of the coin counter and the level's label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/scene3d/Screen.h"
 #include "game/building/Building.h"
 #include "game/building/Room.h"
+#include "game/platform/IronBall.h"
 #include "game/platform/WorkPlatform.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
@@ -33,6 +35,16 @@ protected:
         ScreensWorld::TearDown();
         engine::Screen::Reset();
     }
+    // The level scene in a window of the shape, half a second after its start.
+    bool StartLevelIn(const Shape& shape) {
+        engine::Screen::SetSize(shape.width, shape.height);
+        auto& stage = engine::gui::Stage::inst();
+        stage.SetWidestAspect(720.0f / 1280.0f);
+        stage.SetWindowSize(static_cast<float>(shape.width), static_cast<float>(shape.height));
+        if (!engine::SceneManager::LoadSceneNow("Game")) return false;
+        Tick(30);
+        return true;
+    }
     static void ExpectOnScreen(engine::Vector3 world, const char* what) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
         const float w = static_cast<float>(engine::Screen::width()),
@@ -51,12 +63,7 @@ protected:
 
 TEST_P(WindowShapeTest, TheBuildingThePlatformAndTheHudStayWhole) {
     const Shape shape = GetParam();
-    engine::Screen::SetSize(shape.width, shape.height);
-    auto& stage = engine::gui::Stage::inst();
-    stage.SetWidestAspect(720.0f / 1280.0f);
-    stage.SetWindowSize(static_cast<float>(shape.width), static_cast<float>(shape.height));
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
-    Tick(30);
+    ASSERT_TRUE(StartLevelIn(shape));
 
     auto* building = Game::Building::inst();
     auto* platform = Game::WorkPlatform::inst();
@@ -88,10 +95,65 @@ TEST_P(WindowShapeTest, TheBuildingThePlatformAndTheHudStayWhole) {
     }
 }
 
+// A stage rectangle (y down) around the ball's sphere as the camera shows it: the projected corners of
+// its bounding cube, a little larger than the drawn ball.
+engine::Rect BallOnScreen() {
+    const engine::Transform* ball = Game::IronBall::inst()->transform();
+    const float r = 0.5f * ball->lossyScale().x;  // the sphere collider's radius, in world units
+    const engine::Vector3 c = ball->position();
+    const float h = static_cast<float>(engine::Screen::height());
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
+            c + engine::Vector3{i & 1 ? r : -r, i & 2 ? r : -r, i & 4 ? r : -r});
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, h - p.y), y1 = std::max(y1, h - p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+engine::Rect GlobalBounds(const engine::gui::GObject& o) {
+    const engine::Vector2 a = o.LocalToGlobal({0, 0}), b = o.LocalToGlobal(o.size());
+    return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+// The ball waiting for its release is what the ball button lets go: it shows whole, over the platform,
+// and no part of the HUD (the coin counter and the level's label above it among them) hides any of it.
+TEST_P(WindowShapeTest, TheWaitingBallShowsClearOfTheHud) {
+    const Shape shape = GetParam();
+    ASSERT_TRUE(StartLevelIn(shape));
+    ASSERT_TRUE(Game::IronBall::inst() && !Game::IronBall::inst()->IsReleased && engine::Camera::main());
+    auto hud = ui::WindowManager::GetWindows<Game::GameMainWindow>(ui::WindowId::GAME_MAIN);
+    ASSERT_EQ(hud.size(), 1u);
+    const auto& panel = *hud[0]->uiPanel();
+
+    const engine::Rect ball = BallOnScreen();
+    const auto where = [&](const engine::Rect& r) {
+        return "x " + std::to_string(r.x) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.y) +
+               ".." + std::to_string(r.yMax());
+    };
+    EXPECT_TRUE(ball.x >= 0 && ball.y >= 0 && ball.xMax() <= static_cast<float>(shape.width) &&
+                ball.yMax() <= static_cast<float>(shape.height))
+        << "the ball spans " << where(ball);
+    const float platformY =
+        static_cast<float>(shape.height) -
+        engine::Camera::main()->WorldToScreenPoint(Game::WorkPlatform::inst()->transform()->position()).y;
+    EXPECT_LT(ball.yMax(), platformY) << "the ball hangs over the platform's deck";
+    ASSERT_TRUE(panel.comCoinCount && panel.txtLevel && panel.comCoinCount->visible() &&
+                panel.txtLevel->visible());
+    for (const auto& part : panel.children()) {
+        if (!part->visible()) continue;
+        const engine::Rect r = GlobalBounds(*part);
+        EXPECT_FALSE(ball.Overlaps(r))
+            << part->name() << " at " << where(r) << " covers the ball at " << where(ball);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeTest,
                          ::testing::Values(Shape{"Portrait9x16", 540, 960}, Shape{"Landscape16x9", 960, 540},
                                            Shape{"Landscape4x3", 1024, 768},
-                                           Shape{"Landscape21x9", 1260, 540}, Shape{"Tall9x19", 540, 1170}),
+                                           Shape{"Landscape21x9", 1260, 540}, Shape{"Tall9x19", 540, 1170},
+                                           Shape{"Tall9x20", 1080, 2400}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

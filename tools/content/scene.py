@@ -27,7 +27,9 @@ SKY_RED = "Materials/Skybox/Skybox_red"
 BUILDING_TOP = len(__import__("levels").LAYOUT) * rooms.H
 PLATFORM_Y = BUILDING_TOP + 50.0
 # The camera looks at the building's front from slightly above; the platform sits in the upper third.
-CAMERA_OFFSET = (0.0, -8.0, -66.0)
+# Level with the deck, the ball waiting over it shows whole below the coin counter and the level's label
+# (a camera further down puts the ball behind them).
+CAMERA_OFFSET = (0.0, 0.0, -66.0)
 CAMERA_PITCH = 12.0
 # The horizontal field of view (degrees) at the design's portrait shape, and the width (world units)
 # around the platform that every window shape keeps in view.
