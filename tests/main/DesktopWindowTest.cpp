@@ -83,7 +83,8 @@ protected:
         return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
                 field("Height:")};
     }
-    std::string ScreenPixels() const { return X("xwd -root -silent"); }
+    // The game's window alone: the desktop's clock in the window manager's tray turns with the minute.
+    std::string WindowPixels() const { return X("xwd -silent -id " + window_); }
     // The window manager and the game take their time on a loaded machine: the geometry is polled until
     // it has the size asked, or the time is up, and the last one read is returned.
     Geometry WindowGeometryOnceSized(int width, int height) const {
@@ -94,13 +95,13 @@ protected:
         }
         return g;
     }
-    // The screen once the frames drawn before the pause are shown: two captures half a second apart
+    // The window once the frames drawn before the pause are shown: two captures half a second apart
     // agree (or the time is up).
-    std::string SettledScreenPixels() const {
-        std::string last = ScreenPixels();
+    std::string SettledWindowPixels() const {
+        std::string last = WindowPixels();
         for (int i = 0; i < 20; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            std::string now = ScreenPixels();
+            std::string now = WindowPixels();
             if (now == last) break;
             last = std::move(now);
         }
@@ -138,10 +139,10 @@ TEST_F(DesktopWindowTest, FitsTheScreenPausesInTheBackgroundGoesFullscreenAndReo
     const std::string message = X("xdotool search --sync --class xmessage | head -1");
     X("xdotool windowactivate --sync " + message);
     ASSERT_TRUE(WaitFor(Log(), "paused: the window is in the background", 1, 60)) << ReadFile(Log());
-    const std::string before = SettledScreenPixels();
+    const std::string before = SettledWindowPixels();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_FALSE(before.empty());
-    EXPECT_TRUE(before == ScreenPixels()) << "the screen changed in 2 s in the background";
+    EXPECT_TRUE(before == WindowPixels()) << "the window changed in 2 s in the background";
     other.Stop();
     X("xdotool windowactivate --sync " + window_);
     ASSERT_TRUE(WaitFor(Log(), "resumed: the window is back", 1, 60)) << ReadFile(Log());
