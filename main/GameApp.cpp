@@ -45,7 +45,10 @@
 #include "main/bot/BotStrategy.h"
 #include "main/replay/ReplayInput.h"
 #include "main/replay/ReplayRecorder.h"
+#include "screens/GameMainWindow.h"
 #include "screens/PreloadWindow.h"
+#include "screens/TutorialHand.h"
+#include "ui/framework/WindowManager.h"
 #include "ui/localisation/LangueTool.h"
 
 namespace wreckcrew {
@@ -223,7 +226,11 @@ int GameApp::Loop() {
     // With the level under way as the report gives it.
     if (recorder_) recorder_->Write();
     if (!WriteReport(frames, wall) && code == kExitOk) code = kExitReport;
-    // However the game quits, the crew keeps the strength of a level under way.
+    // However the game quits, the crew keeps the strength of a level under way, and the tutorial the
+    // lesson learnt in it.
+    const auto window = ui::WindowManager::GetWindow(ui::WindowId::GAME_MAIN);
+    if (auto* hud = dynamic_cast<Game::GameMainWindow*>(window.get()))
+        if (Game::TutorialHand* hand = hud->tutorialHand()) hand->KeepLessons();
     gm.SaveQuitLevel();
     return code;
 }

@@ -68,6 +68,8 @@ void GameMainWindow::OnInit() {
     _tutorialHand = std::make_unique<TutorialHand>(*_uiPanel);
     foundation::LevelEvents::ROOM_PAID +=
         foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
+    foundation::LevelEvents::LEVEL_END +=
+        foundation::Multicast<void(const foundation::LevelResult&)>(this, &GameMainWindow::OnLevelEnd);
 
     const auto& commodities = cfg::ConfigManager::inst().CurLevelData().LstCommodity;
     const std::array<std::shared_ptr<UIbtnBuy>, kBuySlots.size()> buttons{_btnBuy_1, _btnBuy_2, _btnBuy_3};
@@ -244,9 +246,15 @@ void GameMainWindow::OnRoomPaid(engine::Vector3 worldPos, int coins) {
     _coinReward.Play(*_uiPanel, from, to, coins);
 }
 
+void GameMainWindow::OnLevelEnd(const foundation::LevelResult&) {
+    if (_tutorialHand) _tutorialHand->KeepLessons();
+}
+
 void GameMainWindow::Dispose() {
     foundation::LevelEvents::ROOM_PAID -=
         foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
+    foundation::LevelEvents::LEVEL_END -=
+        foundation::Multicast<void(const foundation::LevelResult&)>(this, &GameMainWindow::OnLevelEnd);
     _quitConfirm.reset();
     _soundSwitch.reset();
     _tutorialHand.reset();

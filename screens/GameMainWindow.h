@@ -12,6 +12,10 @@
 #include "screens/CoinRewardEffect.h"
 #include "ui/framework/WindowExtend.h"
 
+namespace foundation {
+struct LevelResult;
+}  // namespace foundation
+
 namespace UI::GameMain {
 class UIGameMainFrame;
 class UIbtnBuy;
@@ -69,6 +73,7 @@ private:
     void UpdateTutorialHand(float deltaTime);
     // A destroyed room's coins: a "+N" where it was and coins flying into the counter.
     void OnRoomPaid(engine::Vector3 worldPos, int coins);
+    void OnLevelEnd(const foundation::LevelResult& result);
 
     std::shared_ptr<UI::GameMain::UIGameMainFrame> _uiPanel;
     std::vector<int> _lstBtnBuyPrice;

@@ -23,35 +23,44 @@ constexpr float kLabelWidth = 660, kLabelHeight = 60;
 constexpr float kLabelGap = 8;
 constexpr float kEdgeMargin = 16;  // words moved aside keep off the screen's edge
 
-const char* Key(TutorialHand::Step step) {
-    return step == TutorialHand::Step::Buy ? TutorialHand::BUY_DONE : TutorialHand::BALL_DONE;
+// Made once: the lessons are looked up every frame, and a key built for each look-up would allocate.
+const std::string& Key(TutorialHand::Step step) {
+    static const std::string buy = TutorialHand::BUY_DONE, ball = TutorialHand::BALL_DONE;
+    return step == TutorialHand::Step::Buy ? buy : ball;
 }
 
 }  // namespace
 
 TutorialHand::TutorialHand(engine::gui::GComponent& layer) : _layer(layer) {
     // Learnt once is learnt for good, also when preferences from elsewhere are merged in.
-    for (const char* key : {BUY_DONE, BALL_DONE})
-        PlayerPrefs::SetMergeRule(key, PlayerPrefs::MergeRule::Larger);
+    for (Step step : {Step::Buy, Step::Ball})
+        PlayerPrefs::SetMergeRule(Key(step), PlayerPrefs::MergeRule::Larger);
+    Build();
 }
 
 TutorialHand::~TutorialHand() {
-    if (_hand) _hand->RemoveFromParent();
-    if (_txt) _txt->RemoveFromParent();
+    KeepLessons();
+    _hand->RemoveFromParent();
+    _buyWords->RemoveFromParent();
+    _ballWords->RemoveFromParent();
 }
 
 bool TutorialHand::IsDone(Step step) {
     return step != Step::None && PlayerPrefs::GetInt(Key(step), 0) != 0;
 }
 
+bool TutorialHand::Known(Step step) const {
+    return IsDone(step) || (step == Step::Ball && _ballLearntUnsaved);
+}
+
 void TutorialHand::Update(float deltaTime, const Scene& scene) {
     _sinceStart += deltaTime;
     if (_showing == Step::Ball && scene.ballReleased) Learnt(Step::Ball);
     if (_showing == Step::None && !_levelOver) {
-        if (scene.ballCharged && !scene.ballReleased && scene.ballButton && !IsDone(Step::Ball))
+        if (scene.ballCharged && !scene.ballReleased && scene.ballButton && !Known(Step::Ball))
             Show(Step::Ball);
         else if (scene.level == 1 && _sinceStart >= kBuyDelaySeconds && scene.drillButton &&
-                 !IsDone(Step::Buy))
+                 !Known(Step::Buy))
             Show(Step::Buy);
     }
     const engine::gui::GObject* target = _showing == Step::Buy    ? scene.drillButton
@@ -68,11 +77,20 @@ void TutorialHand::OnPurchase() {
 }
 
 void TutorialHand::Learnt(Step step) {
-    if (!IsDone(step)) {
+    if (step == Step::Ball) {
+        if (!IsDone(step)) _ballLearntUnsaved = true;
+    } else if (!IsDone(step)) {
         PlayerPrefs::SetInt(Key(step), 1);
         PlayerPrefs::Save();
     }
     if (_showing == step) Hide();
+}
+
+void TutorialHand::KeepLessons() {
+    if (!_ballLearntUnsaved) return;
+    _ballLearntUnsaved = false;
+    PlayerPrefs::SetInt(Key(Step::Ball), 1);
+    PlayerPrefs::Save();  // a failure is logged, and the value stays pending for the store's next write
 }
 
 void TutorialHand::EndLevel() {
@@ -82,21 +100,31 @@ void TutorialHand::EndLevel() {
 
 void TutorialHand::Hide() {
     _showing = Step::None;
-    if (_hand) _hand->SetVisible(false);
-    if (_txt) _txt->SetVisible(false);
+    _hand->SetVisible(false);
+    _buyWords->SetVisible(false);
+    _ballWords->SetVisible(false);
+}
+
+const engine::gui::GTextField& TutorialHand::words() const {
+    return _showing == Step::Ball ? *_ballWords : *_buyWords;
 }
 
 std::string TutorialHand::text() const {
-    return _txt ? _txt->text() : std::string();
+    return _showing == Step::None ? std::string() : words().text();
 }
 
 void TutorialHand::Show(Step step) {
-    if (!_hand) Build();
+    if (!_shownBefore) {
+        // Over whatever the display gained since the load.
+        _layer.AddChild(_hand);
+        _layer.AddChild(_buyWords);
+        _layer.AddChild(_ballWords);
+        _shownBefore = true;
+    }
     _showing = step;
     _pulse = 0;
-    _txt->SetText(step == Step::Buy ? ui::GameText::HAND_0() : ui::GameText::HAND_1());
     _hand->SetVisible(true);
-    _txt->SetVisible(true);
+    (step == Step::Buy ? _buyWords : _ballWords)->SetVisible(true);
 }
 
 void TutorialHand::Build() {
@@ -122,24 +150,32 @@ void TutorialHand::Build() {
         g->SetTouchable(false);
         _hand->AddChild(g);
     }
+    _hand->SetVisible(false);
     _layer.AddChild(_hand);
+    _buyWords = BuildWords("TutorialHandText", ui::GameText::HAND_0());
+    _ballWords = BuildWords("TutorialBallText", ui::GameText::HAND_1());
+}
 
-    _txt = std::make_shared<engine::gui::GTextField>();
-    _txt->SetName("TutorialHandText");
+std::shared_ptr<engine::gui::GTextField> TutorialHand::BuildWords(const char* name, const std::string& text) {
+    auto words = std::make_shared<engine::gui::GTextField>();
+    words->SetName(name);
     engine::text::TextFormat format;
     format.size = 34;
     format.bold = true;
     format.color = Color::white();
     format.outline = 3;
     format.outlineColor = Color(0.1f, 0.13f, 0.2f, 1);
-    _txt->SetTextFormat(format);
-    _txt->SetAlign(engine::gui::AlignType::Center);
-    _txt->SetVerticalAlign(engine::gui::VertAlignType::Middle);
-    _txt->SetSingleLine(true);
-    _txt->SetAutoSize(engine::gui::AutoSizeType::Shrink);  // a long translation shrinks, never spills
-    _txt->SetSize(kLabelWidth, kLabelHeight);
-    _txt->SetTouchable(false);
-    _layer.AddChild(_txt);
+    words->SetTextFormat(format);
+    words->SetAlign(engine::gui::AlignType::Center);
+    words->SetVerticalAlign(engine::gui::VertAlignType::Middle);
+    words->SetSingleLine(true);
+    words->SetAutoSize(engine::gui::AutoSizeType::Shrink);  // a long translation shrinks, never spills
+    words->SetSize(kLabelWidth, kLabelHeight);
+    words->SetTouchable(false);
+    words->SetText(text);
+    words->SetVisible(false);
+    _layer.AddChild(words);
+    return words;
 }
 
 void TutorialHand::Place(const engine::gui::GObject& target, const engine::gui::GObject* keepClear,
@@ -151,6 +187,7 @@ void TutorialHand::Place(const engine::gui::GObject& target, const engine::gui::
         _layer.GlobalToLocal(target.LocalToGlobal({target.width() * 0.5f, target.height() * 0.5f}));
     _hand->SetXY(tip.x, tip.y - 16 * (1 - press));
     _hand->SetScale(1 - 0.12f * press, 1 - 0.12f * press);
+    engine::gui::GTextField& label = _showing == Step::Ball ? *_ballWords : *_buyWords;
     float labelWidth = kLabelWidth;
     float labelX = std::clamp(tip.x - kLabelWidth * 0.5f, 0.0f, std::max(0.0f, _layer.width() - kLabelWidth));
     const float labelY = tip.y - kTipY - 16 - kLabelGap - kLabelHeight;
@@ -166,12 +203,12 @@ void TutorialHand::Place(const engine::gui::GObject& target, const engine::gui::
             const float right = std::max(0.0f, _layer.width() - kEdgeMargin);
             const float left = std::min(clear.xMax() + kLabelGap, right);
             const float room = right - left;
-            labelWidth = std::min(_txt->layout().width() + 2 * engine::gui::GTextField::kGutter, room);
+            labelWidth = std::min(label.layout().width() + 2 * engine::gui::GTextField::kGutter, room);
             labelX = std::clamp(tip.x - labelWidth * 0.5f, left, left + room - labelWidth);
         }
     }
-    _txt->SetSize(labelWidth, kLabelHeight);
-    _txt->SetXY(labelX, labelY);
+    label.SetSize(labelWidth, kLabelHeight);
+    label.SetXY(labelX, labelY);
 }
 
 }  // namespace Game

@@ -3,7 +3,9 @@
 // buy button once kBuyDelaySeconds pass without a purchase, and at the iron ball's first charge it points
 // at the ball button. A lesson learnt (the purchase made, the ball dropped) is kept in the preferences and
 // never shown again. The hand counts and pulses in the game's scaled time, so it holds still while the
-// level does, and it takes no touches: every press reaches the button under it.
+// level does, and it takes no touches: every press reaches the button under it. The hand and both
+// lessons' words are built and laid out with the level, hidden, so that showing them in play costs no
+// allocation.
 #include <memory>
 #include <string>
 
@@ -45,28 +47,40 @@ public:
 
     // Once a frame, `deltaTime` in scaled seconds.
     void Update(float deltaTime, const Scene& scene);
-    // A worker was bought: the first lesson is learnt.
+    // A worker was bought: the first lesson is learnt, and saved at once (a purchase is no steady frame:
+    // a worker joins).
     void OnPurchase();
-    // The level ends: the hand goes with the rest of the display, its lesson still to learn.
+    // The ball is released or the level ends: the hand goes with the rest of the display, its lesson
+    // still to learn.
     void EndLevel();
+    // Writes and saves the ball's lesson learnt in this level. The release comes in the middle of play,
+    // so the lesson waits for the level's end (or the display going, at a quit) as the level's progress
+    // does; a crash before then replays the level, and its lesson with it.
+    void KeepLessons();
 
     Step showing() const { return _showing; }
-    // The hand's top object, null before it first shows.
+    // The hand's top object.
     engine::gui::GComponent* hand() const { return _hand.get(); }
+    // The words of the lesson showing, or of the drill's when none shows.
+    const engine::gui::GTextField& words() const;
     std::string text() const;
     static bool IsDone(Step step);
 
 private:
     void Show(Step step);
     void Learnt(Step step);
+    bool Known(Step step) const;
     void Hide();
     void Build();
+    std::shared_ptr<engine::gui::GTextField> BuildWords(const char* name, const std::string& text);
     void Place(const engine::gui::GObject& target, const engine::gui::GObject* keepClear, float deltaTime);
 
     engine::gui::GComponent& _layer;
     std::shared_ptr<engine::gui::GComponent> _hand;
-    std::shared_ptr<engine::gui::GTextField> _txt;
+    std::shared_ptr<engine::gui::GTextField> _buyWords, _ballWords;
     Step _showing = Step::None;
+    bool _shownBefore = false;
+    bool _ballLearntUnsaved = false;
     bool _levelOver = false;
     float _sinceStart = 0;
     float _pulse = 0;

@@ -45,6 +45,9 @@ void Animator::OnEnable() {
     static const int system [[maybe_unused]] =
         Runtime::inst().AddSystem(Phase::AfterUpdate, kSystemOrder, &Animator::UpdateAll);
     EnabledList<Animator>::Add(this, listed_);
+    // The bones are found now (mostly as the object is made), the poses taken at the first evaluation.
+    if (!skeleton_.bound() && !skeleton_.found()) skeleton_.FindBones(transform());
+    if (controller_ && !pose_.bound() && !pose_.prepared()) pose_.Prepare(transform(), *controller_);
 }
 
 void Animator::OnDisable() {

@@ -8,10 +8,10 @@ namespace engine {
 void AnimatorPose::Clear() {
     slots_.clear();
     clips_.clear();
-    bound_ = false;
+    prepared_ = bound_ = false;
 }
 
-void AnimatorPose::Bind(Transform* root, const AnimatorController& controller) {
+void AnimatorPose::Prepare(Transform* root, const AnimatorController& controller) {
     Clear();
     for (const AnimatorState& s : controller.states())
         if (s.motion && !BindingOf(s.motion.get())) BindClip(root, *s.motion);
@@ -19,6 +19,17 @@ void AnimatorPose::Bind(Transform* root, const AnimatorController& controller) {
     posB_.resize(slots_.size());
     rotA_.resize(slots_.size());
     rotB_.resize(slots_.size());
+    prepared_ = true;
+}
+
+void AnimatorPose::Bind(Transform* root, const AnimatorController& controller) {
+    if (!prepared_) Prepare(root, controller);
+    // The rest pose is the pose at binding, whatever the bones did since they were found.
+    for (Slot& slot : slots_)
+        if (const Transform* bone = slot.bone.get()) {
+            slot.restPosition = bone->localPosition();
+            slot.restRotation = bone->localRotation();
+        }
     bound_ = true;
 }
 

@@ -12,7 +12,11 @@ namespace engine {
 
 class AnimatorPose {
 public:
-    // Binds every clip of the controller's states (bones found by path from `root`).
+    // Finds the bones of every clip of the controller's states (by path from `root`) and makes room for
+    // their poses, ahead of the binding: all the binding allocates.
+    void Prepare(Transform* root, const AnimatorController& controller);
+    bool prepared() const { return prepared_; }
+    // Prepares unless done, then takes each bone's pose as its rest pose.
     void Bind(Transform* root, const AnimatorController& controller);
     void Clear();
     bool bound() const { return bound_; }
@@ -42,7 +46,7 @@ private:
     std::vector<ClipBinding> clips_;
     std::vector<Vector3> posA_, posB_;
     std::vector<Quaternion> rotA_, rotB_;
-    bool bound_ = false;
+    bool prepared_ = false, bound_ = false;
 };
 
 }  // namespace engine

@@ -24,9 +24,9 @@ const char* HumanBoneName(HumanBodyBones bone) {
     return i < std::size(kNames) ? kNames[i] : "";
 }
 
-void HumanSkeleton::Bind(Transform* root) {
+void HumanSkeleton::FindBones(Transform* root) {
     Clear();
-    bound_ = true;
+    found_ = true;
     std::deque<Transform*> queue{root};
     while (!queue.empty()) {
         Transform* t = queue.front();
@@ -37,6 +37,11 @@ void HumanSkeleton::Bind(Transform* root) {
     }
     auto& neck = bones_[static_cast<size_t>(HumanBodyBones::Neck)];
     if (!neck) neck = bones_[static_cast<size_t>(HumanBodyBones::Head)];
+}
+
+void HumanSkeleton::Bind(Transform* root) {
+    if (!found_) FindBones(root);
+    bound_ = true;
 
     if (Transform* head = Get(HumanBodyBones::Head))
         headFacing_ = Quaternion::Inverse(head->rotation()) * root->forward();

@@ -34,7 +34,10 @@ const char* HumanBoneName(HumanBodyBones bone);
 class HumanSkeleton {
 public:
     // Searches below `root`, breadth first (the shallowest bone of a name wins). A skeleton without a
-    // neck bone answers its head for the neck.
+    // neck bone answers its head for the neck. All the binding allocates.
+    void FindBones(Transform* root);
+    bool found() const { return found_; }
+    // Finds the bones unless done, then takes the frames below from their pose.
     void Bind(Transform* root);
     bool bound() const { return bound_; }
     void Clear() { *this = HumanSkeleton(); }
@@ -50,7 +53,7 @@ private:
     std::array<Ref<Transform>, static_cast<size_t>(HumanBodyBones::Count)> bones_;
     Vector3 headFacing_ = Vector3::forward();
     Vector3 forearmEnd_[2];  // in the forearm's local space
-    bool bound_ = false;
+    bool found_ = false, bound_ = false;
 };
 
 }  // namespace engine

@@ -18,7 +18,11 @@ Runtime& Runtime::inst() {
 
 Runtime::Runtime()
     : active_(std::make_unique<Scene>("Untitled")),
-      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    // Systems join at their first use, some in play (the routines' with the first routine): room for
+    // them all up front.
+    systems_.reserve(kSystemRoom);
+}
 
 namespace {
 // Set once the process-wide runtime is being destroyed: destructors that ask for destroys then are

@@ -89,6 +89,7 @@ private:
     bool hookListsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> spareStartBatch_;  // a run batch's storage, for the queue's next turn
+    static constexpr size_t kSystemRoom = 64;
     std::vector<SystemEntry> systems_;
     int nextSystemId_ = 1;
     std::vector<PendingDestroy> destroyQueue_;

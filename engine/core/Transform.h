@@ -65,6 +65,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children more than it has now, so that they join in play without allocating.
+    void ReserveChildren(size_t count) { children_.reserve(children_.size() + count); }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view nameOrPath) const;
     void SetSiblingIndex(int i);

@@ -68,6 +68,11 @@ Routines::Id Routines::Start(engine::Component* host, Step step, std::function<v
     return id;
 }
 
+void Routines::Reserve(size_t count) {
+    std::vector<Routine>& running = S().running;
+    running.reserve(running.size() + count);
+}
+
 void Routines::Stop(Id id) {
     for (Routine& r : S().running)
         if (r.id == id) r.stopped = true;

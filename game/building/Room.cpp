@@ -61,12 +61,15 @@ void Room::Serialize(engine::Archive& a) {
 }
 
 void Room::Awake() {
+    // The rope workers striking it hang from it; more than this many on one room is rare enough to grow.
+    transform()->ReserveChildren(kWorkersHeld);
     _piecePivot = engine::Ref<Transform>(transform()->Find(PIECE_PIVOT_NAME));
     if (_piecePivot) {
         _piecePivot->gameObject()->SetActive(true);
         for (engine::MeshRenderer* r : _piecePivot->GetComponentsInChildren<engine::MeshRenderer>())
             _lstPiece.emplace_back(r->transform());
     }
+    ReserveFlights();
     if (Transform* solid = transform()->Find(SOLID_NAME))
         _solid = engine::Ref<engine::GameObject>(solid->gameObject());
     _curHp = hp;
@@ -142,7 +145,7 @@ void Room::Explode() {
     // A run that draws nothing has nobody to see the pieces fly: they only wait for their end there (the
     // flights are still drawn, so that the game's draws stay the same).
     const bool shown = engine::Application::showsCosmetics();
-    std::vector<PieceFlight> flights(shown ? _lstPiece.size() : 0);
+    _flights.assign(shown ? _lstPiece.size() : 0, PieceFlight());
     for (size_t i = 0; i < _lstPiece.size(); ++i) {
         if (!_lstPiece[i]) continue;
         Vector3 d = (_lstPiece[i]->position() - origin).normalized();
@@ -152,36 +155,17 @@ void Room::Explode() {
         float wz = engine::Random::Range(-1.0f, 1.0f);
         Vector3 spin =
             Vector3(wx, wy, wz) * engine::Random::Range(_explosionForceRange.x, _explosionForceRange.y);
-        if (shown) flights[i] = PieceFlight(velocity, spin);
+        if (shown) _flights[i] = PieceFlight(velocity, spin);
     }
     // The storeys below (from the ground to this room's floor, a little wider than the walls' faces).
     const Building* building = Building::inst();
     const engine::Bounds room = GetBounds();
-    const float groundY = building ? building->transform()->position().y : room.min().y - kNoGroundDepth;
-    engine::Bounds below;
-    below.SetMinMax(
-        Vector3(room.min().x - kPieceMargin, std::min(groundY, room.min().y), room.min().z - kPieceMargin),
+    _groundY = building ? building->transform()->position().y : room.min().y - kNoGroundDepth;
+    _below.SetMinMax(
+        Vector3(room.min().x - kPieceMargin, std::min(_groundY, room.min().y), room.min().z - kPieceMargin),
         Vector3(room.max().x + kPieceMargin, room.min().y, room.max().z + kPieceMargin));
-    auto fly = [this, flights = std::move(flights), below, groundY](float s) mutable {
-        const float dt = engine::Time::deltaTime();
-        for (size_t i = 0; i < _lstPiece.size() && i < flights.size(); ++i) {
-            Transform* p = _lstPiece[i].get();
-            if (!p) continue;
-            Vector3 position = p->position();
-            Transform* parent = p->parent();
-            // Turned first, so that the lowest point of the new pose is kept
-            // out of the storeys below (a piece is a unit box scaled by its parents).
-            const engine::Quaternion turned =
-                p->localRotation() * engine::Quaternion::Euler(flights[i].Turn(dt));
-            const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
-            const float halfHeight =
-                PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
-            flights[i].Step(position, dt, below, groundY, halfHeight);
-            p->SetLocalPositionRotationAndScale(parent ? parent->InverseTransformPoint(position) : position,
-                                                turned, Vector3(s, s, s));
-        }
-    };
-    (shown ? engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion, std::move(fly))
+    // The callbacks hold only this room, so the tween keeps them in place.
+    (shown ? engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion, [this](float s) { FlyPieces(s); })
            : engine::Tweens::Float(1.0f, 0.0f, pieceFadeoutDuraion, [](float) {}))
         .SetTarget(this)
         .OnComplete([this] {
@@ -190,6 +174,28 @@ void Room::Explode() {
                 piece.reset();
             }
         });
+}
+
+void Room::ReserveFlights() {
+    if (engine::Application::showsCosmetics()) _flights.reserve(_lstPiece.size());
+}
+
+void Room::FlyPieces(float s) {
+    const float dt = engine::Time::deltaTime();
+    for (size_t i = 0; i < _lstPiece.size() && i < _flights.size(); ++i) {
+        Transform* p = _lstPiece[i].get();
+        if (!p) continue;
+        Vector3 position = p->position();
+        Transform* parent = p->parent();
+        // Turned first, so that the lowest point of the new pose is kept
+        // out of the storeys below (a piece is a unit box scaled by its parents).
+        const engine::Quaternion turned = p->localRotation() * engine::Quaternion::Euler(_flights[i].Turn(dt));
+        const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
+        const float halfHeight = PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
+        _flights[i].Step(position, dt, _below, _groundY, halfHeight);
+        p->SetLocalPositionRotationAndScale(parent ? parent->InverseTransformPoint(position) : position, turned,
+                                            Vector3(s, s, s));
+    }
 }
 
 void Room::ThrowRagdollsOnTop() {

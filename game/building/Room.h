@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/building/PieceFlight.h"
 #include "game/characters/HitInterfaces.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     static constexpr const char* SOLID_NAME = "Solid";
     // The damage a room deals to the platform that touches it.
     static constexpr int kContactDamage = 2147483647;
+    // Rope workers a room holds room for up front.
+    static constexpr size_t kWorkersHeld = 16;
 
     int32_t floorIndex = 0;
     int32_t hp = 0;
@@ -84,8 +87,9 @@ protected:
             if (occupant) FlingOut(*occupant, flyUpForce);
     }
 
-    // Transparent rooms add their interiors' pieces.
+    // Transparent rooms add their interiors' pieces, then make room for their flights.
     std::vector<engine::Ref<engine::Transform>> _lstPiece;
+    void ReserveFlights();
     engine::Vector2 _explosionForceRange{1.0f, 3.0f};
 
     // The bursting storey throws the ragdolls lying on its top off the building (speeds in m/s): they
@@ -100,6 +104,8 @@ private:
     void ThrowRagdollsOnTop();
     // Pushes the occupant's ragdoll torso away from the room's centre and up.
     void FlingOut(engine::Component& occupant, float flyUpForce);
+    // One step of the pieces' flight, `s` their scale as they fade out.
+    void FlyPieces(float s);
 
     // How far beyond the walls' faces a flying piece is kept (pieces are not points).
     static constexpr float kPieceMargin = 0.4f;
@@ -112,6 +118,10 @@ private:
     engine::Ref<engine::Transform> _piecePivot;
     engine::Ref<engine::BoxCollider> _boxCollider;
     engine::Ref<app::PositionShaker> _positionShaker;
+    // The pieces' flights where they show, with room for them from the load; the storeys below them.
+    std::vector<PieceFlight> _flights;
+    engine::Bounds _below;
+    float _groundY = 0;
 };
 
 }  // namespace Game

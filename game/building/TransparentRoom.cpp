@@ -42,6 +42,7 @@ void TransparentRoom::Start() {
     if (engine::Transform* env = chosen->Find(ENV_NAME)) {
         for (engine::MeshRenderer* r : env->GetComponentsInChildren<engine::MeshRenderer>())
             _lstPiece.emplace_back(r->transform());
+        ReserveFlights();
     }
 }
 

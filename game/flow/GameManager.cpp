@@ -107,24 +107,37 @@ void GameManager::HideMainUI() {
         window->HideUIByMoveOut();
 }
 
+void GameManager::PrepareSkyChange() {
+    _preparedSky.to = engine::Resources::Load<engine::Material>("Materials/Skybox/Skybox_red");
+    _preparedSky.blend = _preparedSky.to ? engine::Material::Copy(*_preparedSky.to) : nullptr;
+}
+
 void GameManager::ChangeSkybox() {
-    std::shared_ptr<engine::Material> target =
-        engine::Resources::Load<engine::Material>("Materials/Skybox/Skybox_red");
-    if (!target) return;
     using engine::RenderSettings;
-    std::shared_ptr<engine::Material> oldSky = RenderSettings::skybox();
-    const engine::Color oldFog = RenderSettings::fogColor();
-    const float oldStart = RenderSettings::fogStartDistance();
-    const float oldEnd = RenderSettings::fogEndDistance();
-    std::shared_ptr<engine::Material> copy = engine::Material::Copy(*target);
-    RenderSettings::setSkybox(copy);
+    if (!_preparedSky.to) PrepareSkyChange();  // a release outside a level scene
+    if (!_preparedSky.to) return;
+    // The tween's callbacks read the change here; the next level prepares its own apart from it.
+    _changingSky = std::move(_preparedSky);
+    _preparedSky = {};
+    _changingSky.from = RenderSettings::skybox();
+    _changingSky.fogFrom = RenderSettings::fogColor();
+    _changingSky.fogStartFrom = RenderSettings::fogStartDistance();
+    _changingSky.fogEndFrom = RenderSettings::fogEndDistance();
+    RenderSettings::setSkybox(_changingSky.blend);
+    // The callbacks hold only this manager (kept for the process), so the tween keeps them in place.
+    engine::Tweens::Float(0.0f, 1.0f, 1.5f, [this](float t) { BlendSky(t); }).OnComplete([this] {
+        RenderSettings::setSkybox(_changingSky.to);
+    });
+}
+
+void GameManager::BlendSky(float t) const {
+    using engine::RenderSettings;
+    const SkyChange& sky = _changingSky;
     const engine::Color warmFog = engine::Color::FromBytes(252, 162, 104, 255);
-    engine::Tweens::Float(0.0f, 1.0f, 1.5f, [=](float t) {
-        if (oldSky) copy->Lerp(*oldSky, *target, t);
-        RenderSettings::setFogColor(engine::Color::Lerp(oldFog, warmFog, engine::Mathf::Clamp01(t)));
-        RenderSettings::setFogStartDistance(engine::Mathf::Lerp(oldStart, 80.0f, t));
-        RenderSettings::setFogEndDistance(engine::Mathf::Lerp(oldEnd, 600.0f, t));
-    }).OnComplete([target] { RenderSettings::setSkybox(target); });
+    if (sky.from) sky.blend->Lerp(*sky.from, *sky.to, t);
+    RenderSettings::setFogColor(engine::Color::Lerp(sky.fogFrom, warmFog, engine::Mathf::Clamp01(t)));
+    RenderSettings::setFogStartDistance(engine::Mathf::Lerp(sky.fogStartFrom, 80.0f, t));
+    RenderSettings::setFogEndDistance(engine::Mathf::Lerp(sky.fogEndFrom, 600.0f, t));
 }
 
 void GameManager::BeginLevel() {
@@ -135,6 +148,7 @@ void GameManager::BeginLevel() {
     _levelRunning = true;
     _levelCoinsStart = Coin;
     _levelCoinsEarned = 0;
+    PrepareSkyChange();
     foundation::LevelEvents::LEVEL_BEGIN(LevelCount);
 }
 

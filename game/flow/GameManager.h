@@ -5,8 +5,15 @@
 // Created on first use and kept for the process. Progress is stored in the preferences at the end of
 // each level and when the game quits during one ("DestroyRoomCount", "MaxLayerCount"; "LevelCount" is
 // the level to play next).
+#include <memory>
+
+#include "engine/core/Math.h"
 #include "foundation/core/LevelEvents.h"
 #include "foundation/core/SingletonBase.h"
+
+namespace engine {
+class Material;
+}  // namespace engine
 
 namespace Game {
 
@@ -49,9 +56,11 @@ public:
     float GetProgress() const;
 
     void ReleaseIronBall();
+    // The sky turns red over 1.5 s, the fog warm and far.
     void ChangeSkybox();
 
-    // A level scene started: raises the level's start (foundation::LevelEvents).
+    // A level scene started: raises the level's start (foundation::LevelEvents) and prepares the sky's
+    // change at the ball's release, so that the release loads and copies nothing.
     void BeginLevel();
     // Called through the one-second timers of the building (win) and the work platform (fail).
     void GameSucceed();
@@ -71,6 +80,16 @@ private:
     static void HideMainUI();
     void StoreLayerRecordAndHammer();
     void RaiseLevelEnd(const char* outcome);
+    void PrepareSkyChange();
+    void BlendSky(float t) const;
+
+    // The sky a release turns to, and the copy blended into it, made with the level.
+    struct SkyChange {
+        std::shared_ptr<engine::Material> from, to, blend;
+        engine::Color fogFrom;
+        float fogStartFrom = 0, fogEndFrom = 0;
+    };
+    SkyChange _preparedSky, _changingSky;
 
     int _totalDestroyRoomCount = 0;
     int _curLevelDestoyRoomCount = 0;

@@ -25,6 +25,7 @@ void IronBall::Awake() {
     SingletonMonoBase<IronBall>::Awake();
     const Vector3 p = transform()->position();
     _targetPos = Vector3(p.x, kRestHeight, p.z);
+    foundation::Routines::Reserve(1);  // the camera's catch, started at the release
 }
 
 void IronBall::Start() {

@@ -196,6 +196,8 @@ void WorkPlatform::GenerateRopeWorker(int index) {
     Worker* worker = CreateWorker(_lstRopeWorkerPath, index, _ropeWorkerParent.get());
     if (!worker) return;
     _lstRopeWorker.emplace_back(worker);
+    // Every rope worker rides with the platform after the release.
+    transform()->ReserveChildren(_lstRopeWorker.size());
     Transform* t = worker->transform();
     if (_ropeWorkerParent) t->setRotation(_ropeWorkerParent->rotation());
     Room* room = GetTargetRoom();

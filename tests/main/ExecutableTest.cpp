@@ -369,6 +369,17 @@ TEST(Executable, AWonLevelIsNotPlayedAgainAfterARestartAndARunningLevelReportsIt
     std::filesystem::remove_all(data);
 }
 
+TEST(Executable, AQuitAfterTheBallsReleaseKeepsTheTutorialsLesson) {
+    // The lesson waits for the level's end; a quit before it keeps the lesson too.
+    const std::string data = TempDir() + "_lesson";
+    Result r = RunGame("--headless --autoplay --seed 1 --frames 1800 --report - --log-level error --data-dir " +
+                       data);
+    ASSERT_EQ(r.code, 0) << r.out;
+    ASSERT_EQ(nlohmann::json::parse(r.out)["levels"].at(0)["outcome"], "running");
+    EXPECT_EQ(RunGame("prefs get TutorialBallDone --data-dir " + data).out, "1\n");
+    std::filesystem::remove_all(data);
+}
+
 TEST(Executable, SdkStartUpKeepsTheInstallAndLogsItsEvents) {
     std::string data = TempDir() + "_sdk";
     ASSERT_EQ(RunGame("--headless --frames 300 --country DE --data-dir " + data).code, 0);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GComponent.h"
 #include "engine/gui/GTextField.h"
+#include "foundation/core/LevelEvents.h"
 #include "game/flow/GameManager.h"
 #include "screens/GameMain/UIGameMainFrame.h"
 #include "screens/GameMainWindow.h"
@@ -120,25 +121,51 @@ TEST_F(TutorialHandTest, TheFirstPurchaseEndsTheDrillLessonForGoodWithoutTheHand
     EXPECT_EQ(Showing(again), Step::None);
 }
 
-TEST_F(TutorialHandTest, TheBallLessonPointsAtTheFirstChargeAndEndsAtThePress) {
-    engine::PlayerPrefs::SetInt(TutorialHand::BUY_DONE, 1);
-    GameManager& gm = GameManager::inst();
-    GameMainWindow& hud = OpenHud(3);
-    gm.IronBallEnergy = gm.IronBallMaxEnergy / 2;
-    Tick(30);
-    EXPECT_EQ(Showing(hud), Step::None);  // not before the button shows
-    gm.IronBallEnergy = gm.IronBallMaxEnergy;
-    Tick(40);
-    auto& ball = *hud.uiPanel()->btnReleaseIronBall;
-    ASSERT_EQ(Showing(hud), Step::Ball);
-    EXPECT_TRUE(PointsAt(hud, ball));
-    EXPECT_EQ(hud.tutorialHand()->text(), ui::GameText::HAND_1());
-    Tap(ball);
-    EXPECT_FALSE(ball.touchable());  // the press reached the button: the ball is on its way
-    EXPECT_EQ(Showing(hud), Step::None);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialHand::BALL_DONE), 1);
-    Tick(Frames(5));
-    EXPECT_EQ(Showing(hud), Step::None);
+TEST_F(TutorialHandTest, TheBallLessonPointsAtTheFirstChargeAndIsKeptWithTheLevel) {
+    // The release comes in the middle of play: the lesson is written when the level ends, or when the
+    // display goes without an end (a quit).
+    struct Case {
+        const char* what;
+        bool levelEnds;
+    } cases[] = {{"the level ends", true}, {"the game quits mid-level", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt(TutorialHand::BUY_DONE, 1);
+        GameManager& gm = GameManager::inst();
+        GameMainWindow& hud = OpenHud(3);
+        gm.IronBallEnergy = gm.IronBallMaxEnergy / 2;
+        Tick(30);
+        EXPECT_EQ(Showing(hud), Step::None);  // not before the button shows
+        gm.IronBallEnergy = gm.IronBallMaxEnergy;
+        Tick(40);
+        auto& ball = *hud.uiPanel()->btnReleaseIronBall;
+        ASSERT_EQ(Showing(hud), Step::Ball);
+        EXPECT_TRUE(PointsAt(hud, ball));
+        EXPECT_EQ(hud.tutorialHand()->text(), ui::GameText::HAND_1());
+        EXPECT_EQ(hud.tutorialHand()->words().name(), "TutorialBallText");
+        Tap(ball);
+        EXPECT_FALSE(ball.touchable());  // the press reached the button: the ball is on its way
+        EXPECT_EQ(Showing(hud), Step::None);
+        Tick(Frames(5));
+        EXPECT_EQ(Showing(hud), Step::None);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialHand::BALL_DONE), 0);
+        if (c.levelEnds) {
+            foundation::LevelEvents::LEVEL_END(gm.LevelSoFar());
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialHand::BALL_DONE), 1);
+            EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+        }
+        WindowManager::Close(WindowId::GAME_MAIN, false);
+        Tick();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialHand::BALL_DONE), 1);
+        // The next level shows the ball's lesson no more.
+        GameMainWindow& again = OpenHud(4);
+        gm.IronBallEnergy = gm.IronBallMaxEnergy;
+        Tick(40);
+        EXPECT_EQ(Showing(again), Step::None);
+        WindowManager::Close(WindowId::GAME_MAIN, false);
+        Tick();
+    }
 }
 
 TEST_F(TutorialHandTest, ThePulseHoldsStillWhileTheLevelDoes) {

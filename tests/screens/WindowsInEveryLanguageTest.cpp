@@ -169,12 +169,12 @@ TEST_F(WindowsInEveryLanguageTest, EveryWindowShowsItsTextsWholeInEveryLanguage)
                 GameManager::inst().LevelCount = 1;
                 Tick(static_cast<int>(Game::TutorialHand::kBuyDelaySeconds / kFrame) + 10);
                 ASSERT_EQ(hand->showing(), Game::TutorialHand::Step::Buy);
-                ExpectTextsFit(*window->contentPane()->GetChild("TutorialHandText"), "TutorialHandText");
+                ExpectTextsFit(hand->words(), "TutorialHandText");
                 hand->OnPurchase();
                 GameManager::inst().IronBallEnergy = GameManager::inst().IronBallMaxEnergy;
                 Tick(40);
                 ASSERT_EQ(hand->showing(), Game::TutorialHand::Step::Ball);
-                ExpectTextsFit(*window->contentPane()->GetChild("TutorialHandText"), "TutorialHandText");
+                ExpectTextsFit(hand->words(), "TutorialBallText");
             }
             WindowManager::Close(id, false);
             Tick();

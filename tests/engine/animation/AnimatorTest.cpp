@@ -256,6 +256,17 @@ TEST_F(AnimatorWorld, ClipsPoseTheBonesTheyKey) {
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-3f);
 }
 
+TEST_F(AnimatorWorld, TheRestPoseIsTheBonesPoseAtTheFirstEvaluationNotAtEnabling) {
+    Animator* a = MakeCharacter("Ctl/Worker");
+    a->setEnabled(false);
+    a->setEnabled(true);  // with its controller: the bones are found here
+    bone->setLocalRotation(Quaternion::Euler(0, 30, 0));
+    a->SetFloat("Speed", 10);  // into "Fall", which has no clip: the rest pose
+    Step(kFrame);
+    ASSERT_EQ(State(a), "Fall");
+    EXPECT_NEAR(BoneAngle(), 30.0f, 0.1f);
+}
+
 TEST_F(AnimatorWorld, UnknownNamesWarnAndChangeNothing) {
     Animator* a = MakeCharacter("Ctl/Worker");
     a->SetBool("IsFlying", true);

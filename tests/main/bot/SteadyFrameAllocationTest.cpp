@@ -170,19 +170,7 @@ const KnownSite kKnownSites[] = {
     {"PhysicsWorld::BuildStandalone", "a collider or body joining the world (a room shown as one goes)"},
     {"PhysicsWorld::Add", "a collider or body joining the world (a room shown as one goes)"},
     {"Rigidbody::Build", "a collider or body joining the world (a pooled effect shown again)"},
-    {"AnimatorPose::Bind", "an animator's bindings, made at its first evaluation"},
-    {"AnimatorPose::SlotFor", "an animator's bindings, made at its first evaluation"},
-    {"HumanSkeleton::Bind", "an animator's bindings, made at its first evaluation"},
-    {"TutorialHand::", "the tutorial's hand shown and its step saved (UI built, fonts read, SQLite)", true},
-    {"GameManager::ReleaseIronBall",
-     "the ball's release (once a level): its flight's routine, the sky's material loaded and copied", true},
-    {"Transform::SetParent", "a list growing past its largest (a transform's children, the moved bodies)"},
     {"PhysicsWorld::WriteBack", "a list growing past its largest (a transform's children, the moved bodies)"},
-    {"Room::Explode",
-     "a room's pieces set flying where they show (their flights and their tween's callable)"},
-    {"TweenShake::Generate", "a pooled tween's first shake path"},
-    {"engine/text/TextLayout.cpp",
-     "a text laid out longer than any before in its field (its glyphs growing)"},
 };
 
 const KnownSite* KnownSiteOf(const std::vector<std::string>& stack) {
