@@ -372,8 +372,8 @@ TEST(Executable, AWonLevelIsNotPlayedAgainAfterARestartAndARunningLevelReportsIt
 TEST(Executable, AQuitAfterTheBallsReleaseKeepsTheTutorialsLesson) {
     // The lesson waits for the level's end; a quit before it keeps the lesson too.
     const std::string data = TempDir() + "_lesson";
-    Result r = RunGame("--headless --autoplay --seed 1 --frames 1800 --report - --log-level error --data-dir " +
-                       data);
+    Result r = RunGame(
+        "--headless --autoplay --seed 1 --frames 1800 --report - --log-level error --data-dir " + data);
     ASSERT_EQ(r.code, 0) << r.out;
     ASSERT_EQ(nlohmann::json::parse(r.out)["levels"].at(0)["outcome"], "running");
     EXPECT_EQ(RunGame("prefs get TutorialBallDone --data-dir " + data).out, "1\n");
