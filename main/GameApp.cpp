@@ -120,7 +120,10 @@ int GameApp::Start(RunServices& services) {
     if (!o_.headless && !FramePresenter::DisplayNamed()) {
         if (int code = PlayOffscreenWithTheBot()) return code;
     }
-    if (!o_.headless) engine::GLDriverWarmUp::Start();
+    if (!o_.headless) {
+        engine::OsWindow::LeaveComposeTableUnread();
+        engine::GLDriverWarmUp::Start();
+    }
     if (int code = services.ClaimDataFolder()) return code;
 
     engine::Application::setHeadless(o_.headless);

@@ -30,6 +30,12 @@ AudioClip::AudioClip(int channels, int frequency, std::vector<float> samples)
     }
 }
 
+AudioClip::AudioClip(int channels, int frequency, std::vector<int16_t> pcm16)
+    : channels_(channels),
+      frequency_(frequency),
+      frames_(static_cast<int64_t>(pcm16.size()) / channels),
+      pcm16_(std::move(pcm16)) {}
+
 std::vector<float> AudioClip::Samples() const {
     if (pcm16_.empty()) return floats_;
     std::vector<float> out(pcm16_.size());
@@ -63,7 +69,15 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, st
         Log::Error("malformed WAV \"", name, "\": ", error);
         return nullptr;
     }
-    return Create(std::move(name), wav->channels, wav->frequency, std::move(wav->samples));
+    return FromWavData(std::move(name), std::move(*wav));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWavData(std::string name, WavData wav) {
+    if (wav.pcm16.empty()) return Create(std::move(name), wav.channels, wav.frequency, std::move(wav.floats));
+    // The reader checked the channels, the rate and the whole frames; every 16-bit step is within ±1.
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(wav.channels, wav.frequency, std::move(wav.pcm16)));
+    clip->setName(std::move(name));
+    return clip;
 }
 
 namespace {
@@ -89,7 +103,7 @@ std::string ClipName(const std::string& file) {
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
     auto wav = ReadWav(file);
     if (!wav) return nullptr;
-    return Create(ClipName(file), wav->channels, wav->frequency, std::move(wav->samples));
+    return FromWavData(ClipName(file), std::move(*wav));
 }
 
 namespace {
@@ -99,8 +113,7 @@ const bool kAudioClipKind = [] {
             auto wav = ReadWav(file);
             if (!wav) return nullptr;
             return [w = std::make_shared<WavData>(std::move(*wav)), name = ClipName(file)] {
-                return std::static_pointer_cast<Asset>(
-                    AudioClip::Create(name, w->channels, w->frequency, std::move(w->samples)));
+                return std::static_pointer_cast<Asset>(AudioClip::FromWavData(name, std::move(*w)));
             };
         });
     return true;

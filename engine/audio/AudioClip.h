@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct WavData;
+
 class AudioClip : public Asset {
 public:
     // `samples` are interleaved, `channels` (1 or 2) per frame. Non-finite samples become 0 and the rest are
@@ -22,6 +24,8 @@ public:
                                              std::vector<float> samples);
     // Decodes WAV bytes; a malformed file gives none and an error naming `name` and what is wrong.
     static std::shared_ptr<AudioClip> FromWav(std::span<const uint8_t> bytes, std::string name);
+    // A decoded file's samples (`WavReader`), kept as the file holds them when they are 16-bit.
+    static std::shared_ptr<AudioClip> FromWavData(std::string name, WavData wav);
     // Named after the file's stem.
     static std::shared_ptr<AudioClip> FromFile(const std::string& file);
     // Out of line so that this file, and with it the resource kind ".wav", is linked wherever clips are used.
@@ -40,6 +44,7 @@ public:
 
 private:
     AudioClip(int channels, int frequency, std::vector<float> samples);
+    AudioClip(int channels, int frequency, std::vector<int16_t> pcm16);
 
     int channels_;
     int frequency_;

@@ -58,14 +58,13 @@ std::string ReadFormat(std::span<const uint8_t> body, size_t offset, Format& f) 
     return {};
 }
 
-void ReadSamples(std::span<const uint8_t> body, const Format& f, std::vector<float>& out) {
-    const size_t count = body.size() / (f.bits / 8);
-    out.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (f.bits == 16)
-            out[i] = static_cast<float>(static_cast<int16_t>(U16(&body[i * 2]))) / 32768.0f;
-        else
-            out[i] = std::bit_cast<float>(U32(&body[i * 4]));
+void ReadSamples(std::span<const uint8_t> body, const Format& f, WavData& out) {
+    if (f.bits == 16) {
+        out.pcm16.resize(body.size() / 2);
+        for (size_t i = 0; i < out.pcm16.size(); ++i) out.pcm16[i] = static_cast<int16_t>(U16(&body[i * 2]));
+    } else {
+        out.floats.resize(body.size() / 4);
+        for (size_t i = 0; i < out.floats.size(); ++i) out.floats[i] = std::bit_cast<float>(U32(&body[i * 4]));
     }
 }
 }  // namespace
@@ -114,7 +113,7 @@ std::optional<WavData> WavReader::Decode(std::span<const uint8_t> bytes, std::st
             WavData d;
             d.channels = format->channels;
             d.frequency = static_cast<int>(format->frequency);
-            ReadSamples(body, *format, d.samples);
+            ReadSamples(body, *format, d);
             return d;
         }
         at += 8 + size + (size & 1);  // chunks are padded to an even length

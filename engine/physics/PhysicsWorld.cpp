@@ -11,6 +11,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
@@ -123,6 +124,17 @@ PhysicsWorld::PhysicsWorld() : fixedDelta_(Time::fixedDeltaTime()) {
     systemId_ =
         runtime.AddSystem(Phase::FixedStep, 0, [] { PhysicsWorld::inst().Simulate(Time::fixedDeltaTime()); });
     g_world = this;
+    // The next run finds a fresh world's settings; its bodies went with the scene.
+    ProcessState::inst().OnReset({}, [this, gravity = gravity_, killHeight = killHeight_,
+                                      hits = queriesHitTriggers_, cosmetic = simulateCosmetic_] {
+        setGravity(gravity);
+        killHeight_ = killHeight;
+        queriesHitTriggers_ = hits;
+        setSimulateCosmetic(cosmetic);
+        fixedDelta_ = Time::fixedDeltaTime();
+        layers_ = LayerCollisionMatrix();
+        RefilterAll();
+    });
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -1,5 +1,7 @@
 #include "engine/platform/GLDriverWarmUp.h"
 
+#include "engine/platform/LoadedLibraries.h"
+
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -33,10 +35,13 @@ bool OnlyMesaInstalled() {
 }
 
 void Load() {
+    const LoadedLibraries before = LoadedLibraries::Current();
     // The flags Mesa's loader and the window system use, so that their loads find the work done.
     // The handles are kept: the libraries stay for the process, as the window's GL library does.
     dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
     if (OnlyMesaInstalled()) dlopen(SoftwareDriver().c_str(), RTLD_NOW | RTLD_GLOBAL);
+    // What the loading touched once; the shader compiler maps back what it runs.
+    LoadedLibraries::Current().ReleaseUnwrittenPagesSince(before);
 }
 }  // namespace
 

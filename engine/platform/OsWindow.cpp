@@ -114,6 +114,10 @@ bool HoldVideo(std::string& why) {
 
 }  // namespace
 
+void OsWindow::LeaveComposeTableUnread() {
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 WindowSize FitWindowInside(WindowSize wanted, WindowSize room) {
     if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
     if (room.width < 1 || room.height < 1) return wanted;

@@ -41,6 +41,10 @@ public:
     // Null with *error when there is no display or no GL 3.3 context for it.
     static std::unique_ptr<OsWindow> Create(const OsWindowOptions& options = {},
                                             std::string* error = nullptr);
+    // The game reads no typed text, so X's input method need not parse the locale's compose table when
+    // the video starts (about 9 ms of a start). Call before any other thread starts: it sets the
+    // environment, and only where the player has not named a table.
+    static void LeaveComposeTableUnread();
     ~OsWindow();
     OsWindow(const OsWindow&) = delete;
     OsWindow& operator=(const OsWindow&) = delete;

@@ -163,7 +163,25 @@ void InstancePass::DrawOpaque() {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (int b = 0; b < kBuckets; b += 2) DrawBucket(b);
+    uint32_t opaque = 0;
+    for (size_t b = 0; b < count_.size(); b += 2) opaque += count_[b];
+    // A software rasteriser's threads start on what is flushed while this thread transforms and bins the
+    // rest: handing them the first half early overlaps the two instead of running them one after the
+    // other (on a GPU the flush only submits sooner). 0: no flush.
+    const uint32_t flushAt = opaque >= kSplitOpaqueFrom ? opaque / 2 : 0;
+    uint32_t submitted = 0;
+    for (int b = 0; b < kBuckets; b += 2) {
+        const uint32_t n = count_[static_cast<size_t>(b)];
+        if (flushAt > submitted && flushAt <= submitted + n) {
+            const uint32_t head = flushAt - submitted;
+            DrawRange(b, 0, head);
+            glFlush();
+            DrawRange(b, head, n - head);
+        } else {
+            DrawRange(b, 0, n);
+        }
+        submitted += n;
+    }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
@@ -177,7 +195,7 @@ void InstancePass::DrawTranslucent() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (int b = 1; b < kBuckets; b += 2) DrawBucket(b);
+    for (int b = 1; b < kBuckets; b += 2) DrawRange(b, 0, count_[static_cast<size_t>(b)]);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -185,8 +203,8 @@ void InstancePass::DrawTranslucent() {
     glBindVertexArray(0);
 }
 
-void InstancePass::DrawBucket(int bucket) {
-    if (count_[bucket] == 0) return;
+void InstancePass::DrawRange(int bucket, uint32_t begin, uint32_t count) {
+    if (count == 0) return;
     const int mesh = bucket / 4;
     const auto kind = static_cast<PrimitiveMesh>(mesh / PrimitiveMeshBuilder::kDetailLevels);
     const bool mirrored = (bucket / 2) % 2 == 1;
@@ -199,9 +217,10 @@ void InstancePass::DrawBucket(int bucket) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    meshes_[mesh]->Bind();
+    const GLMesh& glMesh = *meshes_[static_cast<size_t>(mesh)];
+    glMesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t base = first_[bucket] * sizeof(GpuInstance);
+    const size_t base = (first_[static_cast<size_t>(bucket)] + begin) * sizeof(GpuInstance);
     const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
     for (GLuint c = 0; c < 4; ++c)
         glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
@@ -210,7 +229,7 @@ void InstancePass::DrawBucket(int bucket) {
                           reinterpret_cast<const void*>(base + offsetof(GpuInstance, color)));
     glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(GpuInstance, unlit)));
-    meshes_[mesh]->DrawInstanced(static_cast<int>(count_[bucket]));
+    glMesh.DrawInstanced(static_cast<int>(count));
     ++drawCalls_;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a RenderScene's instances: lit (wrapped Lambert + hemispheric ambient) or unlit, fogged,
 // instanced with one draw call per mesh kind and level of detail (round meshes are tessellated by their
-// size on screen). Opaque instances go front to back (so that hidden pixels
-// are rejected before shading), translucent ones (alpha < 1) back to front within their mesh kind;
+// size on screen), one more where the opaque run is flushed halfway. Opaque instances go front to back (so
+// that hidden pixels are rejected before shading), translucent ones (alpha < 1) back to front within their mesh kind;
 // mirrored instances (negative determinant) get a call of their own.
 #include <array>
 #include <cstdint>
@@ -53,8 +53,11 @@ private:
         float depth;  // along the view; negated for translucent buckets, so that ascending order suits both
         uint32_t index;
     };
+    // Fewer opaque instances than this are not worth a second batch of work for the rasteriser.
+    static constexpr uint32_t kSplitOpaqueFrom = 64;
     InstancePass() = default;
-    void DrawBucket(int bucket);
+    // Instances [begin, begin + count) of the bucket's run.
+    void DrawRange(int bucket, uint32_t begin, uint32_t count);
 
     std::unique_ptr<ShaderProgram> shader_;
     std::array<std::unique_ptr<GLMesh>, kMeshes> meshes_;

@@ -27,7 +27,9 @@ void Renderer3D::Render(const RenderScene& scene, const RenderTarget& target) {
     glClearStencil(0);
     // Nothing draws with the stencil, but clearing depth alone in a packed depth-stencil buffer must
     // keep its stencil bits: a software rasteriser then reads and writes every pixel instead of filling.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The sky covers every pixel the opaque instances leave, so with it the colour needs no clear.
+    const GLbitfield colour = scene.skyEnabled ? 0u : static_cast<GLbitfield>(GL_COLOR_BUFFER_BIT);
+    glClear(colour | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     CameraMatrices camera =
         CameraMatrices::From(scene, static_cast<float>(target.width) / static_cast<float>(target.height));

@@ -17,7 +17,7 @@ public:
     // Null with *error when a shader does not build.
     static std::unique_ptr<Renderer3D> Create(std::string* error = nullptr);
 
-    // Clears colour and depth of the whole target first.
+    // Clears depth of the whole target first, and colour unless the sky is drawn (it covers the rest).
     void Render(const RenderScene& scene, const RenderTarget& target);
     // GL draw calls of the last Render: a few per frame, however many instances.
     int drawCalls() const { return drawCalls_; }

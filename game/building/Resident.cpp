@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +33,15 @@ void Resident::Init() {
     _emojiBubblePrefab = engine::Resources::Load<engine::Prefab>(_emojiBubblePath);
     _isInit = true;
 }
+
+void Resident::Reset() {
+    _emojiBubblePrefab.reset();
+    _isInit = false;
+}
+
+namespace {
+const engine::ResetWithProcess reset(&Resident::Reset);
+}  // namespace
 
 EmojiBubble* Resident::emojiBubble() const {
     return _emojiBubble.get();

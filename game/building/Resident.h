@@ -35,6 +35,8 @@ public:
 
     // Loads the shared bubble template once per process.
     static void Init();
+    // Forgets it, as a fresh process has not loaded it (the resources may be others next time).
+    static void Reset();
     void ShowEmojiBubble(EmojiType emojiType);
     void OnRoomBeginAttacked();
     void FearRun();

@@ -189,12 +189,14 @@ void Room::FlyPieces(float s) {
         Transform* parent = p->parent();
         // Turned first, so that the lowest point of the new pose is kept
         // out of the storeys below (a piece is a unit box scaled by its parents).
-        const engine::Quaternion turned = p->localRotation() * engine::Quaternion::Euler(_flights[i].Turn(dt));
+        const engine::Quaternion turned =
+            p->localRotation() * engine::Quaternion::Euler(_flights[i].Turn(dt));
         const Vector3 size = (parent ? parent->lossyScale() : Vector3::one()) * s;
-        const float halfHeight = PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
+        const float halfHeight =
+            PieceFlight::HalfHeightOf(parent ? parent->rotation() * turned : turned, size);
         _flights[i].Step(position, dt, _below, _groundY, halfHeight);
-        p->SetLocalPositionRotationAndScale(parent ? parent->InverseTransformPoint(position) : position, turned,
-                                            Vector3(s, s, s));
+        p->SetLocalPositionRotationAndScale(parent ? parent->InverseTransformPoint(position) : position,
+                                            turned, Vector3(s, s, s));
     }
 }
 

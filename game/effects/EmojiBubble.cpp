@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,18 @@ void EmojiBubble::Init() {
     _prefabFear = engine::Resources::Load<engine::Prefab>(_arrEmojiPrefabPath[3]);
     _isInit = true;
 }
+
+void EmojiBubble::Reset() {
+    _prefabSleep.reset();
+    _prefabAngry.reset();
+    _prefabMuscle.reset();
+    _prefabFear.reset();
+    _isInit = false;
+}
+
+namespace {
+const engine::ResetWithProcess reset(&EmojiBubble::Reset);
+}  // namespace
 
 const std::shared_ptr<engine::Prefab>& EmojiBubble::PrefabOf(EmojiType emojiType) {
     switch (emojiType) {

@@ -21,6 +21,8 @@ public:
 
     // Loads the four emoji templates once per process.
     static void Init();
+    // Forgets them, as a fresh process has not loaded them (the resources may be others next time).
+    static void Reset();
     void ShowEmoji(EmojiType emojiType);
 
     engine::GameObject* emoji() const { return _emoji.get(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Archive.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -69,6 +70,15 @@ engine::GameObject* RagdollGenerator::TemplateInstance(
     _dicRagdollTemplateInstance.emplace(ragdollTemplate, engine::Ref<engine::GameObject>(instance));
     return instance;
 }
+
+void RagdollGenerator::Reset() {
+    _dicRagdollTemplateInstance.clear();
+    _lstRagdollTemplate.clear();
+}
+
+namespace {
+const engine::ResetWithProcess reset(&RagdollGenerator::Reset);
+}  // namespace
 
 void RagdollGenerator::GenerateRagdoll() {
     engine::GameObject* instance = TemplateInstance(_ragdollTemplate);

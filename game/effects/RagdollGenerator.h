@@ -82,6 +82,8 @@ public:
 
     // The shared live instance of a ragdoll template, made on first use; null without a template.
     static engine::GameObject* TemplateInstance(const std::shared_ptr<engine::Prefab>& ragdollTemplate);
+    // Forgets the templates' instances, which went with the scene of the run before.
+    static void Reset();
 
     void Serialize(engine::Archive& a) override;
 

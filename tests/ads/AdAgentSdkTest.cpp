@@ -19,6 +19,7 @@
 #include "sdk/SdkTestSupport.h"
 #include "sdk/ThirdInit.h"
 #include "sdk/ThirdSDK.h"
+#include "support/StepUntil.h"
 
 using namespace Ad;
 using testing_support::AdCfgText;
@@ -42,11 +43,7 @@ protected:
         SdkTest::TearDown();
     }
     bool Frames(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            foundation::CodePipeline::OnMainThreadUpdate();
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::StepUntil(done, [] { foundation::CodePipeline::OnMainThreadUpdate(); });
     }
     void ShowPaying(TestAdNetwork& net, int64_t micros) {
         ADTrader::Load(AdSceneName::SCN_VIDEO_RWD);

@@ -35,7 +35,7 @@ std::string Capture(const std::string& cmd) {
 class DesktopWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "jwm", "xdotool", "xwininfo", "xwd", "xmessage"})
+        for (const char* tool : {"Xvfb", "jwm", "xdotool", "xwininfo", "xwd", "xmessage", "xprop"})
             if (!Exists(tool)) GTEST_SKIP() << tool << " is missing";
         display_ = std::make_unique<testsupport::VirtualDisplay>(300 + ::getpid() % 200, "1366x768x24");
         if (!display_->ready) GTEST_SKIP() << "Xvfb did not start";
@@ -44,7 +44,10 @@ protected:
             (std::filesystem::temp_directory_path() / ("wc_desktop_" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The game's window is placed by the window manager once that has announced itself.
+        for (int i = 0;
+             i < 300 && X("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     void TearDown() override {
         game_.reset();
@@ -67,7 +70,9 @@ protected:
         window_ = X("xdotool search --sync --name 'Wreck Crew' | head -1");
         while (!window_.empty() && window_.back() == '\n') window_.pop_back();
         ASSERT_FALSE(window_.empty());
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // Shown once the window manager has framed and mapped it.
+        for (int i = 0; i < 300 && X("xwininfo -id " + window_).find("IsViewable") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     Geometry WindowGeometry() const {
         const std::string info = X("xwininfo -id " + window_);
@@ -78,7 +83,42 @@ protected:
         return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
                 field("Height:")};
     }
-    std::string ScreenPixels() const { return X("xwd -root -silent"); }
+    // The game's window alone: the desktop's clock in the window manager's tray turns with the minute.
+    std::string WindowPixels() const { return X("xwd -silent -id " + window_); }
+    // The window manager and the game take their time on a loaded machine: the geometry is polled until
+    // it has the size asked, or the time is up, and the last one read is returned.
+    Geometry WindowGeometryOnceSized(int width, int height) const {
+        Geometry g = WindowGeometry();
+        for (int i = 0; i < 100 && (g.width != width || g.height != height); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            g = WindowGeometry();
+        }
+        return g;
+    }
+    // The window once the frames drawn before the pause are shown: two captures half a second apart
+    // agree (or the time is up).
+    std::string SettledWindowPixels() const {
+        std::string last = WindowPixels();
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::string now = WindowPixels();
+            if (now == last) break;
+            last = std::move(now);
+        }
+        return last;
+    }
+    // An event the game handles after everything the X server sent it before: the focus goes to a
+    // message window and the game logs its pause once more.
+    void WaitUntilTheGameHasSeenItsEvents() {
+        const std::string paused = "paused: the window is in the background";
+        const std::string log = ReadFile(Log());
+        int before = 0;
+        for (size_t at = log.find(paused); at != std::string::npos; at = log.find(paused, at + 1)) ++before;
+        Child other({"xmessage", "-geometry", "+10+10", "sync"}, Env());
+        const std::string message = X("xdotool search --sync --class xmessage | head -1");
+        X("xdotool windowactivate --sync " + message);
+        ASSERT_TRUE(WaitFor(Log(), paused, before + 1, 60)) << ReadFile(Log());
+    }
 
     std::unique_ptr<testsupport::VirtualDisplay> display_;
     std::unique_ptr<Child> wm_, game_;
@@ -98,33 +138,30 @@ TEST_F(DesktopWindowTest, FitsTheScreenPausesInTheBackgroundGoesFullscreenAndReo
     Child other({"xmessage", "-geometry", "+10+10", "elsewhere"}, Env());
     const std::string message = X("xdotool search --sync --class xmessage | head -1");
     X("xdotool windowactivate --sync " + message);
-    ASSERT_TRUE(WaitFor(Log(), "paused: the window is in the background", 1, 10)) << ReadFile(Log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string before = ScreenPixels();
+    ASSERT_TRUE(WaitFor(Log(), "paused: the window is in the background", 1, 60)) << ReadFile(Log());
+    const std::string before = SettledWindowPixels();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_FALSE(before.empty());
-    EXPECT_TRUE(before == ScreenPixels()) << "the screen changed in 2 s in the background";
+    EXPECT_TRUE(before == WindowPixels()) << "the window changed in 2 s in the background";
     other.Stop();
     X("xdotool windowactivate --sync " + window_);
-    ASSERT_TRUE(WaitFor(Log(), "resumed: the window is back", 1, 10)) << ReadFile(Log());
+    ASSERT_TRUE(WaitFor(Log(), "resumed: the window is back", 1, 60)) << ReadFile(Log());
 
     // F11 fills the screen; Alt+Enter gives the window back.
     X("xdotool windowactivate --sync " + window_ + " key F11");
-    ASSERT_TRUE(WaitFor(Log(), "fullscreen on", 1, 10)) << ReadFile(Log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const Geometry full = WindowGeometry();
+    ASSERT_TRUE(WaitFor(Log(), "fullscreen on", 1, 60)) << ReadFile(Log());
+    const Geometry full = WindowGeometryOnceSized(1366, 768);
     EXPECT_EQ(full.width, 1366);
     EXPECT_EQ(full.height, 768);
     X("xdotool key alt+Return");
-    ASSERT_TRUE(WaitFor(Log(), "fullscreen off", 1, 10)) << ReadFile(Log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const Geometry back = WindowGeometry();
+    ASSERT_TRUE(WaitFor(Log(), "fullscreen off", 1, 60)) << ReadFile(Log());
+    const Geometry back = WindowGeometryOnceSized(first.width, first.height);
     EXPECT_EQ(back.width, first.width);
     EXPECT_EQ(back.height, first.height);
 
-    // The player's size is the next start's.
+    // The player's size is the next start's, once the game has seen it.
     X("xdotool windowsize --sync " + window_ + " 450 600");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(WaitUntilTheGameHasSeenItsEvents());
     game_.reset();
     ASSERT_NO_FATAL_FAILURE(StartGame());
     const Geometry again = WindowGeometry();

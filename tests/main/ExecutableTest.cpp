@@ -142,6 +142,33 @@ void ClickDesign(const std::string& display, float x, float y) {
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
+// Clicks until the log holds `text` `count` times: a button takes no click while its window still
+// grows in, which lasts longer in wall time on a loaded machine.
+bool ClickUntil(const std::string& display, float x, float y, const std::string& log, const std::string& text,
+                int count) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        ClickDesign(display, x, y);
+        if (WaitFor(log, text, count, 5)) return true;
+    }
+    return false;
+}
+
+// A copy of the built-in resources whose platform sinks faster, so that a level played in a window in
+// real time ends in seconds, not a minute (room bursts, coins and the loss stay as they were).
+std::string QuickLevelAssets(const std::string& data) {
+    const std::filesystem::path assets = std::filesystem::path(data) / "assets";
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(std::string(WRECKCREW_SOURCE_DIR) + "/assets", assets,
+                          std::filesystem::copy_options::recursive);
+    nlohmann::json levels = nlohmann::json::parse(ReadFile((assets / "Configs" / "tblevel.json").string()));
+    for (auto& level : levels) level["workplatform_speed"] = 2.5;
+    std::ofstream(assets / "Configs" / "tblevel.json", std::ios::trunc) << levels.dump();
+    return assets.string();
+}
+
+// A level played in a window lasts seconds of game time; a loaded machine plays it slower than real time.
+constexpr double kWindowedLevelSeconds = 300;
+
 }  // namespace
 
 TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
@@ -152,20 +179,17 @@ TEST(Executable, APlayerClicksTheBuyButtonsAndTheReplayButtonInAWindow) {
 
     const std::string data = TempDir();
     const std::string log = data + "/game.log";
-    Child game(
-        {WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--log-level", "info"},
-        {"DISPLAY=" + display}, log);
-    // The HUD is up once its layout is logged ("False": two buy buttons); its coins roll in first.
+    Child game({WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--log-level",
+                "info", "--assets", QuickLevelAssets(data)},
+               {"DISPLAY=" + display}, log);
+    // The HUD is up once its layout is logged ("False": two buy buttons).
     ASSERT_TRUE(WaitFor(log, "[info] False", 1, 60)) << ReadFile(log);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ClickDesign(display, 360 - 85, 1160);  // the drill worker's button
-    ASSERT_TRUE(WaitFor(log, "bought a DrillWorker", 1, 10)) << ReadFile(log);
-    // The level ends (one drill worker rarely wins it); the result button grows in, then a click on it
-    // starts the next attempt.
-    ASSERT_TRUE(WaitFor(log, " shows level 1", 1, 120)) << ReadFile(log);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ClickDesign(display, 360, 1110);
-    EXPECT_TRUE(WaitFor(log, "[info] False", 2, 30)) << ReadFile(log);
+    ASSERT_TRUE(ClickUntil(display, 360 - 85, 1160, log, "bought a DrillWorker", 1))  // the drill worker's
+        << ReadFile(log);
+    // The level ends (one drill worker rarely wins it); a click on the result button starts the next
+    // attempt.
+    ASSERT_TRUE(WaitFor(log, " shows level 1", 1, kWindowedLevelSeconds)) << ReadFile(log);
+    EXPECT_TRUE(ClickUntil(display, 360, 1110, log, "[info] False", 2)) << ReadFile(log);
     game.Stop();
     const std::string text = ReadFile(log);
     EXPECT_NE(text.find("bought a DrillWorker for 20:"), std::string::npos);
@@ -208,23 +232,24 @@ TEST(Executable, AWindowedLevelPlaysAgainHeadlessFromItsReplay) {
     const std::string data = TempDir() + "/windowed";
     std::filesystem::create_directories(data);
     const std::string log = data + "/game.log";
+    const std::string assets = QuickLevelAssets(data);
     Child game({WRECKCREW_BINARY, "--window", "540x960", "--seed", "1", "--data-dir", data, "--levels", "1",
-                "--screenshot", data + "/window.png", "--report", data + "/window.json"},
+                "--assets", assets, "--screenshot", data + "/window.png", "--report", data + "/window.json"},
                {"DISPLAY=" + display}, log);
     ASSERT_TRUE(WaitFor(log, "[info] False", 1, 60)) << ReadFile(log);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ClickDesign(display, 360 - 85, 1160);  // the drill worker's button
-    ASSERT_TRUE(WaitFor(log, "bought a DrillWorker", 1, 10)) << ReadFile(log);
+    ASSERT_TRUE(ClickUntil(display, 360 - 85, 1160, log, "bought a DrillWorker", 1))  // the drill worker's
+        << ReadFile(log);
     // The level ends, the run stops and writes its report.
-    ASSERT_TRUE(WaitFor(data + "/window.json", "\"levels\"", 1, 120)) << ReadFile(log);
+    ASSERT_TRUE(WaitFor(data + "/window.json", "\"levels\"", 1, kWindowedLevelSeconds)) << ReadFile(log);
     game.Stop();
     const auto window = nlohmann::json::parse(ReadFile(data + "/window.json"));
     const long long steps = window["frames"].get<long long>();
     ASSERT_EQ(window["levels"].size(), 1u);
     EXPECT_NE(window["levels"][0]["outcome"], "running");
 
-    const Result r = RunGame("replay " + TheReplay(data) + " --headless --screenshot-at " +
-                             std::to_string(steps) + " " + data + "/replay.png --report -");
+    const Result r =
+        RunGame("replay " + TheReplay(data) + " --headless --assets " + assets + " --screenshot-at " +
+                std::to_string(steps) + " " + data + "/replay.png --report -");
     ASSERT_EQ(r.code, 0) << r.out;
     const auto replay = nlohmann::json::parse(r.out);
     EXPECT_EQ(replay["frames"], steps);
@@ -347,8 +372,8 @@ TEST(Executable, AWonLevelIsNotPlayedAgainAfterARestartAndARunningLevelReportsIt
 TEST(Executable, AQuitAfterTheBallsReleaseKeepsTheTutorialsLesson) {
     // The lesson waits for the level's end; a quit before it keeps the lesson too.
     const std::string data = TempDir() + "_lesson";
-    Result r = RunGame("--headless --autoplay --seed 1 --frames 1800 --report - --log-level error --data-dir " +
-                       data);
+    Result r = RunGame(
+        "--headless --autoplay --seed 1 --frames 1800 --report - --log-level error --data-dir " + data);
     ASSERT_EQ(r.code, 0) << r.out;
     ASSERT_EQ(nlohmann::json::parse(r.out)["levels"].at(0)["outcome"], "running");
     EXPECT_EQ(RunGame("prefs get TutorialBallDone --data-dir " + data).out, "1\n");

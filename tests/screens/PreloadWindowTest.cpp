@@ -11,6 +11,7 @@
 #include "sdk/ThirdInit.h"
 #include "sdk/ThirdSDK.h"
 #include "startup/PreloadInit.h"
+#include "support/StepUntil.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/framework/UITool.h"
 #include "ui/framework/WindowManager.h"
@@ -33,8 +34,8 @@ protected:
         third->Init();
         ThirdSdk::ThirdEvent::inst().SendEvent(ThirdSdk::TET_UMP_INIT_COMPLETE);
         // Each drain has a frame's time budget, which a loaded machine may spend before the event.
-        for (int i = 0; i < 100 && !third->isUmpInit(); ++i) foundation::CodePipeline::OnMainThreadUpdate();
-        ASSERT_TRUE(third->isUmpInit());
+        ASSERT_TRUE(testsupport::StepUntil([this] { return third->isUmpInit(); },
+                                           [] { foundation::CodePipeline::OnMainThreadUpdate(); }));
     }
     ThirdSdk::ThirdInit* third = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "engine/gui/GObject.h"
 #include "engine/gui/Stage.h"
 #include "engine/gui/UIPackage.h"
+#include "foundation/support/TempDir.h"
 #include "foundation/time/TimeManager.h"
 #include "game/config/ConfigManager.h"
 #include "ui/framework/WinTool.h"
@@ -24,7 +25,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("wreckcrew-screens-" + std::to_string(::getpid()));
+        _dir = scratch_.path();
         std::filesystem::create_directories(_dir);
         engine::PlayerPrefs::OpenAt(_dir / "prefs.sqlite");
         engine::FileRoots::SetResourcePath(std::filesystem::path(WRECKCREW_SOURCE_DIR) / "assets");
@@ -43,8 +44,6 @@ protected:
         engine::gui::Stage::Reset();
         foundation::TimeManager::ClearInvoke();
         engine::PlayerPrefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(_dir, ignored);
     }
     void Tick(int frames = 1, float dt = kFrame) {
         for (int i = 0; i < frames; ++i) {
@@ -63,6 +62,7 @@ protected:
 
 private:
     std::filesystem::path _dir;
+    testing_support::TempDir scratch_{"wreckcrew-screens"};
     float _clock = 0;
     int _stageUpdate = 0;
 };

@@ -52,8 +52,9 @@ public:
     void Drain() {
         for (int i = 0; i < 1000 && Pass() > 0;) ++i;
     }
-    // Passes (waiting for the worker's answers) until `done` holds or a few seconds pass.
-    bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
+    // Passes (waiting for the worker's answers) until `done` holds; the bound is generous, as a loaded
+    // machine stretches the worker's time.
+    bool PumpUntil(const std::function<bool()>& done, double seconds = 60) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -13,6 +13,7 @@
 #include "sdk/ThirdInit.h"
 #include "sdk/ThirdSDK.h"
 #include "sdk/backend/SdkWorker.h"
+#include "support/StepUntil.h"
 
 using namespace ThirdSdk;
 using foundation::CodePipeline;
@@ -35,12 +36,8 @@ protected:
         SdkTest::TearDown();
     }
     // Frames of the main-thread queue until `done` holds.
-    bool Frames(const std::function<bool()>& done, int frames = 2000) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            CodePipeline::OnMainThreadUpdate();
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+    bool Frames(const std::function<bool()>& done) {
+        return testsupport::StepUntil(done, [] { CodePipeline::OnMainThreadUpdate(); });
     }
 
     std::vector<std::string> order;

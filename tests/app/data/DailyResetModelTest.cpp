@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "foundation/support/TempDir.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/SystemClock.h"
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         setenv("TZ", "CST-8", 1);  // UTC+8 all year
         tzset();
-        dir = std::filesystem::temp_directory_path() / ("daily_" + std::to_string(::getpid()));
+        dir = scratch_.path();
         std::filesystem::create_directories(dir);
         PlayerPrefs::OpenAt(dir / "prefs.sqlite");
         PlayerPrefs::DeleteAll();
@@ -32,7 +33,6 @@ protected:
     void TearDown() override {
         foundation::SystemClock::SetUtcSource({});
         PlayerPrefs::Close();
-        std::filesystem::remove_all(dir);
     }
     // Starts the game at this local time: the clock moves there and the daily record is initialised.
     uint32_t LaunchAt(int y, int mo, int d, int h, int mi) {
@@ -47,6 +47,8 @@ protected:
     const app::DailyData& Record() { return *DailyResetModel::inst().data(); }
 
     std::filesystem::path dir;
+
+    testing_support::TempDir scratch_{"daily"};
     float realtime = 0;
 };
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/data/DataVersionUpdateTool.h"
 #include "engine/core/PlayerPrefs.h"
+#include "foundation/support/TempDir.h"
 
 using app::DataVersionUpdateTool;
 using engine::PlayerPrefs;
@@ -17,20 +18,18 @@ std::vector<int> ran;
 class DataVersionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("dataversion_" + std::to_string(::getpid()));
+        dir = scratch_.path();
         std::filesystem::create_directories(dir);
         PlayerPrefs::OpenAt(dir / "prefs.sqlite");
         PlayerPrefs::DeleteAll();
         ran.clear();
     }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { PlayerPrefs::Close(); }
     void AddSteps() {
         for (int n : {3, 1, 2}) DataVersionUpdateTool::AddStep(n, [n] { ran.push_back(n); });
     }
     std::filesystem::path dir;
+    testing_support::TempDir scratch_{"dataversion"};
 };
 }  // namespace
 

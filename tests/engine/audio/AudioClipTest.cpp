@@ -42,6 +42,21 @@ TEST_F(AudioClipTest, DescribesWhatItHolds) {
     EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(AudioClipTest, A16BitFileKeepsItsStepsAndAFloatFileItsLimitedValues) {
+    auto steps = AudioClip::FromWav(Riff({Fmt(1, 1, 8000, 16), Pcm16({-32768, -1, 0, 1, 32767})}), "steps");
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(std::vector<int16_t>(steps->pcm16().begin(), steps->pcm16().end()),
+              (std::vector<int16_t>{-32768, -1, 0, 1, 32767}));
+    EXPECT_TRUE(steps->floats().empty());
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto floats = AudioClip::FromWav(Riff({Fmt(3, 1, 8000, 32), Float32({0.3f, 2.0f, nan})}), "floats");
+    ASSERT_TRUE(floats);
+    EXPECT_EQ(std::vector<float>(floats->floats().begin(), floats->floats().end()),
+              (std::vector<float>{0.3f, 1.0f, 0.0f}));
+    EXPECT_TRUE(floats->pcm16().empty());
+}
+
 TEST_F(AudioClipTest, MalformedBytesLogTheNameAndTheFault) {
     EXPECT_FALSE(AudioClip::FromWav(Riff({Fmt(1, 3, 8000, 16), Pcm16({0, 0, 0})}), "Sound/broken"));
     ASSERT_EQ(errors_.size(), 1u);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "support/StepUntil.h"
 
 namespace engine {
 namespace {
@@ -42,11 +43,8 @@ TEST(AudioDevice, TheSdlDevicePullsTheMixFromItsOwnThread) {
     mixer.SetClip(v, AudioClip::Create("hum", 1, 48000, std::vector<float>(48000, 0.1f)));
     mixer.Configure(v, {.loop = true});
     mixer.Play(v);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (mixer.position(v) == 0 && std::chrono::steady_clock::now() < until) {
-        device->Advance(0.01);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testsupport::StepUntil([&] { return mixer.position(v) > 0; }, [&] { device->Advance(0.01); }, 60,
+                           std::chrono::milliseconds(5));
     EXPECT_GT(mixer.position(v), 0);
 }
 
@@ -65,11 +63,8 @@ TEST(AudioDevice, ALostOutputPlaysOnSilentlyInStepAndComesBackWhenItCanBeOpenedA
     mixer.SetClip(v, AudioClip::Create("hum", 1, 48000, std::vector<float>(48000, 0.1f)));
     mixer.Configure(v, {.loop = true});
     mixer.Play(v);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!device->outputLost() && std::chrono::steady_clock::now() < until) {
-        device->Advance(0.01);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testsupport::StepUntil([&] { return device->outputLost(); }, [&] { device->Advance(0.01); }, 60,
+                           std::chrono::milliseconds(5));
     ASSERT_TRUE(device->outputLost());
     const int64_t before = mixer.position(v);
     device->Advance(0.5);
@@ -78,8 +73,8 @@ TEST(AudioDevice, ALostOutputPlaysOnSilentlyInStepAndComesBackWhenItCanBeOpenedA
     setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);  // the output can be opened again
     device->Advance(SdlAudioDevice::kRetrySeconds);
     EXPECT_FALSE(device->outputLost());
-    while (std::filesystem::file_size(file) == 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    testsupport::StepUntil([&] { return std::filesystem::file_size(file) > 0; }, [] {}, 60,
+                           std::chrono::milliseconds(5));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     device.reset();
     unsetenv("SDL_DISKAUDIOFILE");

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "support/StepUntil.h"
 
 namespace engine {
 namespace {
@@ -16,11 +17,8 @@ TEST(AudioSystem, ABackgroundOpenPlaysOnTheNullDeviceUntilTheCardIsReady) {
     audio.OpenInBackground(false);
     ASSERT_NE(audio.device(), nullptr);
     EXPECT_EQ(audio.device()->name(), "null") << "the card opens off the calling thread";
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (audio.device()->name() == "null" && std::chrono::steady_clock::now() < until) {
-        Runtime::inst().Tick(0.01f, 0.01f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::StepUntil([&] { return audio.device()->name() != "null"; },
+                           [] { Runtime::inst().Tick(0.01f, 0.01f); });
     EXPECT_EQ(audio.device()->name(), "SDL dummy");
     audio.Close();
     EXPECT_EQ(audio.device(), nullptr);

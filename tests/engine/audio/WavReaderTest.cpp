@@ -22,11 +22,8 @@ TEST(WavReader, Reads16BitMono) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->channels, 1);
     EXPECT_EQ(d->frequency, 22050);
-    ASSERT_EQ(d->samples.size(), 4u);
-    EXPECT_FLOAT_EQ(d->samples[0], 0.0f);
-    EXPECT_FLOAT_EQ(d->samples[1], 0.5f);
-    EXPECT_FLOAT_EQ(d->samples[2], -1.0f);
-    EXPECT_NEAR(d->samples[3], 1.0f, 1e-4f);
+    EXPECT_EQ(d->pcm16, (std::vector<int16_t>{0, 16384, -32768, 32767}));
+    EXPECT_TRUE(d->floats.empty());
 }
 
 TEST(WavReader, ReadsFloatStereoInterleaved) {
@@ -34,14 +31,15 @@ TEST(WavReader, ReadsFloatStereoInterleaved) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->channels, 2);
     EXPECT_EQ(d->frequency, 48000);
-    EXPECT_EQ(d->samples, (std::vector<float>{0.25f, -0.5f, 1.0f, -1.0f}));
+    EXPECT_EQ(d->floats, (std::vector<float>{0.25f, -0.5f, 1.0f, -1.0f}));
+    EXPECT_TRUE(d->pcm16.empty());
 }
 
 TEST(WavReader, Reads16BitStereo) {
     auto d = Decode(Riff({Fmt(1, 2, 44100, 16), Pcm16({16384, -16384})}));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->channels, 2);
-    EXPECT_EQ(d->samples, (std::vector<float>{0.5f, -0.5f}));
+    EXPECT_EQ(d->pcm16, (std::vector<int16_t>{16384, -16384}));
 }
 
 TEST(WavReader, ReadsTheExtensibleHeader) {
@@ -59,22 +57,22 @@ TEST(WavReader, ReadsTheExtensibleHeader) {
     fmt.insert(fmt.end(), 14, 0);
     auto d = Decode(Riff({Chunk("fmt ", fmt), Float32({0.75f})}));
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->samples, (std::vector<float>{0.75f}));
+    EXPECT_EQ(d->floats, (std::vector<float>{0.75f}));
 }
 
 TEST(WavReader, SkipsOtherChunksIncludingOddSizedOnes) {
     auto d = Decode(Riff(
         {Chunk("LIST", {'a', 'b', 'c'}), Fmt(1, 1, 8000, 16), Chunk("fact", {1, 2, 3, 4}), Pcm16({16384})}));
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->samples, (std::vector<float>{0.5f}));
+    EXPECT_EQ(d->pcm16, (std::vector<int16_t>{16384}));
 }
 
 TEST(WavReader, KeepsFloatValuesAsTheyAre) {
     // Range and NaN handling belong to the clip; the reader reports what the file holds.
     auto d = Decode(Riff({Fmt(3, 1, 8000, 32), Float32({2.0f, std::numeric_limits<float>::infinity()})}));
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->samples[0], 2.0f);
-    EXPECT_TRUE(std::isinf(d->samples[1]));
+    EXPECT_EQ(d->floats[0], 2.0f);
+    EXPECT_TRUE(std::isinf(d->floats[1]));
 }
 
 struct Malformed {

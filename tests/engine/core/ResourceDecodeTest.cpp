@@ -11,6 +11,8 @@
 #include "engine/core/FileRoots.h"
 #include "engine/core/ResourceDecodeThread.h"
 #include "engine/core/Resources.h"
+#include "foundation/support/TempDir.h"
+#include "support/StepUntil.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ struct Blob : engine::Asset {
 class ResourceDecodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("decode-" + std::to_string(::getpid()));
+        root = scratch_.path();
         std::filesystem::create_directories(root / "Data");
         std::ofstream(root / "Data" / "big.blob") << std::string(1 << 20, 'x');
         engine::FileRoots::SetResourcePath(root.string());
@@ -40,9 +42,10 @@ protected:
                 };
             });
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     std::filesystem::path root;
+
+    testing_support::TempDir scratch_{"decode"};
     std::thread::id decodeThread;
     std::thread::id finishThread;
 };
@@ -58,12 +61,8 @@ TEST_F(ResourceDecodeTest, AsynchronousLoadsDecodeOffTheMainThreadAndFinishOnIt)
         got = std::move(b);
     });
     EXPECT_FALSE(called);  // never within the request's own frame
-    // Frames until the decode lands; a loaded machine may take a while, so the bound is generous.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!called && std::chrono::steady_clock::now() < giveUp) {
-        engine::Resources::Pump();
-        if (!called) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // Frames until the decode lands.
+    testsupport::StepUntil([&] { return called; }, [] { engine::Resources::Pump(); });
     ASSERT_TRUE(called);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->bytes.size(), 1u << 20);

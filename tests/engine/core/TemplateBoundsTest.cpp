@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/particles/ParticleSystem.h"
+#include "foundation/support/TempDir.h"
 
 using namespace engine;
 
@@ -73,16 +74,14 @@ std::string DeepChildren(int depth) {
 class TemplateBounds : public ::testing::Test {
 protected:
     std::filesystem::path dir;
+    testing_support::TempDir scratch_{"wc_bounds"};
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wc_bounds_" + std::to_string(::getpid()));
+        dir = scratch_.path();
         std::filesystem::create_directories(dir / "Scenes");
         FileRoots::SetResourcePath(dir);
         Resources::UnloadAll();
     }
-    void TearDown() override {
-        Runtime::inst().Shutdown();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { Runtime::inst().Shutdown(); }
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/support/TempDir.h"
 
 using namespace engine;
 
@@ -38,17 +39,15 @@ ENGINE_REGISTER_COMPONENT(Linker);
 class TemplateFixture : public ::testing::Test {
 protected:
     std::filesystem::path dir;
+    testing_support::TempDir scratch_{"wc_tpl"};
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wc_tpl_" + std::to_string(::getpid()));
+        dir = scratch_.path();
         std::filesystem::create_directories(dir / "Prefabs");
         std::filesystem::create_directories(dir / "Scenes");
         FileRoots::SetResourcePath(dir);
         Resources::UnloadAll();
     }
-    void TearDown() override {
-        Runtime::inst().Shutdown();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { Runtime::inst().Shutdown(); }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 };
 

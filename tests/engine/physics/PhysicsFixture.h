@@ -38,15 +38,8 @@ public:
 class PhysicsTest : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.02f;
-    void TearDown() override {
-        Runtime::inst().Shutdown();
-        // Settings are process-wide; put them back for the next case run in the same process.
-        Physics::setGravity({0, -9.81f, 0});
-        Physics::setQueriesHitTriggers(true);
-        Physics::setSimulateCosmetic(true);
-        for (int a = 0; a < 32; ++a)
-            for (int b = a; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, false);
-    }
+    // The world's settings are process-wide: the reset between cases puts them back.
+    void TearDown() override { Runtime::inst().Shutdown(); }
 
     // One frame of exactly one fixed step.
     void Step(int frames = 1) {

@@ -8,6 +8,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "foundation/json/PrefsJsonUtil.h"
 #include "foundation/json/ZefJsonHelper.h"
+#include "foundation/support/TempDir.h"
 
 using namespace foundation;
 
@@ -38,16 +39,14 @@ struct Small {
 class PrefsJsonUtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("prefsjson_" + std::to_string(::getpid()));
+        dir = scratch_.path();
         std::filesystem::create_directories(dir);
         engine::PlayerPrefs::OpenAt(dir / "prefs.sqlite");
         engine::PlayerPrefs::DeleteAll();
     }
-    void TearDown() override {
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { engine::PlayerPrefs::Close(); }
     std::filesystem::path dir;
+    testing_support::TempDir scratch_{"prefsjson"};
 };
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "game/platform/WorkPlatform.h"
 
 void PlatformWorld::SetUp() {
-    _dir = std::filesystem::temp_directory_path() / ("wreckcrew-platform-" + std::to_string(::getpid()));
+    _dir = scratch_.path();
     std::filesystem::create_directories(_dir);
     engine::PlayerPrefs::OpenAt(_dir / "prefs.sqlite");
     engine::FileRoots::SetResourcePath(std::string(WRECKCREW_TEST_DATA) + "/game/platform");
@@ -29,8 +29,6 @@ void PlatformWorld::SetUp() {
 void PlatformWorld::TearDown() {
     engine::Runtime::inst().Shutdown();
     engine::PlayerPrefs::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dir, ignored);
 }
 
 engine::GameObject* PlatformWorld::Spawn(const std::string& templatePath, engine::Vector3 pos) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "foundation/support/TempDir.h"
 
 namespace Game {
 class Building;
@@ -46,5 +47,6 @@ protected:
 
 private:
     std::filesystem::path _dir;
+    testing_support::TempDir scratch_{"wreckcrew-platform"};
     float _clock = 0;
 };
