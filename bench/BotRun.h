@@ -1,7 +1,8 @@
 #pragma once
-// Shared by the benchmarks that play the game headless with the bot: quiet logs, preferences in a
-// scratch file, the level table checked, the game's windows and the stage's update, the run report, the
-// bot on and a fixed seed.
+// Shared by the benchmarks that play the game headless with the bot: a fresh process's state (so that
+// each benchmark plays the first levels, whatever ran before it), quiet logs, preferences in a scratch
+// file, the level table checked, the game's windows and the stage's update, the run report, the bot on
+// and a fixed seed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -22,6 +24,7 @@ namespace bench {
 
 // Returns the scratch preferences file, or an empty path (with the benchmark skipped) on a bad table.
 inline std::filesystem::path StartBotRun(benchmark::State& state, const char* prefsName) {
+    engine::ProcessState::inst().Reset();
     engine::Log::SetPrintLevel(engine::LogLevel::None);
     auto prefs = std::filesystem::temp_directory_path() / prefsName;
     std::filesystem::remove(prefs);

@@ -87,9 +87,11 @@ void BM_HeadlessLevelWithBot(benchmark::State& state) {
             engine::Runtime::inst().Tick(dt, static_cast<float>(engine::Time::realtimeSinceStartup() + dt));
             long long allocs = g_allocations.load(std::memory_order_relaxed) - allocBefore;
             ++frames;
-            // A frame in which nothing was created or destroyed is steady play.
+            // A frame in which nothing was created or destroyed is steady play, unless it ended the level
+            // (its result window opening, its progress saved), as the steady-frame test counts them.
             if (engine::Runtime::inst().liveObjectCount() == objectsBefore &&
-                engine::Runtime::inst().createdObjectCount() == createdBefore && frames > 120) {
+                engine::Runtime::inst().createdObjectCount() == createdBefore && frames > 120 &&
+                wreckcrew::RunReport::inst().endedLevels() == endedBefore) {
                 ++quietFrames;
                 quietAllocations += allocs;
                 quietFramesAllocating += allocs > 0;

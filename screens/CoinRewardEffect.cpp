@@ -23,6 +23,16 @@ CoinRewardEffect::~CoinRewardEffect() {
     for (const auto& piece : _pieces) engine::gui::GTween::Kill(piece.get());
 }
 
+void CoinRewardEffect::Prepare() {
+    for (int i = 0; i < PREPARED_REWARDS; ++i) {
+        auto pop = MakePop();
+        // Wider than any reward's "+N", so that a later text fits the room its layout already has.
+        pop->SetText("+00000");
+        _idlePops.push_back(std::move(pop));
+        for (int c = 0; c < MAX_COINS; ++c) _idleCoins.push_back(MakeCoin());
+    }
+}
+
 std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::TakePop() {
     // A piece disposed with its layer is dropped.
     while (!_idlePops.empty()) {
@@ -30,6 +40,10 @@ std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::TakePop() {
         _idlePops.pop_back();
         if (!pop->isDisposed()) return pop;
     }
+    return MakePop();
+}
+
+std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::MakePop() {
     auto pop = std::make_shared<engine::gui::GTextField>();
     engine::text::TextFormat format;
     format.size = 52;
@@ -52,6 +66,10 @@ std::shared_ptr<engine::gui::GLoader> CoinRewardEffect::TakeCoin() {
         _idleCoins.pop_back();
         if (!coin->isDisposed()) return coin;
     }
+    return MakeCoin();
+}
+
+std::shared_ptr<engine::gui::GLoader> CoinRewardEffect::MakeCoin() {
     auto coin = std::make_shared<engine::gui::GLoader>();
     coin->SetSize(44, 44);
     coin->SetFill(engine::gui::FillType::ScaleFree);

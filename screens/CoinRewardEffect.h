@@ -23,6 +23,8 @@ public:
     static constexpr float POP_SECONDS = 0.9f;
     static constexpr float FLY_SECONDS = 0.6f;
     static constexpr int MAX_COINS = 6;
+    // Rooms paid within a pop's time of each other (a bomb's blast pays several).
+    static constexpr int PREPARED_REWARDS = 4;
 
     CoinRewardEffect() = default;
     CoinRewardEffect(const CoinRewardEffect&) = delete;
@@ -30,6 +32,9 @@ public:
     // Stops the pieces still in flight, whose landing would come back to this effect.
     ~CoinRewardEffect();
 
+    // Makes the pieces of PREPARED_REWARDS rewards showing at once, idle, each pop laid out once with a
+    // text wider than a reward shows: rewards in play then take them without allocating.
+    void Prepare();
     // `from` and `to` in the layer's units; nothing for a reward of no coins.
     void Play(engine::gui::GComponent& layer, engine::Vector2 from, engine::Vector2 to, int coins);
     // How many coins fly for a reward: one per 5 coins, 1 to MAX_COINS.
@@ -38,6 +43,8 @@ public:
 private:
     std::shared_ptr<engine::gui::GTextField> TakePop();
     std::shared_ptr<engine::gui::GLoader> TakeCoin();
+    std::shared_ptr<engine::gui::GTextField> MakePop();
+    std::shared_ptr<engine::gui::GLoader> MakeCoin();
     // A piece that landed: off the layer and idle again.
     void Land(engine::gui::GObject* piece);
 

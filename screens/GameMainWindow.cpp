@@ -66,6 +66,7 @@ void GameMainWindow::OnInit() {
     _btnBuy_3 = _uiPanel->btnBuyWorker_3;
     _btnIronBall = std::make_unique<BtnIronBall>(_uiPanel->btnReleaseIronBall);
     _tutorialHand = std::make_unique<TutorialHand>(*_uiPanel);
+    _coinReward.Prepare();
     foundation::LevelEvents::ROOM_PAID +=
         foundation::Multicast<void(engine::Vector3, int)>(this, &GameMainWindow::OnRoomPaid);
     foundation::LevelEvents::LEVEL_END +=

@@ -26,6 +26,9 @@ public:
             s.items.reserve(kInitialCapacity);
             s.places.reserve(kInitialCapacity);
         }
+        // A list nobody reads (the renderers of a run that draws nothing) would otherwise grow by every
+        // enabling; its holes are closed instead, where growing would have moved it anyway.
+        if (s.items.size() == s.items.capacity() && s.holes > 0) CloseHoles(s);
         place.index_ = s.items.size();
         s.items.push_back(component);
         s.places.push_back(&place);
@@ -43,29 +46,32 @@ public:
     // Read it again after anything that may have disabled one of them.
     static const std::vector<T*>& items() {
         State& s = state();
-        if (s.holes > 0) {
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < s.items.size(); ++i) {
-                if (!s.items[i]) continue;
-                s.places[i]->index_ = kept;
-                s.items[kept] = s.items[i];
-                s.places[kept] = s.places[i];
-                ++kept;
-            }
-            s.items.resize(kept);
-            s.places.resize(kept);
-            s.holes = 0;
-        }
+        if (s.holes > 0) CloseHoles(s);
         return s.items;
     }
 
 private:
-    static constexpr std::size_t kInitialCapacity = 256;
+    // A drawn third level's pooled effects put more than 256 particle systems in the list; room for all
+    // of them keeps enabling one in play from allocating.
+    static constexpr std::size_t kInitialCapacity = 1024;
     struct State {
         std::vector<T*> items;
         std::vector<Place*> places;
         std::size_t holes = 0;
     };
+    static void CloseHoles(State& s) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < s.items.size(); ++i) {
+            if (!s.items[i]) continue;
+            s.places[i]->index_ = kept;
+            s.items[kept] = s.items[i];
+            s.places[kept] = s.places[i];
+            ++kept;
+        }
+        s.items.resize(kept);
+        s.places.resize(kept);
+        s.holes = 0;
+    }
     static State& state() {
         static State s;
         return s;

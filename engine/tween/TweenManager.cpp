@@ -15,7 +15,13 @@ TweenManager& TweenManager::inst() {
 }
 
 TweenManager::TweenManager() {
-    active_.reserve(256);
+    active_.reserve(kPreparedStates);
+    owned_.reserve(kPreparedStates);
+    idle_.reserve(kPreparedStates);
+    for (size_t i = 0; i < kPreparedStates; ++i) {
+        owned_.push_back(std::make_unique<TweenState>());
+        idle_.push_back(owned_.back().get());
+    }
     Runtime::inst().AddSystem(Phase::AfterUpdate, kSystemOrder, [this] { Update(); });
     ProcessState::inst().OnReset([this] { Clear(); }, {});
 }

@@ -14,6 +14,9 @@ class TweenManager {
 public:
     // Order of the tween step among the runtime's AfterUpdate systems.
     static constexpr int kSystemOrder = 0;
+    // Records made up front, idle: a level's tweens alive at once fit, so that starting one in play does
+    // not allocate; more grow the pool.
+    static constexpr size_t kPreparedStates = 256;
 
     static TweenManager& inst();
 

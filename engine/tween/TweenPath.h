@@ -13,6 +13,16 @@ namespace engine {
 
 class TweenPath {
 public:
+    // A pooled tween's first path finds room for this many points after its start, at this resolution
+    // (the game's paths take 4 at 10), so that a path started in play does not allocate; a longer one
+    // grows the storage once.
+    static constexpr size_t kPreparedPoints = 8;
+    static constexpr size_t kPreparedResolution = 10;
+
+    TweenPath() {
+        points_.reserve(kPreparedPoints + 1);
+        table_.reserve(kPreparedPoints * kPreparedResolution + 1);
+    }
     void Build(std::span<const Vector3> points, PathType type, int resolution);
     // The point at `perc` of the length; the first point at or below 0, the last at or above 1.
     Vector3 Evaluate(float perc) const;

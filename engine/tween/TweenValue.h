@@ -17,6 +17,11 @@ class Transform;
 
 class TweenValue {
 public:
+    TweenValue() {
+        waypoints.reserve(TweenPath::kPreparedPoints);
+        pathPoints_.reserve(TweenPath::kPreparedPoints + 1);
+    }
+
     TweenKind kind = TweenKind::Interval;
     bool snapping = false;     // round positions to whole units
     Ref<Transform> transform;  // the tween stops silently once it is destroyed

@@ -37,13 +37,14 @@ void LevelAdvancer::OnWindowOpened(WindowId id) {
 void LevelAdvancer::Step() {
     _presser.Step();
     if (!_pending || engine::Time::time() < _nextPress) return;
-    auto windows = WindowManager::GetWindows<Game::LevelResultWindow>(*_pending);
-    if (windows.empty()) {
+    // The first window of the id, looked up without a list: the bot's own steps allocate nothing in play.
+    auto window = std::dynamic_pointer_cast<Game::LevelResultWindow>(WindowManager::GetWindow(*_pending));
+    if (!window) {
         _pending.reset();
         return;
     }
     _nextPress = engine::Time::time() + kRetryInterval;
-    if (engine::gui::GButton* button = windows.front()->button()) _presser.Press(*button);
+    if (engine::gui::GButton* button = window->button()) _presser.Press(*button);
 }
 
 }  // namespace wreckcrew

@@ -33,8 +33,8 @@ void AutoFPS::LateUpdate() {
     if (_failCnt < CHECK_CNT) return;
     Turn2Cmpt();
     if (_autoCmptCnt <= 9)
-        foundation::TimeManager::Add(
-            HIGH_RETRY_DELAY, [this] { OnAutoHigh(); }, false, this);
+        foundation::TimeManager::Schedule(
+            HIGH_RETRY_DELAY, [this] { OnAutoHigh(); }, this);
 }
 
 void AutoFPS::RemoveHighTimers() {

@@ -34,3 +34,24 @@ TEST(EnabledList, KeepsTheEnableOrderAndEachPlaceAcrossTheClosingOfHoles) {
     List::Remove(b.place);
     EXPECT_TRUE(List::items().empty());
 }
+
+// A list nobody reads (renderers in a run that draws nothing) is switched on and off for ever: it must
+// close its holes rather than grow, and keep the order and places right when it does.
+TEST(EnabledList, AListNeverReadClosesItsHolesInsteadOfGrowing) {
+    std::vector<Listed> many(3000);
+    Listed kept;
+    List::Add(&kept, kept.place);
+    const std::size_t room = List::items().capacity();
+    for (int round = 0; round < 3; ++round)
+        for (Listed& l : many) {
+            List::Add(&l, l.place);
+            List::Remove(l.place);
+        }
+    Listed last;
+    List::Add(&last, last.place);
+    EXPECT_EQ(List::items().capacity(), room);
+    EXPECT_EQ(Items(), (std::vector<const Listed*>{&kept, &last}));
+    List::Remove(kept.place);
+    EXPECT_EQ(Items(), (std::vector<const Listed*>{&last}));
+    List::Remove(last.place);
+}

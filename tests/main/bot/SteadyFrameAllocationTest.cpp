@@ -1,8 +1,7 @@
-// A frame of steady play (nothing created or destroyed) allocates nothing on the heap: the bot plays a
-// whole level headless, and every allocation such a frame makes on the main thread, at malloc itself
+// A frame of steady play (nothing created or destroyed) allocates nothing on the heap: the bot plays the
+// first levels headless, and every allocation such a frame makes on the main thread, at malloc itself
 // (operator new, C code, Bullet and the libraries all end there), fails the test with its stack and the
-// frame it came in, unless it is one of the known sites still to remove (kKnownSites), which are summed
-// on the test's output.
+// frame it came in.
 #include <execinfo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,11 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <span>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -139,45 +136,6 @@ std::vector<std::string> CallerStack(const AllocationLog::Site& s) {
     return frames;
 }
 
-// The frame that asked for the memory: the first below the standard library, whose templates and
-// runtime only pass the request on.
-bool InStandardLibrary(const std::string& frame) {
-    if (frame.find("/usr/include/") != std::string::npos || frame.find("libstdc++") != std::string::npos)
-        return true;
-    const std::string_view name = std::string_view(frame).substr(frame.rfind("in ", 0) == 0 ? 3 : 0);
-    for (std::string_view prefix : {"std::", "void std::", "bool std::", "__gnu_cxx::"})
-        if (name.substr(0, prefix.size()) == prefix) return true;
-    return false;
-}
-
-std::string Asker(const std::vector<std::string>& stack) {
-    for (const std::string& f : stack)
-        if (!InStandardLibrary(f)) return f;
-    return stack.empty() ? "?" : stack.front();
-}
-
-// What steady play still allocates, known and left to remove: an allocation whose asking frame names one
-// of these (or, for the events marked, whose stack passes through it anywhere) is reported, not failed.
-// Take an entry out once its allocations are gone.
-struct KnownSite {
-    const char* frame;
-    const char* what;
-    bool anywhere = false;
-};
-// None is left; the list stays for naming a site while it is being removed.
-constexpr std::array<KnownSite, 0> kKnownSites{};
-
-const KnownSite* KnownSiteOf(const std::vector<std::string>& stack) {
-    const std::string asker = Asker(stack);
-    for (const KnownSite& k : kKnownSites) {
-        if (asker.find(k.frame) != std::string::npos) return &k;
-        if (k.anywhere)
-            for (const std::string& f : stack)
-                if (f.find(k.frame) != std::string::npos) return &k;
-    }
-    return nullptr;
-}
-
 AllocationLog g_frameLog;   // the frame being run
 AllocationLog g_steadyLog;  // the steady frames so far
 long long g_frame = 0;
@@ -249,6 +207,8 @@ namespace {
 
 // The first frames load the level and fill the pools; counting starts after them.
 constexpr long long kWarmUpFrames = 120;
+// The first levels, as a new player meets them: each adds what the one before did not have.
+constexpr int kLevels = 3;
 
 struct Mode {
     const char* name;
@@ -306,12 +266,14 @@ TEST_P(SteadyFrames, OfALevelAllocateNothing) {
     engine::Runtime& runtime = engine::Runtime::inst();
     wreckcrew::RunReport& report = wreckcrew::RunReport::inst();
     engine::SceneManager::LoadSceneNow("Game");
-    const int endedBefore = report.endedLevels();
-    const double levelStart = engine::Time::time();
+    const int endedAtStart = report.endedLevels();
+    const double runStart = engine::Time::time();
     const float dt = 1.0f / 60.0f;
     long long steadyFrames = 0;
-    for (g_frame = 1; report.endedLevels() == endedBefore && engine::Time::time() - levelStart < 600;
+    for (g_frame = 1;
+         report.endedLevels() < endedAtStart + kLevels && engine::Time::time() - runStart < 600.0 * kLevels;
          ++g_frame) {
+        const int endedBefore = report.endedLevels();
         const size_t objectsBefore = runtime.liveObjectCount();
         const uint64_t createdBefore = runtime.createdObjectCount();
         g_frameLog.Clear();
@@ -320,34 +282,27 @@ TEST_P(SteadyFrames, OfALevelAllocateNothing) {
         runtime.Tick(dt, static_cast<float>(engine::Time::realtimeSinceStartup() + dt));
         t_counting = false;
         if (!counting) continue;
-        // A frame that made or destroyed an object, or ended the level (its result window opening), is not
-        // steady play.
-        if (runtime.liveObjectCount() != objectsBefore || runtime.createdObjectCount() != createdBefore ||
-            report.endedLevels() != endedBefore)
+        // Only a level's play is steady: not a frame that made or destroyed an object, nor one that ended
+        // the level (its result window opening), nor the frames between a level's end and the next.
+        const bool inPlay = report.levels().size() > static_cast<size_t>(report.endedLevels());
+        if (!inPlay || runtime.liveObjectCount() != objectsBefore ||
+            runtime.createdObjectCount() != createdBefore || report.endedLevels() != endedBefore)
             continue;
         ++steadyFrames;
         g_steadyLog.Merge(g_frameLog);
     }
-    ASSERT_NE(report.endedLevels(), endedBefore) << "the level did not end within 600 s";
+    ASSERT_EQ(report.endedLevels(), endedAtStart + kLevels) << "the levels did not end within 600 s each";
     EXPECT_GT(steadyFrames, 500);
-    // Every allocation is either a known one, summed by what it is, or a failure with its stack.
-    std::map<std::string, long long> known;
-    std::ostringstream unknown;
-    long long unknownCount = 0;
+    // Every allocation is a failure, shown with its stack.
+    std::ostringstream found;
     for (const AllocationLog::Site& site : g_steadyLog.sites()) {
-        const std::vector<std::string> stack = CallerStack(site);
-        if (const KnownSite* k = KnownSiteOf(stack)) {
-            known[k->what] += site.count;
-            continue;
-        }
-        unknownCount += site.count;
-        unknown << site.count << " allocation(s), first in frame " << site.firstFrame << ":\n";
-        for (const std::string& frame : stack) unknown << "    " << frame << "\n";
+        found << site.count << " allocation(s), first in frame " << site.firstFrame << ":\n";
+        for (const std::string& frame : CallerStack(site)) found << "    " << frame << "\n";
     }
-    std::cout << g_steadyLog.total() << " allocations in " << steadyFrames << " steady frames; known:\n";
-    for (const auto& [what, count] : known) std::cout << "    " << count << "  " << what << "\n";
-    EXPECT_EQ(unknownCount, 0) << "allocations in steady frames (frames counted from the level's load):\n"
-                               << unknown.str();
+    std::cout << g_steadyLog.total() << " allocations in " << steadyFrames << " steady frames\n";
+    EXPECT_EQ(g_steadyLog.total(), 0)
+        << "allocations in steady frames (frames counted from the first load):\n"
+        << found.str();
     EXPECT_EQ(g_steadyLog.dropped(), 0) << "allocations whose stacks the log had no room for";
 }
 
