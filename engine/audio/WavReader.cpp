@@ -64,7 +64,8 @@ void ReadSamples(std::span<const uint8_t> body, const Format& f, WavData& out) {
         for (size_t i = 0; i < out.pcm16.size(); ++i) out.pcm16[i] = static_cast<int16_t>(U16(&body[i * 2]));
     } else {
         out.floats.resize(body.size() / 4);
-        for (size_t i = 0; i < out.floats.size(); ++i) out.floats[i] = std::bit_cast<float>(U32(&body[i * 4]));
+        for (size_t i = 0; i < out.floats.size(); ++i)
+            out.floats[i] = std::bit_cast<float>(U32(&body[i * 4]));
     }
 }
 }  // namespace

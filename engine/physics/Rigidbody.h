@@ -181,7 +181,7 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btRigidBody> spare_;  // the retired body, out of the world
-    std::vector<Collider*> colliders_;  // every collider attached, triggers included
+    std::vector<Collider*> colliders_;    // every collider attached, triggers included
     bool registered_ = false;
     bool inWorld_ = false;
     bool dormant_ = false;  // filed with the physics world's dormant bodies

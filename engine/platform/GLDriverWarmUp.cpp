@@ -1,13 +1,13 @@
 #include "engine/platform/GLDriverWarmUp.h"
 
-#include "engine/platform/LoadedLibraries.h"
-
 #include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "engine/platform/LoadedLibraries.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 // compiler, whose thousands of relocations the dynamic loader resolves before the first context exists.
 // The warm-up loads those libraries on a helper thread while the start-up does its other work, so that
 // the window's own load finds them in memory, and then releases the pages the loading alone touched
-// (`LoadedLibraries`: tens of megabytes of the driver's resident set). It changes nothing the window does: a driver that is not
-// there, or another one, is simply loaded by the window as before.
+// (`LoadedLibraries`: tens of megabytes of the driver's resident set). It changes nothing the window does: a
+// driver that is not there, or another one, is simply loaded by the window as before.
 #include <thread>
 
 namespace engine {

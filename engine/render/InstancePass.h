@@ -2,8 +2,8 @@
 // Draws a RenderScene's instances: lit (wrapped Lambert + hemispheric ambient) or unlit, fogged,
 // instanced with one draw call per mesh kind and level of detail (round meshes are tessellated by their
 // size on screen), one more where the opaque run is flushed halfway. Opaque instances go front to back (so
-// that hidden pixels are rejected before shading), translucent ones (alpha < 1) back to front within their mesh kind;
-// mirrored instances (negative determinant) get a call of their own.
+// that hidden pixels are rejected before shading), translucent ones (alpha < 1) back to front within their
+// mesh kind; mirrored instances (negative determinant) get a call of their own.
 #include <array>
 #include <cstdint>
 #include <memory>

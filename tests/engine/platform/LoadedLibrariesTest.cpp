@@ -1,5 +1,3 @@
-#include "engine/platform/LoadedLibraries.h"
-
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/platform/LoadedLibraries.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,8 @@ long ResidentKiB(const void* address) {
 class LoadedLibrariesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(dlopen(WRECKCREW_PAGES_FIXTURE, RTLD_NOW | RTLD_NOLOAD), nullptr) << "loaded before the test";
+        ASSERT_EQ(dlopen(WRECKCREW_PAGES_FIXTURE, RTLD_NOW | RTLD_NOLOAD), nullptr)
+            << "loaded before the test";
         before_ = LoadedLibraries::Current();
         handle_ = dlopen(WRECKCREW_PAGES_FIXTURE, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle_, nullptr) << dlerror();
