@@ -22,46 +22,15 @@
 #include "game/config/ConfigManager.h"
 #include "main/RunReport.h"
 #include "main/bot/AutoPlay.h"
+#include "tests/support/CountingMalloc.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
 }
 
-// Counted at malloc itself (operator new, C code, Bullet's allocator and the libraries all end there):
-// glibc's own entry points do the work.
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-
-void* malloc(std::size_t n) {
+// Every heap allocation of the process, counted at malloc.
+void OnCountedAllocation() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(std::size_t n, std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void* memalign(std::size_t alignment, std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_memalign(alignment, n);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = __libc_memalign(alignment, n);
-    if (!p) return 12;  // ENOMEM
-    *out = p;
-    return 0;
-}
-void* aligned_alloc(std::size_t alignment, std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_memalign(alignment, n);
-}
 }
 
 namespace {

@@ -33,13 +33,21 @@ void CoinRewardEffect::Prepare() {
     }
 }
 
-std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::TakePop() {
-    // A piece disposed with its layer is dropped.
-    while (!_idlePops.empty()) {
-        auto pop = std::move(_idlePops.back());
-        _idlePops.pop_back();
-        if (!pop->isDisposed()) return pop;
+namespace {
+// The last idle piece still alive; a piece disposed with its layer is dropped.
+template <class Piece>
+std::shared_ptr<Piece> TakeIdle(std::vector<std::shared_ptr<Piece>>& idle) {
+    while (!idle.empty()) {
+        auto piece = std::move(idle.back());
+        idle.pop_back();
+        if (!piece->isDisposed()) return piece;
     }
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::TakePop() {
+    if (auto pop = TakeIdle(_idlePops)) return pop;
     return MakePop();
 }
 
@@ -61,11 +69,7 @@ std::shared_ptr<engine::gui::GTextField> CoinRewardEffect::MakePop() {
 }
 
 std::shared_ptr<engine::gui::GLoader> CoinRewardEffect::TakeCoin() {
-    while (!_idleCoins.empty()) {
-        auto coin = std::move(_idleCoins.back());
-        _idleCoins.pop_back();
-        if (!coin->isDisposed()) return coin;
-    }
+    if (auto coin = TakeIdle(_idleCoins)) return coin;
     return MakeCoin();
 }
 

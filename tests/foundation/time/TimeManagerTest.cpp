@@ -16,6 +16,17 @@ using namespace foundation;
 namespace {
 std::vector<std::string> g_fired;
 
+// The errors logged while the timers advance by `seconds`.
+int ErrorsLoggedByAnUpdateOf(float seconds) {
+    int errors = 0;
+    int listener = engine::Log::AddListener([&](engine::LogLevel l, std::string_view) {
+        if (l == engine::LogLevel::Error) ++errors;
+    });
+    TimeManager::Update(seconds);
+    engine::Log::RemoveListener(listener);
+    return errors;
+}
+
 struct Owner {
     std::string id;
     void Tick() { g_fired.push_back(id); }
@@ -141,13 +152,7 @@ TEST_F(TimeManagerTest, AFailingCallbackLosesItsTimersAndTheOthersGoOn) {
     TimeManager::Add(1.0f, bad, true);
     TimeManager::Add(5.0f, bad, true);
     TimeManager::Add(1.0f, Action(&o, &Owner::Tick), true);
-    int errors = 0;
-    int listener = engine::Log::AddListener([&](engine::LogLevel l, std::string_view) {
-        if (l == engine::LogLevel::Error) ++errors;
-    });
-    TimeManager::Update(1.0f);
-    engine::Log::RemoveListener(listener);
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ErrorsLoggedByAnUpdateOf(1.0f), 1);
     EXPECT_EQ(g_fired, (std::vector<std::string>{"o"}));
     EXPECT_EQ(TimeManager::Count(), 1u);
 }
@@ -179,13 +184,7 @@ TEST_F(TimeManagerTest, AFailingScheduledCallableIsLoggedAndTheOthersGoOn) {
     Owner o{"o"};
     TimeManager::Schedule(1.0f, [] { throw std::runtime_error("boom"); });
     TimeManager::Add(1.0f, Action(&o, &Owner::Tick), true);
-    int errors = 0;
-    int listener = engine::Log::AddListener([&](engine::LogLevel l, std::string_view) {
-        if (l == engine::LogLevel::Error) ++errors;
-    });
-    TimeManager::Update(1.0f);
-    engine::Log::RemoveListener(listener);
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ErrorsLoggedByAnUpdateOf(1.0f), 1);
     EXPECT_EQ(g_fired, (std::vector<std::string>{"o"}));
     EXPECT_EQ(TimeManager::Count(), 1u);
 }

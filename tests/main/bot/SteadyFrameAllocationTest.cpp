@@ -163,41 +163,13 @@ void InstallHooks() {
 }
 }  // namespace
 #else
-// Without a sanitizer the executable's own malloc family counts, then hands on to glibc's.
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
+// Without a sanitizer the executable's own malloc family counts.
+#include "support/CountingMalloc.h"
 
-void* malloc(std::size_t n) {
+void OnCountedAllocation() {
     OnAllocation();
-    return __libc_malloc(n);
 }
-void* calloc(std::size_t n, std::size_t size) {
-    OnAllocation();
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, std::size_t n) {
-    OnAllocation();
-    return __libc_realloc(p, n);
-}
-void* memalign(std::size_t alignment, std::size_t n) {
-    OnAllocation();
-    return __libc_memalign(alignment, n);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
-    OnAllocation();
-    void* p = __libc_memalign(alignment, n);
-    if (!p) return 12;  // ENOMEM
-    *out = p;
-    return 0;
-}
-void* aligned_alloc(std::size_t alignment, std::size_t n) {
-    OnAllocation();
-    return __libc_memalign(alignment, n);
-}
-}
+
 namespace {
 void InstallHooks() {}
 }  // namespace
